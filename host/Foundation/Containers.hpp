@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "Foundation/Types.hpp"
+
+namespace QZ {
+
+template <class T>
+using Array = std::vector<T>;
+
+template <class T, std::size_t Size>
+using FixArray = std::array<T, Size>;
+
+template <class T>
+using Optional = std::optional<T>;
+
+template <class First, class Second>
+using Pair = std::pair<First, Second>;
+
+template <class... Types>
+using Variant = std::variant<Types...>;
+
+/// Sole ownership of a value that is no database object.
+template <class T>
+using Owner = std::unique_ptr<T>;
+
+/// Shared ownership of a value that is no database object.
+template <class T>
+using Ref = std::shared_ptr<T>;
+
+/// An 8-bit text for the program's own use; text for people is a UniString.
+using String = std::string;
+
+/// The size of a container as the 32-bit count that interfaces and stored data use.
+template <class Container>
+constexpr UInt32 Count(const Container& container) {
+    return static_cast<UInt32>(std::size(container));
+}
+
+}  // namespace QZ
