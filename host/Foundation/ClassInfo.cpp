@@ -14,6 +14,8 @@ Array<const ClassInfo*>& GetRegistry() {
     return registry;
 }
 
+UInt64 registryGeneration = 0;
+
 }  // namespace
 
 ClassInfo::ClassInfo(std::string_view name, PropertyList properties)
@@ -28,10 +30,12 @@ ClassInfo::ClassInfo(std::string_view name, PropertyList properties)
         base = *found;
     }
     GetRegistry().push_back(this);
+    ++registryGeneration;
 }
 
 ClassInfo::~ClassInfo() {
     std::erase(GetRegistry(), this);
+    ++registryGeneration;
 }
 
 const ClassInfo* ClassInfo::Find(const Guid& guid) {
@@ -51,6 +55,10 @@ const ClassInfo* ClassInfo::Find(std::string_view name) {
 
 Array<const ClassInfo*> ClassInfo::GetAll() {
     return GetRegistry();
+}
+
+UInt64 ClassInfo::GetRegistryGeneration() {
+    return registryGeneration;
 }
 
 Owner<Object> ClassInfo::CreateInstance() const {

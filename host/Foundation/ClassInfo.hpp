@@ -46,6 +46,10 @@ public:
     static const ClassInfo* Find(std::string_view name);
     static Array<const ClassInfo*> GetAll();
 
+    /// Changes whenever a class is registered or removed, so that what is derived from the registry (merged
+    /// schemas, resolved links) can be rebuilt on first use after a module was loaded or unloaded.
+    static UInt64 GetRegistryGeneration();
+
     std::string_view GetName() const { return name; }
     const Guid& GetGuid() const { return guid; }
     Optional<ClassVersion> GetVersion() const { return version; }
