@@ -1,4 +1,5 @@
-# Shared by the scripts in this folder; sourced, never run.
+# shellcheck shell=bash
+# Shared by the scripts in scripts/; sourced, never run.
 
 set -euo pipefail
 
