@@ -78,7 +78,8 @@ QZ::ErrorStatus LoadedModule::Unload() {
     const int closed = dlclose(std::exchange(library, nullptr));
     if (closed != 0) {
         return {QZ::ErrorCode::Error,
-                QZ::UniString("The module " + instance.path.string() + " cannot be unloaded: ") + LastLoaderError()};
+                QZ::UniString("The module " + instance.path.string() + " cannot be unloaded: ") +
+                    LastLoaderError()};
     }
     if (IsInProcess(instance.path)) {
         return {QZ::ErrorCode::Error, QZ::UniString("The module " + instance.path.string() +

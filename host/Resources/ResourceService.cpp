@@ -71,11 +71,11 @@ QZ::UniString GetIndexedString(const std::source_location& where, Int32 resource
         return *text;
     }
     if (cache.reportedMisses.insert({resourceId, index}).second) {
-        const std::string what = kind != StringKind::Localized ? "the string kind " +
-                                                                     std::to_string(static_cast<Int32>(kind)) +
-                                                                     " is unknown"
-                                 : cache.table.HasResource(resourceId) ? "the resource has no such index"
-                                                                       : "there is no such resource";
+        const std::string what =
+            kind != StringKind::Localized
+                ? "the string kind " + std::to_string(static_cast<Int32>(kind)) + " is unknown"
+            : cache.table.HasResource(resourceId) ? "the resource has no such index"
+                                                  : "there is no such resource";
         QZ::LogWarning(cache.path.string() + " has no string " + std::to_string(index) + " of resource " +
                            std::to_string(resourceId) + ": " + what + "; the string is empty",
                        where);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+
 #include <utf8proc.h>
 
 namespace Resources {
@@ -17,7 +18,8 @@ constexpr std::string_view LibraryPrefix = "lib";
 using TableResult = QZ::Result<StringTable, QZ::ErrorStatus>;
 
 QZ::ErrorStatus LineError(std::size_t line, std::string_view problem) {
-    return {QZ::ErrorCode::ReadFailed, QZ::UniString("line " + std::to_string(line) + ": " + QZ::String(problem))};
+    return {QZ::ErrorCode::ReadFailed,
+            QZ::UniString("line " + std::to_string(line) + ": " + QZ::String(problem))};
 }
 
 bool IsValidUtf8(std::string_view text) {

@@ -22,10 +22,10 @@ namespace Resources {
 ///
 /// A line holds the resource id, a space, the index, then either nothing (an empty text) or a space and the
 /// text, which runs to the end of the line. Both numbers are decimal, from 0 to 2147483647, without sign or
-/// leading zeros. In the text, `\n` stands for a line break, `\t` for a tab and `\\` for a backslash; no other
-/// backslash may appear. Empty lines and lines that begin with `#` are ignored. Lines end with a line feed
-/// alone (no carriage return, no byte-order mark), and no resource id and index appear twice. Anything else
-/// makes the whole file invalid.
+/// leading zeros. In the text, `\n` stands for a line break, `\t` for a tab and `\\` for a backslash; no
+/// other backslash may appear. Empty lines and lines that begin with `#` are ignored. Lines end with a line
+/// feed alone (no carriage return, no byte-order mark), and no resource id and index appear twice. Anything
+/// else makes the whole file invalid.
 class StringTable {
 public:
     StringTable() = default;

@@ -13,7 +13,8 @@ const QZ::ClassInfo probeInfo("TestModule::Probe", {QZ::Guid("{5C1E0A7D-3B92-4F6
 
 }  // namespace
 
-extern "C" TEST_MODULE_API int DllMain(const Loader::ModuleInstance* instance, Int32 reason, void* /*reserved*/) {
+extern "C" TEST_MODULE_API int DllMain(const Loader::ModuleInstance* instance, Int32 reason,
+                                       void* /*reserved*/) {
     if (reason == Loader::ProcessAttach) {
         resourceHandle = Resources::OpenResourceImageCache(instance);
     } else if (reason == Loader::ProcessDetach && resourceHandle > 0) {

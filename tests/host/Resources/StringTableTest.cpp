@@ -17,9 +17,8 @@ TEST(StringTableTest, ReadsStringsWithEscapesAndEmptyTexts) {
         Int32 index;
         const char* text;
     } strings[] = {
-        {50000, 1, "Slip joint"},          {50000, 2, " Flange\nwith \\ gasket\t"},
-        {50000, 3, ""},                    {7, 0, "#not a comment"},
-        {0, 12, "last line without a line feed"},
+        {50000, 1, "Slip joint"}, {50000, 2, " Flange\nwith \\ gasket\t"},  {50000, 3, ""},
+        {7, 0, "#not a comment"}, {0, 12, "last line without a line feed"},
     };
     for (const auto& [resource, index, text] : strings) {
         const QZ::UniString* found = table.Unwrap().Find(resource, index);
@@ -37,20 +36,22 @@ TEST(StringTableTest, RejectsAFileWithAnyMalformedLine) {
         const char* text;
         const char* line;
     } malformed[] = {
-        {"1 1 a\n-1 2 b\n", "line 2"},                 // negative resource id
-        {"1 1 a\n1 1 b\n", "line 2"},                  // the same string twice
-        {"01 1 a\n", "line 1"},                        // leading zero
-        {"1 2147483648 a\n", "line 1"},                // beyond Int32
-        {"1\t1 a\n", "line 1"},                        // tab as separator
-        {"1  1 a\n", "line 1"},                        // two spaces
-        {"1 1a\n", "line 1"},                          // no space before the text
-        {"1\n", "line 1"},                             // no index
-        {" 1 1 a\n", "line 1"},                        // leading space
-        {"# x\n1 1 a\\q\n", "line 2"},                 // unknown escape
-        {"1 1 a\\", "line 1"},                         // backslash at the end
-        {"1 1 a\r\n", "line 1"},                       // carriage return
-        {"\xEF\xBB\xBF" "1 1 a\n", "line 1"},          // byte-order mark
-        {"1 1 \xC3\x28\n", "UTF-8"},                   // invalid UTF-8
+        {"1 1 a\n-1 2 b\n", "line 2"},   // negative resource id
+        {"1 1 a\n1 1 b\n", "line 2"},    // the same string twice
+        {"01 1 a\n", "line 1"},          // leading zero
+        {"1 2147483648 a\n", "line 1"},  // beyond Int32
+        {"1\t1 a\n", "line 1"},          // tab as separator
+        {"1  1 a\n", "line 1"},          // two spaces
+        {"1 1a\n", "line 1"},            // no space before the text
+        {"1\n", "line 1"},               // no index
+        {" 1 1 a\n", "line 1"},          // leading space
+        {"# x\n1 1 a\\q\n", "line 2"},   // unknown escape
+        {"1 1 a\\", "line 1"},           // backslash at the end
+        {"1 1 a\r\n", "line 1"},         // carriage return
+        {"\xEF\xBB\xBF"
+         "1 1 a\n",
+         "line 1"},                   // byte-order mark
+        {"1 1 \xC3\x28\n", "UTF-8"},  // invalid UTF-8
     };
     for (const auto& [text, line] : malformed) {
         SCOPED_TRACE(text);
