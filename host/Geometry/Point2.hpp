@@ -4,18 +4,18 @@
 
 #include "Foundation/ErrorCode.hpp"
 #include "Foundation/ErrorStatus.hpp"
-#include "Foundation/ObjectState.hpp"
 #include "Geometry/Tolerance.hpp"
 #include "Geometry/Vector2.hpp"
 
 namespace QZ {
 class IChannel;
 class OChannel;
+class ObjectState;
 }  // namespace QZ
 
 namespace Geometry {
 
-/// A point in plan: metres. A plain value: `{}` is the origin.
+/// A point in plan: metres. A plain value: `{}` is the origin. Its stored forms exist for Point2<double>.
 template <class T>
 struct Point2 {
     T x{};
@@ -26,32 +26,13 @@ struct Point2 {
         return std::hypot(x - other.x, y - other.y) <= tolerance.Get();
     }
 
-    /// Binary form: x, then y, as doubles. A failed read leaves the point as it was. Defined for
-    /// Point2<double>.
+    /// Binary form: x, then y, as doubles. A failed read leaves the point as it was.
     QZ::ErrorCode Read(QZ::IChannel& ic);
     QZ::ErrorCode Write(QZ::OChannel& oc) const;
 
     /// Object-state form: the numbers "x" and "y". A failed store or restore changes nothing.
-    QZ::ErrorStatus Store(QZ::ObjectState& os) const {
-        if (os.Contains("x") || os.Contains("y")) {
-            return {QZ::ErrorCode::BadParameter,
-                    "The state already holds \"x\" or \"y\"; store the point in a state of its own."};
-        }
-        os.Add("x", static_cast<double>(x));
-        os.Add("y", static_cast<double>(y));
-        return {};
-    }
-
-    QZ::ErrorStatus Restore(const QZ::ObjectState& os) {
-        double readX = 0;
-        double readY = 0;
-        if (Failed(os.Get("x", readX)) || Failed(os.Get("y", readY))) {
-            return {QZ::ErrorCode::BadParameter, "A point needs the numbers \"x\" and \"y\"."};
-        }
-        x = static_cast<T>(readX);
-        y = static_cast<T>(readY);
-        return {};
-    }
+    QZ::ErrorStatus Store(QZ::ObjectState& os) const;
+    QZ::ErrorStatus Restore(const QZ::ObjectState& os);
 
     friend bool operator==(const Point2&, const Point2&) = default;
 

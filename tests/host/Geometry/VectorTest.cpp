@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Foundation/Channel.hpp"
+#include "Foundation/ObjectState.hpp"
 #include "Geometry/Point2.hpp"
 #include "Geometry/UnitVector3D.hpp"
 #include "Geometry/Vector3.hpp"
@@ -93,4 +94,32 @@ TEST(VectorTest, ATruncatedPlanPointLeavesThePointAsItWas) {
     Geometry::Point2<double> point{1, 2};
     EXPECT_EQ(point.Read(ic), QZ::ErrorCode::ReadFailed);
     EXPECT_EQ(point, (Geometry::Point2<double>{1, 2}));
+}
+
+TEST(VectorTest, APlanPointRoundTripsThroughAnObjectState) {
+    QZ::ObjectState os;
+    ASSERT_TRUE((Geometry::Point2<double>{0.1, -2}).Store(os).IsOk());
+    EXPECT_EQ(os.GetKeys(), (QZ::Array<QZ::String>{"x", "y"}));
+    double y = 0;
+    ASSERT_EQ(os.Get("y", y), QZ::NoError);
+    EXPECT_EQ(y, -2.0);
+
+    Geometry::Point2<double> restored;
+    ASSERT_TRUE(restored.Restore(os).IsOk());
+    EXPECT_EQ(restored, (Geometry::Point2<double>{0.1, -2}));
+}
+
+TEST(VectorTest, AFailedObjectStateChangesNothing) {
+    QZ::ObjectState onlyX;
+    onlyX.Add("x", 4.0);
+    Geometry::Point2<double> point{1, 2};
+    const QZ::ErrorStatus restored = point.Restore(onlyX);
+    EXPECT_EQ(restored.GetCode(), QZ::ErrorCode::BadParameter);
+    EXPECT_FALSE(restored.GetMessage().IsEmpty());
+    EXPECT_EQ(point, (Geometry::Point2<double>{1, 2}));
+
+    QZ::ObjectState taken;
+    taken.Add("y", 7.0);
+    EXPECT_EQ(point.Store(taken).GetCode(), QZ::ErrorCode::BadParameter);
+    EXPECT_EQ(taken.GetKeys(), (QZ::Array<QZ::String>{"y"}));
 }
