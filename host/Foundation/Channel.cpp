@@ -1,6 +1,7 @@
 #include "Foundation/Channel.hpp"
 
 #include <algorithm>
+
 #include <utf8proc.h>
 
 namespace QZ {
@@ -129,7 +130,8 @@ InputFrame::~InputFrame() {
 }
 
 OutputFrame::OutputFrame(OChannel& oc, const ClassInfo* classInfo)
-    : oc(oc), version(classInfo != nullptr ? classInfo->GetVersion().value_or(ClassVersion{}) : ClassVersion{}) {
+    : oc(oc),
+      version(classInfo != nullptr ? classInfo->GetVersion().value_or(ClassVersion{}) : ClassVersion{}) {
     for (const auto& [requested, requestedVersion] : oc.requestedVersions) {
         if (requested == classInfo) {
             version = requestedVersion;

@@ -31,8 +31,11 @@ using Variant = std::variant<Types...>;
 template <class T>
 using Owner = std::unique_ptr<T>;
 
-/// Shared ownership of a value that is no database object.
-template <class T>
+/// The counting policy of a Ref: the count of references to the value, kept beside it.
+struct Counter {};
+
+/// Shared ownership of a value that is no database object. `Ref<T, Counter>` is the same type as `Ref<T>`.
+template <class T, class Counting = Counter>
 using Ref = std::shared_ptr<T>;
 
 /// An 8-bit text for the program's own use; text for people is a UniString.

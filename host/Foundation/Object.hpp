@@ -19,12 +19,13 @@ public:
     virtual const ClassInfo* GetClassInfo() const = 0;
     virtual Owner<Object> Clone() const = 0;
 
-    /// The binary form. A class without one answers BadParameter.
+    /// The binary form. A class without one fails the channel with BadParameter.
     virtual ErrorCode Read(IChannel& ic);
     virtual ErrorCode Write(OChannel& oc) const;
 
-    /// The object-state form. By default storing fails, and restoring checks the state against the class's
-    /// schema and hands it to RestoreValidated, which fails.
+    /// The object-state form. By default storing fails. Restoring checks the state against the schema that
+    /// the class or its nearest base names (`QZ::ObjectStateSchema`; no check without one) and hands it to
+    /// RestoreValidated, which fails by default. Failures carry a message.
     virtual ErrorStatus Store(ObjectState& os) const;
     virtual ErrorStatus Restore(const ObjectState& os);
 

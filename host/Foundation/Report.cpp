@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <mutex>
+#include <utility>
 
 namespace QZ {
 
@@ -65,8 +66,12 @@ ReportSink SetReportSink(ReportSink sink) {
 
 void SendReport(Report::Kind kind, std::string_view text, std::string_view description,
                 const std::source_location& where) {
-    const Report report{kind, std::string(text), std::string(description), QualifiedName(where.function_name()),
-                        where.file_name(), static_cast<unsigned>(where.line())};
+    const Report report{kind,
+                        std::string(text),
+                        std::string(description),
+                        QualifiedName(where.function_name()),
+                        where.file_name(),
+                        static_cast<unsigned>(where.line())};
     ReportSink sink;
     {
         SinkSlot& slot = GetSinkSlot();

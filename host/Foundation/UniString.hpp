@@ -36,5 +36,7 @@ std::ostream& operator<<(std::ostream& stream, const UniString& text);
 
 template <>
 struct std::hash<QZ::UniString> {
-    std::size_t operator()(const QZ::UniString& text) const { return std::hash<std::string>{}(text.ToUtf8()); }
+    std::size_t operator()(const QZ::UniString& text) const {
+        return std::hash<std::string>{}(text.ToUtf8());
+    }
 };
