@@ -28,7 +28,7 @@ RefList<Object> Database::GetOwnedObjects(const Ref<Object>& object) {
                 (!slot.isLeft && ownership != Ownership::RightOwnsLeft)) {
                 continue;
             }
-            for (const Imp::Link* link = slot.first; link != nullptr; link = link->next) {
+            for (const Imp::Link* link = slot.first; link != nullptr; link = Imp::NextInSlot(slot, link)) {
                 Object* partner = slot.isLeft ? link->right : link->left;
                 if (seen.insert(partner).second) {
                     owned.emplace_back(partner);

@@ -101,7 +101,7 @@ void DeleteObjects(const QZ::Array<Object*>& objects) {
     // Gather the cascade breadth first, so that a long chain takes no recursion.
     for (std::size_t i = 0; i < doomed.size(); ++i) {
         for (const LinkSlot& slot : ObjectAccess::GetSlots(*doomed[i])) {
-            for (const Link* link = slot.first; link != nullptr; link = link->next) {
+            for (const Link* link = slot.first; link != nullptr; link = Imp::NextInSlot(slot, link)) {
                 Object* partner = slot.isLeft ? link->right : link->left;
                 if (!IsInDeletion(*partner) && Cascades(slot, *partner)) {
                     take(partner);

@@ -27,6 +27,12 @@ struct LinkSlot {
     Link* last = nullptr;
 };
 
+/// The link after `link` among those of the slot: a right slot has only one, so its link's neighbours
+/// belong to the left object's list.
+inline Link* NextInSlot(const LinkSlot& slot, const Link* link) {
+    return slot.isLeft ? link->next : nullptr;
+}
+
 /// The database's access to the private state of objects.
 struct ObjectAccess {
     static LinkSlot* FindSlot(const Object& object, const Association* association, bool isLeft) {

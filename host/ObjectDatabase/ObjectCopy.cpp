@@ -49,7 +49,7 @@ ConstRefList<Object> DetermineOwnedObjectSet(const ConstRefList<Object>& roots,
             if (!Owns(slot) || !IsFollowed(slot.association, excluded)) {
                 continue;
             }
-            for (const Link* link = slot.first; link != nullptr; link = link->next) {
+            for (const Link* link = slot.first; link != nullptr; link = Imp::NextInSlot(slot, link)) {
                 const Object* partner = slot.isLeft ? link->right : link->left;
                 if (seen.insert(partner).second) {
                     owned.emplace_back(partner);

@@ -123,7 +123,7 @@ private:
                 if (!slot.association->IsPersistent()) {
                     continue;
                 }
-                for (const Link* link = slot.first; link != nullptr; link = link->next) {
+                for (const Link* link = slot.first; link != nullptr; link = Imp::NextInSlot(slot, link)) {
                     Object* partner = slot.isLeft ? link->right : link->left;
                     if (partner->GetIdSpace() == nullptr && partner->IsOnHeap() && !partner->IsDeleted() &&
                         extraPlaces.emplace(partner, QZ::Count(objects)).second) {
