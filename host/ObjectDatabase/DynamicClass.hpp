@@ -149,15 +149,15 @@ FieldValue GetComputedField(const DynamicClass* owner, std::string_view name, co
 template <class T, int Flags>
 template <class Class, class Result>
 ExternalField<T, Flags>::ExternalField(const DynamicClass& dynamicClass, QZ::String name,
-                                       Result (Class::*getter)() const, FieldProperty property)
-    : dynamicClass(&dynamicClass), name(name) {
+                                       Result (Class::*getter)() const, const FieldProperty& property)
+    : dynamicClass(&dynamicClass), name(std::move(name)) {
     Imp::AddComputedField(
-        &dynamicClass, std::move(name), GetFieldType<T>(), DynamicClass::FieldKind::External,
+        &dynamicClass, this->name, GetFieldType<T>(), DynamicClass::FieldKind::External,
         [getter](const DynamicObject& object) {
             const T value = (static_cast<const Class&>(object).*getter)();
             return FieldValue(GetFieldType<T>(), &value);
         },
-        std::move(property));
+        property);
 }
 
 template <class T, int Flags>

@@ -125,10 +125,10 @@ class ExternalField {
 public:
     template <class Class, class Result>
     ExternalField(const DynamicClass& dynamicClass, QZ::String name, Result (Class::*getter)() const,
-                  FieldProperty property = {});
+                  const FieldProperty& property = {});
     template <class Class, class Result>
-    ExternalField(QZ::String name, Result (Class::*getter)() const, FieldProperty property = {})
-        : ExternalField(Class::dynamicClass, std::move(name), getter, std::move(property)) {}
+    ExternalField(QZ::String name, Result (Class::*getter)() const, const FieldProperty& property = {})
+        : ExternalField(Class::dynamicClass, std::move(name), getter, property) {}
     ExternalField(const ExternalField&) = delete;
     ExternalField& operator=(const ExternalField&) = delete;
     ~ExternalField();

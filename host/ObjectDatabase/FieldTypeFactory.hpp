@@ -204,10 +204,8 @@ struct FieldValueTraits {
         if (os.Contains(key)) {
             return QZ::ErrorCode::BadParameter;
         }
-        if constexpr (std::is_enum_v<T>) {
-            return os.Add(key, static_cast<Int32>(value));
-        } else if constexpr (std::same_as<T, Int16> || std::same_as<T, Int8> || std::same_as<T, UInt8> ||
-                             std::same_as<T, UInt16>) {
+        if constexpr (std::is_enum_v<T> || std::same_as<T, Int16> || std::same_as<T, Int8> ||
+                      std::same_as<T, UInt8> || std::same_as<T, UInt16>) {
             return os.Add(key, static_cast<Int32>(value));
         } else if constexpr (std::same_as<T, float>) {
             return os.Add(key, static_cast<double>(value));

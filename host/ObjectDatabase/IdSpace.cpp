@@ -102,8 +102,11 @@ void IdSpace::Erase(Object& object) {
     ObjectAccess::SetIdentity(object, nullptr, NullId);
 }
 
-QZ::ErrorCode IdSpace::SetId(Object& object, const Id& requested) {
-    const Id id = requested;  // the object's own id may be passed, and leaving its space clears it
+QZ::ErrorCode IdSpace::SetId(Object& object, const Id& id) {
+    return SetIdCopy(object, id);
+}
+
+QZ::ErrorCode IdSpace::SetIdCopy(Object& object, const Id id) {
     if (id.IsNull() || object.IsDeleted() || !object.IsOnHeap()) {
         return QZ::ErrorCode::InvalidArgument;
     }

@@ -48,6 +48,8 @@ public:
     void CountChange() { ++changes; }
 
 private:
+    /// The id is a copy: the object's own may be passed, and leaving its former space clears it.
+    QZ::ErrorCode SetIdCopy(Object& object, Id id);
     void Insert(Object& object, const Id& id);
     void Erase(Object& object);
     void Grow();

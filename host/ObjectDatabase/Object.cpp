@@ -58,7 +58,9 @@ Object::Object(const Object& other) : QZ::Object(other) {
 }
 
 Object& Object::operator=(const Object& other) {
-    QZ::Object::operator=(other);
+    if (this != &other) {
+        QZ::Object::operator=(other);  // identity and links stay
+    }
     return *this;
 }
 

@@ -84,7 +84,7 @@ QZ::Result<CopiedObjects, QZ::ErrorStatus> CopyWithOwned(const ConstRef<Object>&
                         QZ::UniString(QZ::String(original->GetClassInfo()->GetName())) +
                         "\" cannot be copied.");
         }
-        made.release();
+        static_cast<void>(made.release());  // adopted on the next line
         result.copies.emplace_back(original, Adopt(copy));
         copyOf.emplace(original.Get(), copy);
     }

@@ -357,7 +357,7 @@ private:
                 return Fail("Objects of class \"" + ClassName(info) +
                             "\" cannot be made; the project cannot be opened.");
             }
-            made.release();
+            static_cast<void>(made.release());  // adopted on the next line
             objects.push_back(Adopt(object));
             pointers.push_back(object);
             classOf.push_back(classPlace);
