@@ -1,28 +1,8 @@
 #include "Foundation/Channel.hpp"
 
 #include <algorithm>
-#include <utf8proc.h>
 
 namespace QZ {
-
-namespace {
-
-bool IsValidUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-    auto remaining = static_cast<utf8proc_ssize_t>(text.size());
-    while (remaining > 0) {
-        utf8proc_int32_t codePoint = 0;
-        const utf8proc_ssize_t length = utf8proc_iterate(bytes, remaining, &codePoint);
-        if (length <= 0) {
-            return false;
-        }
-        bytes += length;
-        remaining -= length;
-    }
-    return true;
-}
-
-}  // namespace
 
 ErrorCode Channel::Fail(ErrorCode code, UniString message) {
     if (status.IsOk()) {
@@ -93,7 +73,7 @@ ErrorCode Read(IChannel& ic, UniString& text) {
     }
     std::string utf8(count, '\0');
     ic.ReadBytes(utf8.data(), count);
-    if (!IsValidUtf8(utf8)) {
+    if (!UniString::IsValidUtf8(utf8)) {
         return ic.Fail(ErrorCode::ReadFailed, "A stored text is not valid UTF-8.");
     }
     text = UniString(std::move(utf8));
@@ -129,7 +109,8 @@ InputFrame::~InputFrame() {
 }
 
 OutputFrame::OutputFrame(OChannel& oc, const ClassInfo* classInfo)
-    : oc(oc), version(classInfo != nullptr ? classInfo->GetVersion().value_or(ClassVersion{}) : ClassVersion{}) {
+    : oc(oc),
+      version(classInfo != nullptr ? classInfo->GetVersion().value_or(ClassVersion{}) : ClassVersion{}) {
     for (const auto& [requested, requestedVersion] : oc.requestedVersions) {
         if (requested == classInfo) {
             version = requestedVersion;

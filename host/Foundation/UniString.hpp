@@ -16,6 +16,9 @@ public:
     UniString(std::string utf8) : text(std::move(utf8)) {}
     explicit UniString(std::string_view utf8) : text(utf8) {}
 
+    /// Whether bytes are UTF-8 that a UniString may hold; text from outside is checked before it is taken.
+    static bool IsValidUtf8(std::string_view utf8);
+
     bool IsEmpty() const { return text.empty(); }
     const std::string& ToUtf8() const { return text; }
 
@@ -36,5 +39,7 @@ std::ostream& operator<<(std::ostream& stream, const UniString& text);
 
 template <>
 struct std::hash<QZ::UniString> {
-    std::size_t operator()(const QZ::UniString& text) const { return std::hash<std::string>{}(text.ToUtf8()); }
+    std::size_t operator()(const QZ::UniString& text) const {
+        return std::hash<std::string>{}(text.ToUtf8());
+    }
 };
