@@ -4,6 +4,12 @@
 
 namespace QZ {
 
+const ClassInfo ArrayPrivate::classInfo("QZ::Array",
+                                        {Guid("{8C1F4B2E-6A3D-4F59-B7E0-2D9C5A81F364}"), ClassVersion{1, 0}});
+const ClassInfo VariantExtensionsPrivate::classInfo("QZ::Variant",
+                                                    {Guid("{A4E27C9B-1D58-4B36-9F02-6E8B3C7D5A19}"),
+                                                     ClassVersion{1, 0}});
+
 ErrorCode Channel::Fail(ErrorCode code, UniString message) {
     if (status.IsOk()) {
         status = ErrorStatus(code, std::move(message));

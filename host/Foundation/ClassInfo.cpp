@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Foundation/Object.hpp"
+#include "Foundation/StaticInstantiable.hpp"
 
 namespace QZ {
 
@@ -28,6 +29,7 @@ ClassInfo::ClassInfo(std::string_view name, PropertyList properties)
         base = *found;
     }
     GetRegistry().push_back(this);
+    StaticInstantiable::ClassRegistered();
 }
 
 ClassInfo::~ClassInfo() {

@@ -22,6 +22,11 @@ public:
     bool IsEmpty() const { return text.empty(); }
     const std::string& ToUtf8() const { return text; }
 
+    /// Each character in its upper-case form, as Unicode defines it for a single character.
+    UniString ToUpper() const;
+    /// Equality of the upper-case forms: the comparison of names that people type.
+    bool IsEqualIgnoringCase(const UniString& other) const { return ToUpper() == other.ToUpper(); }
+
     UniString& operator+=(const UniString& tail) {
         text += tail.text;
         return *this;
