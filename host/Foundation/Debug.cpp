@@ -1,6 +1,6 @@
 #include "Foundation/Debug.hpp"
 
-#include <filesystem>
+#include <string_view>
 
 #include <dlfcn.h>
 
@@ -11,11 +11,9 @@ String GetModuleName(const void* address) {
     if (address == nullptr || dladdr(address, &info) == 0 || info.dli_fname == nullptr) {
         return {};
     }
-    String name = std::filesystem::path(info.dli_fname).filename().string();
-    if (name.starts_with("lib")) {
-        name.erase(0, 3);
-    }
-    return name.substr(0, name.find('.'));
+    const std::string_view path = info.dli_fname;
+    const std::size_t slash = path.rfind('/');
+    return String(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 }  // namespace QZ::Debug::Imp

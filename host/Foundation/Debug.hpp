@@ -4,8 +4,14 @@
 
 namespace QZ::Debug::Imp {
 
-/// The name of the shared library or program that holds the code or data at `address`, without folder and
-/// extension ("MEPElements" for libMEPElements.so); empty when no loaded module holds it.
+/// The file name, without its folder, of the loaded program or library that holds the address; empty when
+/// none does.
 String GetModuleName(const void* address);
+
+/// The same for the module of a function.
+template <class Result, class... Args>
+String GetModuleName(Result (*function)(Args...)) {
+    return GetModuleName(reinterpret_cast<const void*>(function));
+}
 
 }  // namespace QZ::Debug::Imp
