@@ -19,6 +19,8 @@ public:
     template <class Callable>
         requires(!std::same_as<std::remove_cvref_t<Callable>, FunctionRef> &&
                  std::is_invocable_r_v<Result, Callable&, Args...>)
+    // The constraint keeps copies of a FunctionRef away from this constructor.
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
     FunctionRef(Callable&& callable) {
         using Target = std::remove_reference_t<Callable>;
         if constexpr (std::is_function_v<Target>) {

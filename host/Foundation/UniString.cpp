@@ -6,9 +6,9 @@
 
 namespace QZ {
 
-bool UniString::IsValidUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-    auto remaining = static_cast<utf8proc_ssize_t>(text.size());
+bool UniString::IsValidUtf8(std::string_view utf8) {
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
+    auto remaining = static_cast<utf8proc_ssize_t>(utf8.size());
     while (remaining > 0) {
         utf8proc_int32_t codePoint = 0;
         const utf8proc_ssize_t length = utf8proc_iterate(bytes, remaining, &codePoint);

@@ -24,7 +24,7 @@ enum class XMLToken : Int32 {
 class XMLIChannel : public Channel {
 public:
     /// The text is copied.
-    explicit XMLIChannel(std::string_view document);
+    explicit XMLIChannel(std::string_view text);
     XMLIChannel(const XMLIChannel&) = delete;
     XMLIChannel& operator=(const XMLIChannel&) = delete;
     ~XMLIChannel();

@@ -281,7 +281,7 @@ QZ::ErrorCode Parameters::Read(QZ::IChannel& ic) {
     if (QZ::Failed(frame.GetStatus())) {
         return ic.GetStatus();
     }
-    if (frame.GetVersion().main > classInfo.GetVersion()->main) {
+    if (frame.GetVersion().main > classInfo.GetVersion().value_or(QZ::ClassVersion{}).main) {
         return ic.Fail(QZ::ErrorCode::BadParameter,
                        "The parameters were stored by a later version of the program.");
     }
