@@ -111,7 +111,8 @@ int AddParWrapper::GetIntArrayOneValue_Ptr(const Getter& parameters, const char*
     });
 }
 
-QZ::UniString AddParWrapper::GetStringArrayOneValue(const Getter& parameters, const char* name, int i, int j) {
+QZ::UniString AddParWrapper::GetStringArrayOneValue(const Getter& parameters, const char* name, int i,
+                                                    int j) {
     return parameters.IsNull() ? QZ::UniString() : GetStringArrayOneValue_Ptr(parameters, name, i, j);
 }
 
@@ -127,8 +128,8 @@ bool AddParWrapper::GetVectorFromMatrix(const Getter& parameters, const char* na
     return !parameters.IsNull() && GetVectorFromMatrix_Ptr(parameters, name, row, firstColumn, vector);
 }
 
-bool AddParWrapper::GetVectorFromMatrix_Ptr(const Getter& parameters, const char* name, int row, int firstColumn,
-                                            Geometry::Vector3<double>& vector) {
+bool AddParWrapper::GetVectorFromMatrix_Ptr(const Getter& parameters, const char* name, int row,
+                                            int firstColumn, Geometry::Vector3<double>& vector) {
     const Int32 index = parameters.GetIndexOfName(name);
     if (index < 0) {
         return false;
@@ -147,7 +148,8 @@ bool AddParWrapper::GetVectorFromMatrix_Ptr(const Getter& parameters, const char
 
 short AddParWrapper::GetVarType(const Getter& parameters, const char* name, short* type, bool* isArray,
                                 int* dim1, int* dim2) {
-    return parameters.IsNull() ? MissingParameter : GetVarType_Ptr(parameters, name, type, isArray, dim1, dim2);
+    return parameters.IsNull() ? MissingParameter
+                               : GetVarType_Ptr(parameters, name, type, isArray, dim1, dim2);
 }
 
 short AddParWrapper::GetVarType_Ptr(const Getter& parameters, const char* name, short* type, bool* isArray,
@@ -225,7 +227,8 @@ void AddParWrapper::SetAttr(Accessor& parameters, const char* name, const ADB::A
     WriteNamed(parameters, name, [&](Int32 index) { parameters.ModifyAttrVar(index, value); });
 }
 
-void AddParWrapper::SetDoubleArrayOneValue(Accessor& parameters, const char* name, int i, int j, double value) {
+void AddParWrapper::SetDoubleArrayOneValue(Accessor& parameters, const char* name, int i, int j,
+                                           double value) {
     WriteNamed(parameters, name, [&](Int32 index) { parameters.ModifyNumArrayVal(index, i, j, value); });
 }
 

@@ -13,10 +13,10 @@ namespace MEPElem {
 /// the caller's error: reading it gives the default named below, writing it does nothing, and only the
 /// operations that answer a status say so, with BadParameter (-7003).
 ///
-/// Each reader comes in two forms. The plain one first asks whether the parameter set is null and then answers
-/// the default; the `_Ptr` one goes straight to the name. Array cells count from 1 in both dimensions; a
-/// vector in a matrix is the three neighbouring cells (row, column), (row, column + 1), (row, column + 2).
-/// Booleans live in number parameters: at least 0.5 reads as true, and true is written as 1.0.
+/// Each reader comes in two forms. The plain one first asks whether the parameter set is null and then
+/// answers the default; the `_Ptr` one goes straight to the name. Array cells count from 1 in both
+/// dimensions; a vector in a matrix is the three neighbouring cells (row, column), (row, column + 1), (row,
+/// column + 2). Booleans live in number parameters: at least 0.5 reads as true, and true is written as 1.0.
 class MEP_API AddParWrapper {
 public:
     using Getter = KPS::ParameterGetter;
@@ -45,14 +45,15 @@ public:
     static QZ::UniString GetStringArrayOneValue(const Getter& parameters, const char* name, int i, int j);
     static QZ::UniString GetStringArrayOneValue_Ptr(const Getter& parameters, const char* name, int i, int j);
 
-    /// False, and the vector untouched, for a missing matrix. A cell that cannot be read stops the reading with
-    /// false; the components read before it are kept.
+    /// False, and the vector untouched, for a missing matrix. A cell that cannot be read stops the reading
+    /// with false; the components read before it are kept.
     static bool GetVectorFromMatrix(const Getter& parameters, const char* name, int row, int firstColumn,
                                     Geometry::Vector3<double>& vector);
     static bool GetVectorFromMatrix_Ptr(const Getter& parameters, const char* name, int row, int firstColumn,
                                         Geometry::Vector3<double>& vector);
 
-    /// The host's status, with the KPS type code in `type`; -7003 for a missing name. The outputs may be null.
+    /// The host's status, with the KPS type code in `type`; -7003 for a missing name. The outputs may be
+    /// null.
     static short GetVarType(const Getter& parameters, const char* name, short* type, bool* isArray, int* dim1,
                             int* dim2);
     static short GetVarType_Ptr(const Getter& parameters, const char* name, short* type, bool* isArray,
@@ -81,8 +82,8 @@ public:
     static void SetIntArrayOneValue(Accessor& parameters, const char* name, int i, int j, int value);
     static void SetStringArrayOneValue(Accessor& parameters, const char* name, int i, int j,
                                        const QZ::UniString& value);
-    /// False for a missing matrix, or at the first cell that cannot be written (the cells before it keep their
-    /// new values).
+    /// False for a missing matrix, or at the first cell that cannot be written (the cells before it keep
+    /// their new values).
     static bool SetVectorInMatrix(Accessor& parameters, const char* name, int row, int firstColumn,
                                   const Geometry::Vector3<double>& vector);
 

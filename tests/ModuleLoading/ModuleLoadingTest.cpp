@@ -16,7 +16,8 @@ using GetResModuleFunction = Int64 (*)();
 constexpr const char* GetResModuleSymbol = "_ZN7MEPElem12GetResModuleEv";
 
 bool AnyModuleClassRegistered() {
-    return std::ranges::any_of(ModuleClasses, [](std::string_view name) { return QZ::ClassInfo::Find(name); });
+    return std::ranges::any_of(ModuleClasses,
+                               [](std::string_view name) { return QZ::ClassInfo::Find(name); });
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ TEST(ModuleLoadingTest, TheModuleRegistersItsClassesOnlyWhileItIsLoaded) {
         for (const std::string_view name : ModuleClasses) {
             EXPECT_NE(QZ::ClassInfo::Find(name), nullptr) << name;
         }
-        const auto getResModule = reinterpret_cast<GetResModuleFunction>(module->FindSymbol(GetResModuleSymbol));
+        const auto getResModule =
+            reinterpret_cast<GetResModuleFunction>(module->FindSymbol(GetResModuleSymbol));
         ASSERT_NE(getResModule, nullptr);
         EXPECT_GT(getResModule(), 0);
         EXPECT_EQ(Resources::CountOpenResourceImageCaches(), cachesBefore + 1);

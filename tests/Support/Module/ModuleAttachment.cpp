@@ -23,6 +23,7 @@ private:
     Loader::ModuleInstance instance;
 };
 
-[[maybe_unused]] testing::Environment* const attachment = testing::AddGlobalTestEnvironment(new ModuleAttachment);
+[[maybe_unused]] testing::Environment* const attachment =
+    testing::AddGlobalTestEnvironment(new ModuleAttachment);
 
 }  // namespace

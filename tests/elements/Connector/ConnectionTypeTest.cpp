@@ -20,11 +20,15 @@ struct CatalogueEntry {
 };
 
 const CatalogueEntry Catalogue[] = {
-    {"{51E5E5B4-48F3-4E61-958F-DF9D168056B0}", "Flange", ConnectionStyle::WithConnector, ConnectorClass::Duct},
+    {"{51E5E5B4-48F3-4E61-958F-DF9D168056B0}", "Flange", ConnectionStyle::WithConnector,
+     ConnectorClass::Duct},
     {"{179FC42C-A611-4465-9DF4-9926B7C64A8E}", "Slip joint", ConnectionStyle::Plain, ConnectorClass::Duct},
-    {"{6673ACFC-285D-4CE0-8F7B-07AF1318B092}", "Flange", ConnectionStyle::WithConnector, ConnectorClass::Pipe},
-    {"{B58525F9-A8D8-454D-A768-BF66DE95BC32}", "Push-fit joint", ConnectionStyle::Plain, ConnectorClass::Pipe},
-    {"{81BB1508-D83E-4135-B070-0A5A77E5D5B3}", "Slip joint", ConnectionStyle::Plain, ConnectorClass::CableCarrier},
+    {"{6673ACFC-285D-4CE0-8F7B-07AF1318B092}", "Flange", ConnectionStyle::WithConnector,
+     ConnectorClass::Pipe},
+    {"{B58525F9-A8D8-454D-A768-BF66DE95BC32}", "Push-fit joint", ConnectionStyle::Plain,
+     ConnectorClass::Pipe},
+    {"{81BB1508-D83E-4135-B070-0A5A77E5D5B3}", "Slip joint", ConnectionStyle::Plain,
+     ConnectorClass::CableCarrier},
 };
 
 const ConnectionType PipeFlange(QZ::Guid("{6673ACFC-285D-4CE0-8F7B-07AF1318B092}"), "Flange",
@@ -45,8 +49,8 @@ TEST(ConnectionTypeTest, TheCatalogueHoldsTheFiveTypesInOrder) {
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         SCOPED_TRACE(i);
         const CatalogueEntry& entry = Catalogue[i];
-        ExpectSameFields(catalogue[i], ConnectionType(QZ::Guid(entry.guid), entry.name, entry.style,
-                                                      entry.connectorClass));
+        ExpectSameFields(catalogue[i],
+                         ConnectionType(QZ::Guid(entry.guid), entry.name, entry.style, entry.connectorClass));
     }
     EXPECT_EQ(&catalogue, &ConnectionType::GetAvailableConnectionTypes());
     EXPECT_EQ(ConnectionType::Find(QZ::Guid(Catalogue[3].guid))->GetName(), QZ::UniString("Push-fit joint"));
@@ -55,7 +59,8 @@ TEST(ConnectionTypeTest, TheCatalogueHoldsTheFiveTypesInOrder) {
 
 TEST(ConnectionTypeTest, EqualityComparesTheGuidAlone) {
     const ConnectionType& ductSlip = ConnectionType::GetAvailableConnectionTypes()[1];
-    const ConnectionType renamed(ductSlip.GetGuid(), "other", ConnectionStyle::WithConnector, ConnectorClass::Pipe);
+    const ConnectionType renamed(ductSlip.GetGuid(), "other", ConnectionStyle::WithConnector,
+                                 ConnectorClass::Pipe);
     EXPECT_EQ(renamed, ductSlip);
     EXPECT_NE(renamed, PipeFlange);
 }
