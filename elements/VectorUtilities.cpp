@@ -37,7 +37,8 @@ QZ::Optional<Geometry::Vector3<double>> TryNormalize(const Geometry::Vector3<dou
     return vector / length;
 }
 
-Geometry::UnitVector3D ToUnitVector(const Geometry::Vector3<double>& vector, Geometry::DistanceTolerance tolerance) {
+Geometry::UnitVector3D ToUnitVector(const Geometry::Vector3<double>& vector,
+                                    Geometry::DistanceTolerance tolerance) {
     if (!TryNormalize(vector, tolerance)) {
         throw Geometry::UnitVectorCreationError();
     }

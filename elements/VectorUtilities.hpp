@@ -26,7 +26,8 @@ MEP_API QZ::Optional<Geometry::Vector3<double>> TryNormalize(const Geometry::Vec
 /// The same as a unit vector; throws Geometry::UnitVectorCreationError where TryNormalize gives nothing.
 MEP_API Geometry::UnitVector3D ToUnitVector(const Geometry::Vector3<double>& vector,
                                             Geometry::DistanceTolerance tolerance);
-MEP_API Geometry::UnitVector3D MakeUnitVector(double x, double y, double z, Geometry::DistanceTolerance tolerance);
+MEP_API Geometry::UnitVector3D MakeUnitVector(double x, double y, double z,
+                                              Geometry::DistanceTolerance tolerance);
 
 /// The vertical axis (0, 0, 1) and the X axis (1, 0, 0), about which a library part's "x_rotation_angle"
 /// turns its port rows.

@@ -8,9 +8,9 @@ using Vector = Geometry::Vector3<double>;
 
 TEST(VectorUtilitiesTest, SameSenseMeansParallelAndPointingTheSameWay) {
     const std::tuple<Vector, Vector, bool> cases[] = {
-        {{1, 0, 0}, {2, 0, 0}, true},        {{1, 0, 0}, {-1, 0, 0}, false},
-        {{1, 0, 0}, {0, 1, 0}, false},       {{1, 0, 0}, {1, 0.000001, 0}, true},
-        {{0, 0, 0}, {0, 0, 1}, true},        {{0, 0, 0}, {0, 0, 0}, true},
+        {{1, 0, 0}, {2, 0, 0}, true},         {{1, 0, 0}, {-1, 0, 0}, false},
+        {{1, 0, 0}, {0, 1, 0}, false},        {{1, 0, 0}, {1, 0.000001, 0}, true},
+        {{0, 0, 0}, {0, 0, 1}, true},         {{0, 0, 0}, {0, 0, 0}, true},
         {{0.6, 0.8, 0}, {1.2, 1.6, 0}, true}, {{0.6, 0.8, 0}, {-0.6, -0.8, 0}, false},
     };
     for (const auto& [a, b, same] : cases) {
