@@ -12,7 +12,6 @@ namespace {
 
 constexpr QZ::ClassVersion DefaultElemVersion{1, 0};
 constexpr UInt8 CurrentMainVersion = 1;
-constexpr std::size_t StoredGuidSize = 16;
 constexpr std::string_view ClassificationsKey = "classifications";
 
 const QZ::ObjectState::Schema& GetSchema() {
@@ -327,13 +326,13 @@ QZ::ErrorCode DefaultElem::Read(QZ::IChannel& ic) {
     if (QZ::Failed(QZ::ReadAll(ic, readId, readOwnerId, count))) {
         return ic.GetStatus();
     }
-    if (count > ic.GetRemaining() / StoredGuidSize) {
-        return ic.Fail(QZ::ErrorCode::ReadFailed,
-                       "The stored tool settings are damaged: too many classifications.");
-    }
-    QZ::Array<QZ::Guid> items(count);
-    for (QZ::Guid& item : items) {
-        ic.Read(item);
+    // The count bounds nothing: items are read one by one, and reading stops at the end of the data.
+    QZ::Array<QZ::Guid> items;
+    for (UInt32 index = 0; index < count && !QZ::Failed(ic.GetStatus()); ++index) {
+        QZ::Guid item;
+        if (!QZ::Failed(ic.Read(item))) {
+            items.push_back(item);
+        }
     }
     if (QZ::Failed(ic.GetStatus())) {
         return ic.GetStatus();
