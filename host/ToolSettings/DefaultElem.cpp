@@ -1,6 +1,7 @@
 #include "ToolSettings/DefaultElem.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "Foundation/Channel.hpp"
 #include "Foundation/ObjectState.hpp"
@@ -22,6 +23,13 @@ const QZ::ObjectState::Schema& GetSchema() {
          .description = "The GUIDs of the classification items of the settings"},
     };
     return schema;
+}
+
+/// The settings that each observer observes, so that an observer can leave them all when it goes away. Never
+/// destroyed: settings and observers that are statics may end after any other static.
+std::unordered_map<const IDefaultObserver*, QZ::Array<DefaultElem*>>& GetObserved() {
+    static auto* observed = new std::unordered_map<const IDefaultObserver*, QZ::Array<DefaultElem*>>();
+    return *observed;
 }
 
 }  // namespace
@@ -49,8 +57,13 @@ QZ::Optional<Int32> GetAvailableFrom(const QZ::ClassInfo* classInfo) {
 void IDefaultObserver::DefaultChanged(const DefaultElem& /*sender*/, const XQUtil::FieldMask& /*changes*/) {}
 
 IDefaultObserver::~IDefaultObserver() {
-    while (!observed.items.empty()) {
-        observed.items.back()->Detach(*this);
+    auto& observed = GetObserved();
+    for (auto found = observed.find(this); found != observed.end(); found = observed.find(this)) {
+        if (found->second.empty()) {
+            observed.erase(found);
+        } else {
+            found->second.back()->Detach(*this);
+        }
     }
 }
 
@@ -89,13 +102,21 @@ void DefaultElem::Init() {
 void DefaultElem::Attach(IDefaultObserver& observer) {
     if (!IsAttached(observer)) {
         observers.push_back(&observer);
-        observer.observed.items.push_back(this);
+        GetObserved()[&observer].push_back(this);
     }
 }
 
 void DefaultElem::Detach(IDefaultObserver& observer) {
-    std::erase(observers, &observer);
-    std::erase(observer.observed.items, this);
+    if (std::erase(observers, &observer) == 0) {
+        return;
+    }
+    auto& observed = GetObserved();
+    if (const auto found = observed.find(&observer); found != observed.end()) {
+        std::erase(found->second, this);
+        if (found->second.empty()) {
+            observed.erase(found);
+        }
+    }
 }
 
 bool DefaultElem::IsAttached(const IDefaultObserver& observer) const {

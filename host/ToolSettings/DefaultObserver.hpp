@@ -1,8 +1,5 @@
 #pragma once
 
-#include "Foundation/Containers.hpp"
-#include "ToolSettings/ObserverLinks.hpp"
-
 namespace XQUtil {
 class FieldMask;
 }
@@ -15,7 +12,8 @@ class DefaultElem;
 /// changed; the observer interfaces of the classes of settings add one call per field.
 ///
 /// An observer that is destroyed leaves every settings object that it observes; copies of an observer observe
-/// nothing. Observers derive from this class virtually, so that settings can observe settings.
+/// nothing. Observers derive from this class virtually, so that settings can observe settings. It holds no
+/// data: the settings that an observer observes are kept beside it.
 class IDefaultObserver {
 public:
     virtual void DefaultChanged(const DefaultElem& sender, const XQUtil::FieldMask& changes);
@@ -25,11 +23,6 @@ protected:
     IDefaultObserver(const IDefaultObserver& other) = default;
     IDefaultObserver& operator=(const IDefaultObserver& other) = default;
     virtual ~IDefaultObserver();
-
-private:
-    friend class DefaultElem;
-
-    XQUtil::ObserverLinks<DefaultElem> observed;
 };
 
 }  // namespace EDB

@@ -26,7 +26,8 @@ SubFieldMaskId::SubFieldMaskId(const SubFieldMaskId& other)
     : guid(other.guid), owner(other.owner), subSettings(other.subSettings) {}
 
 SubFieldMaskId& SubFieldMaskId::operator=(const SubFieldMaskId& other) {
-    if (!QZ::Precondition(!registered, "!registered", "A registered sub-mask id cannot be overwritten.")) {
+    if (this == &other ||
+        !QZ::Precondition(!registered, "!registered", "A registered sub-mask id cannot be overwritten.")) {
         return *this;
     }
     guid = other.guid;

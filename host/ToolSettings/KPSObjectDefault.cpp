@@ -244,80 +244,80 @@ void KPSObjectDefault::SetValue(const T& value) {
     Assign(next);
 }
 
-void KPSObjectDefault::SetLayer(const ADB::AttributeIndex& value) {
-    SetValue<&Values::layer>(value);
+void KPSObjectDefault::SetLayer(const ADB::AttributeIndex& layer) {
+    SetValue<&Values::layer>(layer);
 }
 
-void KPSObjectDefault::SetHomeStory(Int16 value) {
-    SetValue<&Values::homeStory>(value);
+void KPSObjectDefault::SetHomeStory(Int16 homeStory) {
+    SetValue<&Values::homeStory>(homeStory);
 }
 
-void KPSObjectDefault::SetLevel(double value) {
-    SetValue<&Values::level>(value);
+void KPSObjectDefault::SetLevel(double level) {
+    SetValue<&Values::level>(level);
 }
 
-void KPSObjectDefault::SetFixPoint(Int32 value) {
-    SetValue<&Values::fixPoint>(value);
+void KPSObjectDefault::SetFixPoint(Int32 fixPoint) {
+    SetValue<&Values::fixPoint>(fixPoint);
 }
 
 void KPSObjectDefault::SetOnePen(bool value) {
     SetValue<&Values::onePen>(value);
 }
 
-void KPSObjectDefault::SetPen(Int16 value) {
-    SetValue<&Values::pen>(value);
+void KPSObjectDefault::SetPen(Int16 pen) {
+    SetValue<&Values::pen>(pen);
 }
 
 void KPSObjectDefault::SetUseSymbMaterial(bool value) {
     SetValue<&Values::useSymbMaterial>(value);
 }
 
-void KPSObjectDefault::SetMaterial(const ADB::AttributeIndex& value) {
-    SetValue<&Values::material>(value);
+void KPSObjectDefault::SetMaterial(const ADB::AttributeIndex& material) {
+    SetValue<&Values::material>(material);
 }
 
 void KPSObjectDefault::SetUseSymbLineType(bool value) {
     SetValue<&Values::useSymbLineType>(value);
 }
 
-void KPSObjectDefault::SetLineType(const ADB::AttributeIndex& value) {
-    SetValue<&Values::lineType>(value);
+void KPSObjectDefault::SetLineType(const ADB::AttributeIndex& lineType) {
+    SetValue<&Values::lineType>(lineType);
 }
 
 void KPSObjectDefault::SetUseSymbSectAttrs(bool value) {
     SetValue<&Values::useSymbSectAttrs>(value);
 }
 
-void KPSObjectDefault::SetSideFill(const ADB::AttributeIndex& value) {
-    SetValue<&Values::sideFill>(value);
+void KPSObjectDefault::SetSideFill(const ADB::AttributeIndex& fill) {
+    SetValue<&Values::sideFill>(fill);
 }
 
-void KPSObjectDefault::SetContourPen(Int16 value) {
-    SetValue<&Values::contourPen>(value);
+void KPSObjectDefault::SetContourPen(Int16 pen) {
+    SetValue<&Values::contourPen>(pen);
 }
 
-void KPSObjectDefault::SetSideFillPen(Int16 value) {
-    SetValue<&Values::sideFillPen>(value);
+void KPSObjectDefault::SetSideFillPen(Int16 pen) {
+    SetValue<&Values::sideFillPen>(pen);
 }
 
-void KPSObjectDefault::SetSideFillBGPen(Int16 value) {
-    SetValue<&Values::sideFillBGPen>(value);
+void KPSObjectDefault::SetSideFillBGPen(Int16 pen) {
+    SetValue<&Values::sideFillBGPen>(pen);
 }
 
-void KPSObjectDefault::SetShowContour(const OnStoryVisibility& value) {
-    SetValue<&Values::visibilityOnStories>(value);
+void KPSObjectDefault::SetShowContour(const OnStoryVisibility& visibility) {
+    SetValue<&Values::visibilityOnStories>(visibility);
 }
 
 void KPSObjectDefault::SetAutoOnStoryVisibility(bool value) {
     SetValue<&Values::autoOnStoryVisibility>(value);
 }
 
-void KPSObjectDefault::SetReflected(bool value) {
-    SetValue<&Values::reflected>(value);
+void KPSObjectDefault::SetReflected(bool reflected) {
+    SetValue<&Values::reflected>(reflected);
 }
 
-void KPSObjectDefault::SetAngle(double value) {
-    SetValue<&Values::angle>(value);
+void KPSObjectDefault::SetAngle(double angle) {
+    SetValue<&Values::angle>(angle);
 }
 
 void KPSObjectDefault::SetXRatioOrSize(double value) {

@@ -69,7 +69,11 @@ TEST(DefaultStoredFormsTest, DamagedOrNewerDataFailsWithoutChangingTheSettings) 
     constexpr std::size_t BaseFrameStart = 4 * 6 - 6;
     newer[BaseFrameStart] = 2;
     const Case cases[] = {
-        {"cut short", QZ::Array<UInt8>(bytes.begin(), bytes.begin() + bytes.size() / 2),
+        {"cut short",
+         [&] {
+             const auto half = bytes.first(bytes.size() / 2);
+             return QZ::Array<UInt8>(half.begin(), half.end());
+         }(),
          QZ::ErrorCode::ReadFailed},
         {"newer base", newer, QZ::ErrorCode::BadParameter},
     };
