@@ -65,7 +65,7 @@ Project::~Project() = default;
 
 ODB::Ref<Project> Project::Create() {
     auto database = std::make_unique<Imp::ProjectDatabase>();
-    const ODB::Ref<Project> project = ODB::New<Project>();
+    ODB::Ref<Project> project = ODB::New<Project>();
     if (QZ::Failed(project.SetId(&database->GetIdSpace(), ProjectObjectId)) ||
         QZ::Failed(Imp::projectFloorStructure.Connect(project, ODB::New<FloorStructure>())) ||
         QZ::Failed(Imp::projectElemSets.Connect(project, ODB::New<XQES::ElemSet>())) ||
