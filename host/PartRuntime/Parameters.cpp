@@ -9,10 +9,6 @@
 
 namespace KPS {
 
-const QZ::ClassInfo Parameters::classInfo("KPS::Parameters",
-                                          {QZ::Guid("{3F6A2C41-8E0B-4D17-9B53-C27E4A19D6F8}"),
-                                           QZ::ClassVersion{1, 0}});
-
 namespace Inside {
 
 bool SameNumber(double left, double right) {

@@ -11,6 +11,17 @@ namespace KPS {
 
 namespace {
 
+/// The version that this program writes; what a later main version wrote cannot be read.
+constexpr QZ::ClassVersion CurrentVersion{1, 0};
+
+}  // namespace
+
+const QZ::ClassInfo Parameters::classInfo("KPS::Parameters",
+                                          {QZ::Guid("{3F6A2C41-8E0B-4D17-9B53-C27E4A19D6F8}"),
+                                           CurrentVersion});
+
+namespace {
+
 using namespace Inside;
 using Access = Inside::ParametersAccess;
 
@@ -281,7 +292,7 @@ QZ::ErrorCode Parameters::Read(QZ::IChannel& ic) {
     if (QZ::Failed(frame.GetStatus())) {
         return ic.GetStatus();
     }
-    if (frame.GetVersion().main > classInfo.GetVersion()->main) {
+    if (frame.GetVersion().main > CurrentVersion.main) {
         return ic.Fail(QZ::ErrorCode::BadParameter,
                        "The parameters were stored by a later version of the program.");
     }
