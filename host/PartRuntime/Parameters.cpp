@@ -104,20 +104,15 @@ void Leave(Int16* place, Int16 status) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 using Access = Inside::ParametersAccess;
-using namespace Inside;
 
 std::string NoSuchParameter(Int32 index) {
     return "There is no parameter with the index " + std::to_string(index) + ".";
 }
 
 std::string WrongType(const Parameters& parameters, Int32 index, const Slot& slot, std::string_view wanted) {
-    return "The parameter " + Quoted(Access::NameOf(parameters, index)) + " holds a " +
-           InfoOf(KindOf(slot.value)).name + ", not " + std::string(wanted) + ".";
+    return "The parameter " + Quoted(Access::NameOf(parameters, index)) + " is of the type " +
+           Quoted(InfoOf(KindOf(slot.value)).name) + ", not " + std::string(wanted) + ".";
 }
 
 std::string OutOfRange(const Parameters& parameters, Int32 index, const std::string& value) {
