@@ -9,6 +9,7 @@
 #include "ElementDatabase/Project.hpp"
 #include "ElementSets/ElemSet.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
+#include "PartRuntime/LibrarySet.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 #include "TestElements.hpp"
 
@@ -196,13 +197,10 @@ TEST_F(ProjectTest, AFileThatHoldsNoProjectOpensNothing) {
     EXPECT_EQ(QZ::Count(EDB::Project::GetOpenProjects()), open);
 }
 
-TEST_F(ProjectTest, LookUpsFallBackToTheCurrentSets) {
-    // The sets are only passed along, never looked into.
-    const int current = 0;
-    const int own = 0;
-    const auto* currentSet = reinterpret_cast<const LM::LibrarySet*>(&current);
-    const auto* ownSet = reinterpret_cast<const LM::LibrarySet*>(&own);
-    EDB::Project::SetCurrentLibrarySet(currentSet);
+TEST_F(ProjectTest, LookUpsFallBackToTheDefaultLibrarySet) {
+    const auto defaultSet = std::make_shared<const LM::LibrarySet>();
+    const LM::LibrarySet ownSet;
+    const QZ::Ref<const LM::LibrarySet> former = LM::SetDefaultLibrarySet(defaultSet);
 
     const ODB::Ref<EDB::Project> project = EDB::Project::Create();
     const Graph inProject;
@@ -210,14 +208,15 @@ TEST_F(ProjectTest, LookUpsFallBackToTheCurrentSets) {
     project->GetMainElemSet()->Add(inProject.main, true, false);
     const ODB::Ref<TestSubElem> newPart = MakeSubElem(inProject.main);
 
-    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*outside.part), currentSet);
-    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*inProject.main), currentSet);
-    project->SetLibrarySet(ownSet);
-    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*outside.part), currentSet);
-    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*inProject.part), ownSet);
-    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*newPart), ownSet);
+    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*outside.part), defaultSet.get());
+    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*inProject.main), defaultSet.get());
+    project->SetLibrarySet(&ownSet);
+    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*outside.part), defaultSet.get());
+    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*inProject.part), &ownSet);
+    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*newPart), &ownSet);
 
-    EDB::Project::SetCurrentLibrarySet(nullptr);
+    project->Close();
+    LM::SetDefaultLibrarySet(former);
 }
 
 }  // namespace
