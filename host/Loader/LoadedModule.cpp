@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include "ElementDatabase/ToolRegistration.hpp"
 #include "Foundation/Report.hpp"
 
 namespace Loader {
@@ -60,6 +61,8 @@ QZ::Result<QZ::Owner<LoadedModule>, QZ::ErrorStatus> LoadedModule::Load(const st
         static_cast<void>(module->Unload());
         return fail("its entry routine refused to attach");
     }
+    // The module's element tools get their type ids now that all of its registrations exist.
+    EDB::ToolRegistry::Resolve();
     return module;
 }
 
@@ -81,6 +84,7 @@ QZ::ErrorStatus LoadedModule::Unload() {
                 QZ::UniString("The module " + instance.path.string() + " cannot be unloaded: ") +
                     LastLoaderError()};
     }
+    EDB::ToolRegistry::Resolve();
     if (IsInProcess(instance.path)) {
         return {QZ::ErrorCode::Error, QZ::UniString("The module " + instance.path.string() +
                                                     " stayed in the process after unloading: something still "

@@ -10,8 +10,9 @@
 namespace Loader {
 
 /// A module loaded into the process. Loading builds the module's static objects, which register its classes
-/// with the host, and then calls its entry routine to attach; unloading calls the entry routine to detach and
-/// then removes the module, whose static objects unregister themselves as they are destroyed.
+/// with the host, calls its entry routine to attach and then hands out the type ids of its element tools;
+/// unloading calls the entry routine to detach and then removes the module, whose static objects unregister
+/// themselves as they are destroyed.
 class LoadedModule {
 public:
     /// Fails, leaving nothing loaded, when the library cannot be loaded, is in the process already, has no

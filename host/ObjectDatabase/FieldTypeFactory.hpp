@@ -11,6 +11,10 @@
 #include "ObjectDatabase/FieldType.hpp"
 #include "ObjectDatabase/Ref.hpp"
 
+namespace ADB {
+class AttributeIndex;
+}
+
 namespace ODB {
 
 namespace Imp {
@@ -459,6 +463,27 @@ struct FieldTypeFactory {
         return registered;
     }
 };
+
+// The field types of the host's own values are made once, in the host library. A program or module that uses
+// them calls the library's, so that no copy of its own replaces the library's at load time and is destroyed
+// before the classes that refer to it. Host layers that hold values of their own types in fields add theirs
+// here and beside the instantiations in FieldType.cpp.
+extern template struct FieldTypeFactory<bool>;
+extern template struct FieldTypeFactory<Int8>;
+extern template struct FieldTypeFactory<UInt8>;
+extern template struct FieldTypeFactory<Int16>;
+extern template struct FieldTypeFactory<UInt16>;
+extern template struct FieldTypeFactory<Int32>;
+extern template struct FieldTypeFactory<UInt32>;
+extern template struct FieldTypeFactory<Int64>;
+extern template struct FieldTypeFactory<UInt64>;
+extern template struct FieldTypeFactory<float>;
+extern template struct FieldTypeFactory<double>;
+extern template struct FieldTypeFactory<QZ::UniString>;
+extern template struct FieldTypeFactory<QZ::Guid>;
+extern template struct FieldTypeFactory<Id>;
+extern template struct FieldTypeFactory<QZ::Optional<UInt32>>;
+extern template struct FieldTypeFactory<ADB::AttributeIndex>;
 
 /// The field type of a value type: the host's for its own values, the generated one for others.
 template <class T>
