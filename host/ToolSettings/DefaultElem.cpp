@@ -316,6 +316,10 @@ void DefaultElem::IncrementInfoNum(QZ::UniString& infoString) {
     infoString = QZ::UniString(std::move(text));
 }
 
+QZ::UnID DefaultElem::GetCreatorToolUnID() const {
+    return QZ::NULLUnID;
+}
+
 Int16 DefaultElem::GetCommonPen() const {
     return 0;
 }

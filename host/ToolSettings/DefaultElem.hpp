@@ -8,6 +8,7 @@
 #include "Foundation/Guid.hpp"
 #include "Foundation/Object.hpp"
 #include "Foundation/Property.hpp"
+#include "Foundation/UnID.hpp"
 #include "Foundation/UniString.hpp"
 #include "ToolSettings/DefaultObserver.hpp"
 #include "ToolSettings/Field.hpp"
@@ -132,6 +133,8 @@ public:
     /// Counts up the last number in the text ("Duct - 009" gives "Duct - 010", "Duct - 999" gives
     /// "Duct - 1000"); a text without digits stays as it is.
     static void IncrementInfoNum(QZ::UniString& infoString);
+    /// The tool that made the settings' library-part parameters; the null id when there is none.
+    virtual QZ::UnID GetCreatorToolUnID() const;
     /// The pen that the element draws with as a whole; 0 when there is none.
     virtual Int16 GetCommonPen() const;
     /// The layer of the element as a whole; the invalid index when there is none.

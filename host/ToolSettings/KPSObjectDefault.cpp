@@ -25,6 +25,16 @@ struct FieldEntry {
     void (*copy)(Values&, const Values&);
 };
 
+/// The parameters and the tool that made them.
+bool EqualLibraryPartData(const Values& left, const Values& right) {
+    return left.parameters == right.parameters && left.creatorToolUnID == right.creatorToolUnID;
+}
+
+void CopyLibraryPartData(Values& target, const Values& source) {
+    target.parameters = source.parameters;
+    target.creatorToolUnID = source.creatorToolUnID;
+}
+
 template <auto Member>
 FieldEntry Entry(const XQUtil::Field& field) {
     return {&field, [](const Values& left, const Values& right) { return left.*Member == right.*Member; },
@@ -33,6 +43,8 @@ FieldEntry Entry(const XQUtil::Field& field) {
 
 const QZ::Array<FieldEntry>& GetFieldTable() {
     static const QZ::Array<FieldEntry> table{
+        Entry<&KPSObjectDefault::Values::libPartId>(KPSObjectDefault::LibPartId),
+        {&KPSObjectDefault::LibraryPartData, &EqualLibraryPartData, &CopyLibraryPartData},
         Entry<&KPSObjectDefault::Values::layer>(KPSObjectDefault::Layer),
         Entry<&KPSObjectDefault::Values::homeStory>(KPSObjectDefault::HomeStory),
         Entry<&KPSObjectDefault::Values::level>(KPSObjectDefault::Level),
@@ -68,6 +80,9 @@ QZ::ObjectState::Field Optional(const char* key, QZ::ObjectState::Type type) {
 const QZ::ObjectState::Schema& GetSchema() {
     static const QZ::ObjectState::Schema schema{
         Optional("classifications", QZ::ObjectState::Type::List),
+        Optional("libPartId", QZ::ObjectState::Type::State),
+        Optional("creatorToolId", QZ::ObjectState::Type::State),
+        Optional("libraryPartData", QZ::ObjectState::Type::State),
         Optional("layer", QZ::ObjectState::Type::Integer),
         Optional("homeStory", QZ::ObjectState::Type::Integer),
         Optional("level", QZ::ObjectState::Type::Real),
@@ -101,6 +116,7 @@ QZ::ErrorCode ReadAttribute(QZ::IChannel& ic, ADB::AttributeIndex& index) {
 
 QZ::ErrorCode ReadValues(QZ::IChannel& ic, Values& v, QZ::ClassVersion version) {
     return QZ::FirstError(
+        [&] { return ReadAll(ic, v.libPartId, v.creatorToolUnID, v.parameters); },
         [&] { return ReadAttribute(ic, v.layer); }, [&] { return ic.Read(v.homeStory); },
         [&] { return ic.Read(v.level); }, [&] { return ic.Read(v.infoString); },
         [&] { return ic.Read(v.fixPoint); }, [&] { return ic.Read(v.onePen); },
@@ -120,6 +136,7 @@ QZ::ErrorCode ReadValues(QZ::IChannel& ic, Values& v, QZ::ClassVersion version) 
 }
 
 QZ::ErrorCode WriteValues(QZ::OChannel& oc, const Values& v, QZ::ClassVersion version) {
+    QZ::WriteAll(oc, v.libPartId, v.creatorToolUnID, v.parameters);
     QZ::WriteAll(oc, v.layer, v.homeStory, v.level, v.infoString, v.fixPoint, v.onePen, v.pen,
                  v.useSymbMaterial, v.material, v.useSymbLineType, v.lineType, v.useSymbSectAttrs, v.sideFill,
                  v.contourPen, v.sideFillPen, v.sideFillBGPen, v.visibilityOnStories, v.reflected, v.angle,
@@ -155,6 +172,10 @@ QZ::ClassInfo KPSObjectDefault::classInfo("KPSObjectDefault",
                                            KPSObjectDefaultVersion, ModelElementDefault::GetClassInfoStatic(),
                                            QZ::ObjectStateSchema(&GetSchema())});
 
+const XQUtil::Field KPSObjectDefault::LibPartId("{8BF3B2C7-BCBE-4727-BC32-12B8814B24C5}",
+                                                KPSObjectDefault::classInfo);
+const XQUtil::Field KPSObjectDefault::LibraryPartData("{16978BD6-6D86-484E-AB89-A1FB4399DD3A}",
+                                                      KPSObjectDefault::classInfo);
 const XQUtil::Field KPSObjectDefault::Layer("{64959372-DE14-48AE-99B6-FCB27CB8F400}",
                                             KPSObjectDefault::classInfo);
 const XQUtil::Field KPSObjectDefault::HomeStory("{584005E9-1F7B-41D5-A78A-ABDBD9DEF8DA}",
@@ -332,6 +353,22 @@ void KPSObjectDefault::SetUseXYFixSize(bool value) {
     SetValue<&Values::useXYFixSize>(value);
 }
 
+void KPSObjectDefault::SetLibPartId(const LM::LibPartId& libPartId) {
+    SetValue<&Values::libPartId>(libPartId);
+}
+
+bool KPSObjectDefault::SetParameters(const KPS::Parameters& parameters) {
+    if (parameters.IsNull() && !values.libPartId.IsNull()) {
+        return false;
+    }
+    SetValue<&Values::parameters>(parameters);
+    return true;
+}
+
+void KPSObjectDefault::SetCreatorToolUnID(const QZ::UnID& creatorToolUnID) {
+    SetValue<&Values::creatorToolUnID>(creatorToolUnID);
+}
+
 void KPSObjectDefault::SetInfoString(const QZ::UniString& infoString) {
     SetValue<&Values::infoString>(infoString);
 }
@@ -363,6 +400,12 @@ void KPSObjectDefault::Notify(EDB::IDefaultObserver* observer, const XQUtil::Fie
     }
     if (changed->IsFieldSet(InfoString)) {
         kpsObserver->InfoStringChanged(*this);
+    }
+    if (changed->IsFieldSet(LibPartId)) {
+        kpsObserver->LibPartIdChanged(*this);
+    }
+    if (changed->IsFieldSet(LibraryPartData)) {
+        kpsObserver->LibraryPartDataChanged(*this);
     }
 }
 
@@ -464,12 +507,24 @@ QZ::ErrorStatus KPSObjectDefault::Store(QZ::ObjectState& os) const {
     if (QZ::ErrorStatus status = ModelElementDefault::Store(os); !status.IsOk()) {
         return status;
     }
+    QZ::ObjectState libPartId;
+    values.libPartId.Store(libPartId);
+    QZ::ObjectState creator;
+    creator.Add("mainGuid", values.creatorToolUnID.GetMain());
+    creator.Add("revisionGuid", values.creatorToolUnID.GetRevision());
+    QZ::ObjectState parameters;
+    if (QZ::ErrorStatus status = values.parameters.Store(parameters); !status.IsOk()) {
+        return status;
+    }
     QZ::ObjectState visibility;
     values.visibilityOnStories.Store(visibility);
     const auto attribute = [](const ADB::AttributeIndex& index) {
         return index.ToQZAttributeIndex_Deprecated();
     };
     const QZ::ErrorCode code = QZ::FirstError(
+        [&] { return os.Add("libPartId", std::move(libPartId)); },
+        [&] { return os.Add("creatorToolId", std::move(creator)); },
+        [&] { return os.Add("libraryPartData", std::move(parameters)); },
         [&] { return os.Add("layer", attribute(values.layer)); },
         [&] { return os.Add("homeStory", Int32{values.homeStory}); },
         [&] { return os.Add("level", values.level); },
@@ -499,6 +554,24 @@ QZ::ErrorStatus KPSObjectDefault::Store(QZ::ObjectState& os) const {
 
 QZ::ErrorStatus KPSObjectDefault::RestoreValidated(const QZ::ObjectState& os) {
     Values restored = values;
+    if (const QZ::ObjectState* libPartId = os.FindState("libPartId");
+        libPartId != nullptr && QZ::Failed(restored.libPartId.Restore(*libPartId))) {
+        return {QZ::ErrorCode::BadParameter, "The library part of the tool settings is not a valid id."};
+    }
+    if (const QZ::ObjectState* creator = os.FindState("creatorToolId"); creator != nullptr) {
+        QZ::Guid main;
+        QZ::Guid revision;
+        if (QZ::Failed(creator->Get("mainGuid", main)) ||
+            QZ::Failed(creator->Get("revisionGuid", revision))) {
+            return {QZ::ErrorCode::BadParameter, "The creator tool of the tool settings is not a valid id."};
+        }
+        restored.creatorToolUnID = QZ::UnID(main, revision);
+    }
+    if (const QZ::ObjectState* parameters = os.FindState("libraryPartData"); parameters != nullptr) {
+        if (QZ::ErrorStatus status = restored.parameters.Restore(*parameters); !status.IsOk()) {
+            return status;
+        }
+    }
     const QZ::ObjectState* visibility = os.FindState("visibilityOnStories");
     const bool fits =
         GetAttributeIfPresent(os, "layer", restored.layer) &&

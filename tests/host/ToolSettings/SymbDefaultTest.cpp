@@ -67,8 +67,23 @@ const ADB::AttributeIndex Layer7 = ADB::CreateAttributeIndex(7);
 const ADB::AttributeIndex Fill12 = ADB::CreateAttributeIndex(12);
 
 /// Symbol settings with a value other than the default in every field.
+KPS::Parameters MakeParameters() {
+    KPS::Parameters parameters;
+    parameters.AddNumber("A", 0.4);
+    parameters.AddInteger("MEP_NumberConnections", 2);
+    parameters.AddTextArray("MEP_StrConnectionData", 2, 4);
+    return parameters;
+}
+
+const LM::LibPartId ValvePart(QZ::Guid("{5E0C7B21-A3F4-4D86-9B12-C8E5A7D3F049}"),
+                              QZ::Guid("{2D9A6F13-7B4E-4C05-8A31-E6F2B9C4D870}"), "Valve");
+const QZ::UnID ValveTool(QZ::Guid("{C3B5E8A7-1F2D-4A69-B0E4-7D8C9A6B5F32}"));
+
 SymbDefault MakeCustomSymbol() {
     SymbDefault symbol;
+    symbol.SetLibPartId(ValvePart);
+    symbol.SetParameters(MakeParameters());
+    symbol.SetCreatorToolUnID(ValveTool);
     symbol.SetLayer(Layer7);
     symbol.SetHomeStory(2);
     symbol.SetLevel(1.25);
@@ -104,6 +119,13 @@ TEST(SymbDefaultTest, EachSetterAnnouncesItsOwnFieldOnce) {
         QZ::Array<const Field*> fields;
     };
     const Case cases[] = {
+        {"library part", [](SymbDefault& s) { s.SetLibPartId(ValvePart); }, {&KPSObjectDefault::LibPartId}},
+        {"parameters",
+         [](SymbDefault& s) { s.SetParameters(MakeParameters()); },
+         {&KPSObjectDefault::LibraryPartData}},
+        {"creator tool",
+         [](SymbDefault& s) { s.SetCreatorToolUnID(ValveTool); },
+         {&KPSObjectDefault::LibraryPartData}},
         {"layer", [](SymbDefault& s) { s.SetLayer(Layer7); }, {&KPSObjectDefault::Layer}},
         {"level",
          [](SymbDefault& s) { s.SetLevel(0.4); },
@@ -131,6 +153,25 @@ TEST(SymbDefaultTest, EachSetterAnnouncesItsOwnFieldOnce) {
         }
         EXPECT_EQ(collector.GetChanges(), expected);
     }
+}
+
+TEST(SymbDefaultTest, TheObserversOfTheLibraryPartHearOfItByName) {
+    struct PartObserver : XQElem::IKPSObjectDefaultObserver {
+        void LibPartIdChanged(const KPSObjectDefault& /*settings*/) override { ++partCalls; }
+        void LibraryPartDataChanged(const KPSObjectDefault& /*settings*/) override { ++dataCalls; }
+        int partCalls = 0;
+        int dataCalls = 0;
+    } observer;
+    SymbDefault symbol;
+    symbol.Attach(observer);
+
+    symbol.SetLibPartId(ValvePart);
+    EXPECT_TRUE(symbol.SetParameters(MakeParameters()));
+    EXPECT_FALSE(symbol.SetParameters(KPS::Parameters())) << "a library part always has parameters";
+
+    EXPECT_EQ(observer.partCalls, 1);
+    EXPECT_EQ(observer.dataCalls, 1);
+    EXPECT_FALSE(symbol.GetParameters().IsNull());
 }
 
 TEST(SymbDefaultTest, AChangedSymbolReachesTheSettingsThatHoldIt) {
