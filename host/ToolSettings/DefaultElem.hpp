@@ -14,6 +14,11 @@
 #include "ToolSettings/Field.hpp"
 #include "ToolSettings/FieldMask.hpp"
 
+namespace QZ {
+class XMLIChannel;
+class XMLOChannel;
+}  // namespace QZ
+
 namespace ADB {
 class IAttributeNewIndexTable;
 class IUsedAttrCollection;
@@ -150,6 +155,11 @@ public:
     QZ::ErrorCode Read(QZ::IChannel& ic) override;
     QZ::ErrorCode Write(QZ::OChannel& oc) const override;
     QZ::ErrorStatus Store(QZ::ObjectState& os) const override;
+    /// The XML form: one element per class of the chain, each with its class version, the outermost class
+    /// first. The name and the flags are the caller's context, handed on to every part unchanged.
+    virtual QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& name = {},
+                                   Int32 flags = 0) const;
+    virtual QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix);
 
 protected:
     explicit DefaultElem(const QZ::ClassInfo& ownClass);

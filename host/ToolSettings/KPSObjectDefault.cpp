@@ -5,7 +5,10 @@
 #include "AttributeDatabase/IUsedPenCollection.hpp"
 #include "Foundation/Channel.hpp"
 #include "Foundation/ObjectState.hpp"
+#include "Foundation/XMLIChannel.hpp"
+#include "Foundation/XMLOChannel.hpp"
 #include "ToolSettings/AttributeTypes.hpp"
+#include "ToolSettings/VersionCheck.hpp"
 
 namespace XQElem {
 
@@ -145,6 +148,155 @@ QZ::ErrorCode WriteValues(QZ::OChannel& oc, const Values& v, QZ::ClassVersion ve
         QZ::WriteAll(oc, v.autoOnStoryVisibility, v.useXYFixSize);
     }
     return oc.GetStatus();
+}
+
+constexpr std::string_view HexDigits = "0123456789ABCDEF";
+
+/// The parameters in XML: the hexadecimal text of their binary form, which keeps every type and flag.
+QZ::ErrorCode WriteParametersXML(QZ::XMLOChannel& ox, std::string_view name,
+                                 const KPS::Parameters& parameters) {
+    QZ::OChannel oc;
+    if (QZ::Failed(parameters.Write(oc))) {
+        return ox.Fail(oc.GetStatus(), oc.GetErrorStatus().GetMessage());
+    }
+    QZ::String text;
+    text.reserve(oc.GetBytes().size() * 2);
+    for (const UInt8 byte : oc.GetBytes()) {
+        text += HexDigits[byte >> 4];
+        text += HexDigits[byte & 0xF];
+    }
+    return ox.WriteXML(name, QZ::UniString(std::move(text)));
+}
+
+QZ::ErrorCode ReadParametersXML(QZ::XMLIChannel& ix, std::string_view name, KPS::Parameters& parameters) {
+    QZ::UniString text;
+    if (QZ::Failed(ix.ReadXML(name, text))) {
+        return ix.GetStatus();
+    }
+    const QZ::String& hex = text.ToUtf8();
+    const auto digit = [](char c) { return static_cast<Int32>(HexDigits.find(c)); };
+    if (hex.size() % 2 != 0 || hex.find_first_not_of(HexDigits) != QZ::String::npos) {
+        return ix.Fail(QZ::ErrorCode::ReadFailed,
+                       "The library-part parameters of the tool settings are damaged.");
+    }
+    QZ::Array<UInt8> bytes;
+    bytes.reserve(hex.size() / 2);
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        bytes.push_back(static_cast<UInt8>(digit(hex[i]) << 4 | digit(hex[i + 1])));
+    }
+    QZ::IChannel ic(bytes);
+    if (QZ::Failed(parameters.Read(ic))) {
+        return ix.Fail(QZ::ErrorCode::ReadFailed,
+                       "The library-part parameters of the tool settings are damaged: " +
+                           ic.GetErrorStatus().GetMessage().ToUtf8());
+    }
+    return QZ::NoError;
+}
+
+QZ::ErrorCode WriteAttributeXML(QZ::XMLOChannel& ox, std::string_view name,
+                                const ADB::AttributeIndex& index) {
+    return ox.WriteXML(name, index.ToQZAttributeIndex_Deprecated());
+}
+
+QZ::ErrorCode ReadAttributeXML(QZ::XMLIChannel& ix, std::string_view name, ADB::AttributeIndex& index) {
+    Int32 number = 0;
+    if (QZ::Failed(ix.ReadXML(name, number))) {
+        return ix.GetStatus();
+    }
+    index = ADB::CreateAttributeIndex(number);
+    return QZ::NoError;
+}
+
+QZ::ErrorCode WriteValuesXML(QZ::XMLOChannel& ox, const Values& v) {
+    {
+        const QZ::XMLTag part(ox, "LibPartId");
+        QZ::FirstError([&] { return ox.WriteXML("MainGuid", v.libPartId.GetMainGuid()); },
+                       [&] { return ox.WriteXML("RevisionGuid", v.libPartId.GetRevisionGuid()); },
+                       [&] { return ox.WriteXML("Name", v.libPartId.GetName()); });
+    }
+    {
+        const QZ::XMLTag creator(ox, "CreatorToolId");
+        QZ::FirstError([&] { return ox.WriteXML("MainGuid", v.creatorToolUnID.GetMain()); },
+                       [&] { return ox.WriteXML("RevisionGuid", v.creatorToolUnID.GetRevision()); });
+    }
+    return QZ::FirstError(
+        [&] { return WriteParametersXML(ox, "LibraryPartData", v.parameters); },
+        [&] { return WriteAttributeXML(ox, "Layer", v.layer); },
+        [&] { return ox.WriteXML("HomeStory", v.homeStory); }, [&] { return ox.WriteXML("Level", v.level); },
+        [&] { return ox.WriteXML("InfoString", v.infoString); },
+        [&] { return ox.WriteXML("FixPoint", v.fixPoint); }, [&] { return ox.WriteXML("OnePen", v.onePen); },
+        [&] { return ox.WriteXML("Pen", v.pen); },
+        [&] { return ox.WriteXML("UseSymbMaterial", v.useSymbMaterial); },
+        [&] { return WriteAttributeXML(ox, "Material", v.material); },
+        [&] { return ox.WriteXML("UseSymbLineType", v.useSymbLineType); },
+        [&] { return WriteAttributeXML(ox, "LineType", v.lineType); },
+        [&] { return ox.WriteXML("UseSymbSectAttrs", v.useSymbSectAttrs); },
+        [&] { return WriteAttributeXML(ox, "SideFill", v.sideFill); },
+        [&] { return ox.WriteXML("ContourPen", v.contourPen); },
+        [&] { return ox.WriteXML("SideFillPen", v.sideFillPen); },
+        [&] { return ox.WriteXML("SideFillBGPen", v.sideFillBGPen); },
+        [&] { return ox.WriteXML("VisibilityOnStories", v.visibilityOnStories); },
+        [&] { return ox.WriteXML("AutoOnStoryVisibility", v.autoOnStoryVisibility); },
+        [&] { return ox.WriteXML("Reflected", v.reflected); }, [&] { return ox.WriteXML("Angle", v.angle); },
+        [&] { return ox.WriteXML("XRatioOrSize", v.xRatioOrSize); },
+        [&] { return ox.WriteXML("YRatioOrSize", v.yRatioOrSize); },
+        [&] { return ox.WriteXML("UseXYFixSize", v.useXYFixSize); });
+}
+
+QZ::ErrorCode ReadValuesXML(QZ::XMLIChannel& ix, Values& v, QZ::ClassVersion version) {
+    const auto readLibPartId = [&] {
+        const QZ::XMLITag part(ix, "LibPartId");
+        QZ::Guid main;
+        QZ::Guid revision;
+        QZ::UniString name;
+        if (!QZ::Failed(QZ::FirstError([&] { return part.GetStatus(); },
+                                       [&] { return ix.ReadXML("MainGuid", main); },
+                                       [&] { return ix.ReadXML("RevisionGuid", revision); },
+                                       [&] { return ix.ReadXML("Name", name); }))) {
+            v.libPartId = LM::LibPartId(main, revision, std::move(name));
+        }
+        return ix.GetStatus();
+    };
+    const auto readCreator = [&] {
+        const QZ::XMLITag creator(ix, "CreatorToolId");
+        QZ::Guid main;
+        QZ::Guid revision;
+        if (!QZ::Failed(QZ::FirstError([&] { return creator.GetStatus(); },
+                                       [&] { return ix.ReadXML("MainGuid", main); },
+                                       [&] { return ix.ReadXML("RevisionGuid", revision); }))) {
+            v.creatorToolUnID = QZ::UnID(main, revision);
+        }
+        return ix.GetStatus();
+    };
+    return QZ::FirstError(
+        readLibPartId, readCreator, [&] { return ReadParametersXML(ix, "LibraryPartData", v.parameters); },
+        [&] { return ReadAttributeXML(ix, "Layer", v.layer); },
+        [&] { return ix.ReadXML("HomeStory", v.homeStory); }, [&] { return ix.ReadXML("Level", v.level); },
+        [&] { return ix.ReadXML("InfoString", v.infoString); },
+        [&] { return ix.ReadXML("FixPoint", v.fixPoint); }, [&] { return ix.ReadXML("OnePen", v.onePen); },
+        [&] { return ix.ReadXML("Pen", v.pen); },
+        [&] { return ix.ReadXML("UseSymbMaterial", v.useSymbMaterial); },
+        [&] { return ReadAttributeXML(ix, "Material", v.material); },
+        [&] { return ix.ReadXML("UseSymbLineType", v.useSymbLineType); },
+        [&] { return ReadAttributeXML(ix, "LineType", v.lineType); },
+        [&] { return ix.ReadXML("UseSymbSectAttrs", v.useSymbSectAttrs); },
+        [&] { return ReadAttributeXML(ix, "SideFill", v.sideFill); },
+        [&] { return ix.ReadXML("ContourPen", v.contourPen); },
+        [&] { return ix.ReadXML("SideFillPen", v.sideFillPen); },
+        [&] { return ix.ReadXML("SideFillBGPen", v.sideFillBGPen); },
+        [&] { return ix.ReadXML("VisibilityOnStories", v.visibilityOnStories); },
+        [&] {
+            return version.minor >= StoryAutomationSinceMinor
+                       ? ix.ReadXML("AutoOnStoryVisibility", v.autoOnStoryVisibility)
+                       : QZ::NoError;
+        },
+        [&] { return ix.ReadXML("Reflected", v.reflected); }, [&] { return ix.ReadXML("Angle", v.angle); },
+        [&] { return ix.ReadXML("XRatioOrSize", v.xRatioOrSize); },
+        [&] { return ix.ReadXML("YRatioOrSize", v.yRatioOrSize); },
+        [&] {
+            return version.minor >= StoryAutomationSinceMinor ? ix.ReadXML("UseXYFixSize", v.useXYFixSize)
+                                                              : QZ::NoError;
+        });
 }
 
 /// Reads the key when it is there; false when it holds a value of another kind or out of range.
@@ -481,9 +633,8 @@ QZ::ErrorCode KPSObjectDefault::Read(QZ::IChannel& ic) {
     if (QZ::Failed(frame.GetStatus())) {
         return frame.GetStatus();
     }
-    if (frame.GetVersion().main != CurrentMainVersion) {
-        return ic.Fail(QZ::ErrorCode::BadParameter,
-                       "The tool settings were saved by a newer version of the program and cannot be read.");
+    if (QZ::Failed(EDB::CheckReadableVersion(ic, frame.GetVersion().main, CurrentMainVersion))) {
+        return ic.GetStatus();
     }
     Values read = values;
     if (QZ::Failed(ModelElementDefault::Read(ic)) || QZ::Failed(ReadValues(ic, read, frame.GetVersion()))) {
@@ -495,12 +646,33 @@ QZ::ErrorCode KPSObjectDefault::Read(QZ::IChannel& ic) {
 
 QZ::ErrorCode KPSObjectDefault::Write(QZ::OChannel& oc) const {
     const QZ::OutputFrame frame(oc, &classInfo);
-    if (frame.GetVersion().main != CurrentMainVersion) {
-        return oc.Fail(QZ::ErrorCode::BadParameter,
-                       "The tool settings have no form of the version asked for.");
+    if (QZ::Failed(EDB::CheckWritableVersion(oc, frame.GetVersion().main, CurrentMainVersion))) {
+        return oc.GetStatus();
     }
     return QZ::FirstError([&] { return ModelElementDefault::Write(oc); },
                           [&] { return WriteValues(oc, values, frame.GetVersion()); });
+}
+
+QZ::ErrorCode KPSObjectDefault::WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& name, Int32 flags) const {
+    const QZ::XMLTag tag(ox, "KPSObjectDefault");
+    return QZ::FirstError([&] { return tag.GetStatus(); },
+                          [&] { return ox.WriteVersion(KPSObjectDefaultVersion); },
+                          [&] { return ModelElementDefault::WriteXML(ox, name, flags); },
+                          [&] { return WriteValuesXML(ox, values); });
+}
+
+QZ::ErrorCode KPSObjectDefault::ReadXML(QZ::XMLIChannel& ix) {
+    const QZ::XMLITag tag(ix, "KPSObjectDefault");
+    const QZ::ClassVersion version = tag.GetVersion().value_or(KPSObjectDefaultVersion);
+    Values read = values;
+    const QZ::ErrorCode code = QZ::FirstError(
+        [&] { return tag.GetStatus(); },
+        [&] { return EDB::CheckReadableVersion(ix, version.main, CurrentMainVersion); },
+        [&] { return ModelElementDefault::ReadXML(ix); }, [&] { return ReadValuesXML(ix, read, version); });
+    if (!QZ::Failed(code)) {
+        values = std::move(read);
+    }
+    return code;
 }
 
 QZ::ErrorStatus KPSObjectDefault::Store(QZ::ObjectState& os) const {

@@ -5,6 +5,8 @@
 #include "AttributeDatabase/IUsedPenCollection.hpp"
 #include "Foundation/Channel.hpp"
 #include "Foundation/ObjectState.hpp"
+#include "Foundation/XMLIChannel.hpp"
+#include "Foundation/XMLOChannel.hpp"
 #include "TestSettings.hpp"
 #include "ToolSettings/AttributeTypes.hpp"
 #include "ToolSettings/DefaultElemChanges.hpp"
@@ -298,4 +300,67 @@ TEST(SymbDefaultTest, AttributesAndPensAreCollectedAndRenumbered) {
     symbol.ReindAttr(table);
     EXPECT_EQ(symbol.GetLayer(), ADB::CreateAttributeIndex(2));
     EXPECT_EQ(symbol.GetSideFill(), Fill12) << "only indices of their own kind change";
+}
+
+TEST(SymbDefaultTest, TheXMLFormRoundTripsAndReadsTheOlderVersion) {
+    SymbDefault custom = MakeCustomSymbol();
+    custom.SetClassificationItems({QZ::Guid("{7E2A9C14-3B5D-4F68-A0C1-9D4E6B8F2A37}")});
+    QZ::XMLOChannel ox;
+    ASSERT_EQ(custom.WriteXML(ox), QZ::NoError);
+    {
+        QZ::XMLIChannel ix(ox.GetText());
+        SymbDefault read;
+        ASSERT_EQ(read.ReadXML(ix), QZ::NoError) << ix.GetErrorStatus().GetMessage();
+        EXPECT_EQ(read.Compare(custom), EDB::DefaultElem::Equal);
+    }
+
+    // Version 1.0 had neither automatic story visibility nor fixed sizes.
+    std::string older(ox.GetText());
+    const auto erase = [&](const std::string& part) {
+        const auto at = older.find(part);
+        ASSERT_NE(at, std::string::npos) << part;
+        older.erase(at, part.size());
+    };
+    erase("<AutoOnStoryVisibility>false</AutoOnStoryVisibility>");
+    erase("<UseXYFixSize>true</UseXYFixSize>");
+    older.replace(older.find("<KPSObjectDefault version=\"1.1\">"), 32, "<KPSObjectDefault version=\"1.0\">");
+    QZ::XMLIChannel ix(older);
+    SymbDefault read;
+    ASSERT_EQ(read.ReadXML(ix), QZ::NoError) << ix.GetErrorStatus().GetMessage();
+    FieldMaskT<SymbDefault> differences;
+    read.Compare(custom, FieldMaskT<SymbDefault>::Full(), &differences);
+    FieldMaskT<SymbDefault> missing;
+    missing.SetField(KPSObjectDefault::AutoOnStoryVisibility);
+    missing.SetField(KPSObjectDefault::UseXYFixSize);
+    EXPECT_EQ(differences, missing);
+}
+
+TEST(SymbDefaultTest, XMLOfANewerVersionOrWithDamagedParametersIsRefused) {
+    QZ::XMLOChannel ox;
+    ASSERT_EQ(MakeCustomSymbol().WriteXML(ox), QZ::NoError);
+    const std::string written(ox.GetText());
+    struct Case {
+        const char* name;
+        std::string from;
+        std::string to;
+        QZ::ErrorCode expected;
+    };
+    const Case cases[] = {
+        {"newer main version", "<KPSObjectDefault version=\"1.1\">", "<KPSObjectDefault version=\"2.0\">",
+         QZ::ErrorCode::BadParameter},
+        {"parameters not hexadecimal", "<LibraryPartData>01", "<LibraryPartData>0Z",
+         QZ::ErrorCode::ReadFailed},
+        {"parameters cut short", "0000</LibraryPartData>", "</LibraryPartData>", QZ::ErrorCode::ReadFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = written;
+        ASSERT_NE(text.find(c.from), std::string::npos);
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        QZ::XMLIChannel ix(text);
+        SymbDefault read;
+        EXPECT_EQ(read.ReadXML(ix), c.expected);
+        EXPECT_FALSE(ix.GetErrorStatus().GetMessage().IsEmpty());
+        EXPECT_EQ(read.Compare(SymbDefault()), EDB::DefaultElem::Equal) << "nothing was taken";
+    }
 }
