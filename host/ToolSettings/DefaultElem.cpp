@@ -97,7 +97,7 @@ DefaultElem::~DefaultElem() {
 }
 
 void DefaultElem::Init() {
-    classificationItems.clear();
+    SetClassificationItems({});
 }
 
 // Notification
