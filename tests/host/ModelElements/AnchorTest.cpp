@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "ModelElements/Anchor.hpp"
-
 TEST(AnchorTest, TheNineAnchorsLieInThreeRowsOfThree) {
     using enum XQElem::Anchor;
     struct Case {
