@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelElements/Anchor.hpp"
+
 TEST(AnchorTest, TheNineAnchorsLieInThreeRowsOfThree) {
     using enum XQElem::Anchor;
     struct Case {
