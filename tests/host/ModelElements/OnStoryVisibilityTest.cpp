@@ -7,13 +7,7 @@
 namespace {
 
 XQElem::OnStoryVisibility Visibility(bool home, bool allBelow, bool allAbove, Int16 below, Int16 above) {
-    XQElem::OnStoryVisibility visibility;
-    visibility.showOnHomeStory = home;
-    visibility.showOnAllStoriesBelow = allBelow;
-    visibility.showOnAllStoriesAbove = allAbove;
-    visibility.storiesBelow = below;
-    visibility.storiesAbove = above;
-    return visibility;
+    return XQElem::OnStoryVisibility(home, allBelow, allAbove, below, above);
 }
 
 }  // namespace
@@ -75,12 +69,17 @@ TEST(OnStoryVisibilityTest, AFailedReadOrRestoreLeavesTheValueAlone) {
     EXPECT_NE(read.Read(truncated), QZ::NoError);
     EXPECT_EQ(read, original);
 
-    QZ::ObjectState partial;
-    partial.Add("showOnHomeStory", true);
-    partial.Add("storiesBelow", 2);
+    QZ::ObjectState wrongKind;
+    wrongKind.Add("showOnHome", true);
+    wrongKind.Add("storiesBelow", "two");
     XQElem::OnStoryVisibility restored = original;
-    const QZ::ErrorStatus status = restored.Restore(partial);
+    const QZ::ErrorStatus status = restored.Restore(wrongKind);
     EXPECT_EQ(status.GetCode(), QZ::ErrorCode::BadParameter);
     EXPECT_FALSE(status.GetMessage().IsEmpty());
     EXPECT_EQ(restored, original);
+
+    QZ::ObjectState partial;
+    partial.Add("showOnHome", true);
+    ASSERT_TRUE(restored.Restore(partial).IsOk());
+    EXPECT_EQ(restored, Visibility(true, false, true, 1, 1)) << "the keys that are there are taken";
 }
