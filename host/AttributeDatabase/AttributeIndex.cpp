@@ -2,6 +2,8 @@
 
 #include "Foundation/Channel.hpp"
 #include "Foundation/ObjectState.hpp"
+#include "Foundation/XMLIChannel.hpp"
+#include "Foundation/XMLOChannel.hpp"
 
 namespace ADB {
 
@@ -22,6 +24,19 @@ QZ::ErrorCode AttributeIndex::Read(QZ::IChannel& ic) {
 
 QZ::ErrorCode AttributeIndex::Write(QZ::OChannel& oc) const {
     return oc.Write(number);
+}
+
+QZ::ErrorCode AttributeIndex::ReadXML(QZ::XMLIChannel& ix, std::string_view name) {
+    Int32 stored = 0;
+    if (QZ::Failed(ix.ReadXML(name, stored))) {
+        return ix.GetStatus();
+    }
+    *this = CreateAttributeIndex(stored);
+    return QZ::NoError;
+}
+
+QZ::ErrorCode AttributeIndex::WriteXML(QZ::XMLOChannel& ox, std::string_view name) const {
+    return ox.WriteXML(name, number);
 }
 
 QZ::ErrorCode AttributeIndex::Store(QZ::ObjectState& os) const {

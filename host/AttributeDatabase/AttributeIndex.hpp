@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <functional>
+#include <string_view>
 
 #include "Foundation/ErrorCode.hpp"
 #include "Foundation/Types.hpp"
@@ -10,6 +11,8 @@ namespace QZ {
 class IChannel;
 class OChannel;
 class ObjectState;
+class XMLIChannel;
+class XMLOChannel;
 }  // namespace QZ
 
 namespace ADB {
@@ -32,6 +35,10 @@ public:
     /// The number as an Int32.
     QZ::ErrorCode Read(QZ::IChannel& ic);
     QZ::ErrorCode Write(QZ::OChannel& oc) const;
+
+    /// One element that holds the number: `ox.WriteXML("RoutingElementLayer", layer)`.
+    QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix, std::string_view name);
+    QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox, std::string_view name) const;
 
     /// The number under "index". Storing fails with BadParameter when the state holds that key already;
     /// restoring fails, leaving the index as it was, when the state holds no integer there.

@@ -2,28 +2,13 @@
 
 #include <algorithm>
 
-#include <utf8proc.h>
-
 namespace QZ {
 
-namespace {
-
-bool IsValidUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-    auto remaining = static_cast<utf8proc_ssize_t>(text.size());
-    while (remaining > 0) {
-        utf8proc_int32_t codePoint = 0;
-        const utf8proc_ssize_t length = utf8proc_iterate(bytes, remaining, &codePoint);
-        if (length <= 0) {
-            return false;
-        }
-        bytes += length;
-        remaining -= length;
-    }
-    return true;
-}
-
-}  // namespace
+const ClassInfo ArrayPrivate::classInfo("QZ::Array",
+                                        {Guid("{8C1F4B2E-6A3D-4F59-B7E0-2D9C5A81F364}"), ClassVersion{1, 0}});
+const ClassInfo VariantExtensionsPrivate::classInfo("QZ::Variant",
+                                                    {Guid("{A4E27C9B-1D58-4B36-9F02-6E8B3C7D5A19}"),
+                                                     ClassVersion{1, 0}});
 
 ErrorCode Channel::Fail(ErrorCode code, UniString message) {
     if (status.IsOk()) {
@@ -94,7 +79,7 @@ ErrorCode Read(IChannel& ic, UniString& text) {
     }
     std::string utf8(count, '\0');
     ic.ReadBytes(utf8.data(), count);
-    if (!IsValidUtf8(utf8)) {
+    if (!UniString::IsValidUtf8(utf8)) {
         return ic.Fail(ErrorCode::ReadFailed, "A stored text is not valid UTF-8.");
     }
     text = UniString(std::move(utf8));

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "Foundation/ClassInfo.hpp"
 #include "Foundation/Containers.hpp"
@@ -167,6 +169,36 @@ ErrorCode Write(OChannel& oc, const Guid& guid);
 ErrorCode Read(IChannel& ic, UniString& text);
 ErrorCode Write(OChannel& oc, const UniString& text);
 
+namespace ArrayPrivate {
+/// The class whose frame encloses the binary form of every array.
+extern const ClassInfo classInfo;
+}  // namespace ArrayPrivate
+
+namespace VariantExtensionsPrivate {
+/// The class whose frame encloses the binary form of every variant.
+extern const ClassInfo classInfo;
+}  // namespace VariantExtensionsPrivate
+
+/// A bool (present), then the value only when present.
+template <class T>
+ErrorCode Read(IChannel& ic, Optional<T>& value);
+template <class T>
+ErrorCode Write(OChannel& oc, const Optional<T>& value);
+
+/// A frame of the array class around the UInt32 count and the elements. Reading empties the array first and
+/// stops at the first error, keeping the elements read before it.
+template <class T>
+ErrorCode Read(IChannel& ic, Array<T>& values);
+template <class T>
+ErrorCode Write(OChannel& oc, const Array<T>& values);
+
+/// A frame of the variant class around the UInt16 index of the alternative and the alternative. Reading an
+/// unknown index fails with ReadFailed; a failed read leaves the variant as it was.
+template <class... Types>
+ErrorCode Read(IChannel& ic, Variant<Types...>& value);
+template <class... Types>
+ErrorCode Write(OChannel& oc, const Variant<Types...>& value);
+
 /// Reads the values in order and stops at the first error.
 template <class... Values>
 ErrorCode ReadAll(IChannel& ic, Values&... values) {
@@ -226,5 +258,106 @@ private:
     std::size_t bodyStart = 0;
     ClassVersion version;
 };
+
+template <class T>
+ErrorCode Read(IChannel& ic, Optional<T>& value) {
+    bool present = false;
+    if (Failed(Read(ic, present))) {
+        return ic.GetStatus();
+    }
+    if (!present) {
+        value.reset();
+        return NoError;
+    }
+    T read{};
+    if (Failed(Read(ic, read))) {
+        return ic.GetStatus();
+    }
+    value = std::move(read);
+    return NoError;
+}
+
+template <class T>
+ErrorCode Write(OChannel& oc, const Optional<T>& value) {
+    return FirstError([&] { return Write(oc, value.has_value()); },
+                      [&] { return value.has_value() ? Write(oc, *value) : NoError; });
+}
+
+template <class T>
+ErrorCode Read(IChannel& ic, Array<T>& values) {
+    values.clear();
+    InputFrame frame(ic, &ArrayPrivate::classInfo);
+    UInt32 count = 0;
+    if (Failed(Read(ic, count))) {
+        return ic.GetStatus();
+    }
+    // The count sizes nothing: a count beyond the data fails at the data's end.
+    for (UInt32 i = 0; i < count; ++i) {
+        T element{};
+        if (Failed(Read(ic, element))) {
+            return ic.GetStatus();
+        }
+        values.push_back(std::move(element));
+    }
+    return NoError;
+}
+
+template <class T>
+ErrorCode Write(OChannel& oc, const Array<T>& values) {
+    if (values.size() > std::numeric_limits<UInt32>::max()) {
+        return oc.Fail(ErrorCode::WriteFailed, "An array is too long to be stored.");
+    }
+    OutputFrame frame(oc, &ArrayPrivate::classInfo);
+    ErrorCode code = Write(oc, Count(values));
+    for (auto element = values.begin(); element != values.end() && !Failed(code); ++element) {
+        code = Write(oc, static_cast<const T&>(*element));
+    }
+    return code;
+}
+
+namespace VariantExtensionsPrivate {
+
+template <class Alternative, class Variant>
+ErrorCode ReadAlternative(IChannel& ic, Variant& value) {
+    Alternative read{};
+    if (!Failed(Read(ic, read))) {
+        value = std::move(read);
+    }
+    return ic.GetStatus();
+}
+
+template <class Variant, std::size_t... Index>
+ErrorCode ReadIndexed(IChannel& ic, Variant& value, UInt16 index, std::index_sequence<Index...>) {
+    ErrorCode code = NoError;
+    static_cast<void>(
+        ((index == Index &&
+          (code = ReadAlternative<std::variant_alternative_t<Index, Variant>>(ic, value), true)) ||
+         ...));
+    return code;
+}
+
+}  // namespace VariantExtensionsPrivate
+
+template <class... Types>
+ErrorCode Read(IChannel& ic, Variant<Types...>& value) {
+    InputFrame frame(ic, &VariantExtensionsPrivate::classInfo);
+    UInt16 index = 0;
+    if (Failed(Read(ic, index))) {
+        return ic.GetStatus();
+    }
+    if (index >= sizeof...(Types)) {
+        return ic.Fail(ErrorCode::ReadFailed,
+                       "A stored value names an alternative that this version does not know.");
+    }
+    return VariantExtensionsPrivate::ReadIndexed(ic, value, index, std::index_sequence_for<Types...>());
+}
+
+template <class... Types>
+ErrorCode Write(OChannel& oc, const Variant<Types...>& value) {
+    OutputFrame frame(oc, &VariantExtensionsPrivate::classInfo);
+    return FirstError(
+        [&] { return Write(oc, static_cast<UInt16>(value.index())); },
+        [&] { return std::visit([&](const auto& alternative) { return Write(oc, alternative); }, value); });
+}
 
 }  // namespace QZ

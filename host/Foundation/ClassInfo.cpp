@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Foundation/Object.hpp"
+#include "Foundation/StaticInstantiable.hpp"
 
 namespace QZ {
 
@@ -31,6 +32,7 @@ ClassInfo::ClassInfo(std::string_view name, PropertyList properties)
     }
     GetRegistry().push_back(this);
     ++registryGeneration;
+    StaticInstantiable::ClassRegistered();
 }
 
 ClassInfo::~ClassInfo() {

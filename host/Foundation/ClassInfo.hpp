@@ -76,6 +76,11 @@ public:
         return nullptr;
     }
 
+    /// The extension of that kind for this class or its nearest base; null when there is none. Defined in
+    /// Foundation/Extension.hpp, which `Kind` derives from.
+    template <class Kind>
+    const Kind* GetExtension() const;
+
     /// A default-constructed object; null for an abstract class or when construction throws.
     Owner<Object> CreateInstance() const;
 

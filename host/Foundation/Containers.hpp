@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,12 +32,16 @@ using Variant = std::variant<Types...>;
 template <class T>
 using Owner = std::unique_ptr<T>;
 
-/// The counting policy of a Ref: the count of references to the value, kept beside it.
+/// The way a Ref counts its owners; the host has this one kind, a counter that is safe across threads.
 struct Counter {};
 
-/// Shared ownership of a value that is no database object. `Ref<T, Counter>` is the same type as `Ref<T>`.
+/// Shared ownership of a value that is no database object.
 template <class T, class Counting = Counter>
 using Ref = std::shared_ptr<T>;
+
+/// A sequence whose elements keep their addresses as it grows at either end.
+template <class T, std::size_t PageSize>
+using PagedArray = std::deque<T>;
 
 /// An 8-bit text for the program's own use; text for people is a UniString.
 using String = std::string;

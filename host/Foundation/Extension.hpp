@@ -31,4 +31,9 @@ private:
     const std::type_info* kind;
 };
 
+template <class Kind>
+const Kind* ClassInfo::GetExtension() const {
+    return ClassExtension::Find<Kind>(this);
+}
+
 }  // namespace QZ

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <iosfwd>
+#include <optional>
 #include <string_view>
 
 #include "Foundation/Types.hpp"
@@ -16,21 +17,24 @@ public:
     constexpr Guid(UInt64 high, UInt64 low) : high(high), low(low) {}
 
     /// Parses the 8-4-4-4-12 form, with or without braces, in either case. Bad text gives the null GUID.
-    constexpr explicit Guid(std::string_view text) {
+    constexpr explicit Guid(std::string_view text) : Guid(TryParse(text).value_or(Guid())) {}
+
+    /// The same parse, which tells bad text apart from the null GUID's own text: none for bad text.
+    static constexpr std::optional<Guid> TryParse(std::string_view text) {
         constexpr std::string_view pattern = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
         if (text.starts_with('{') && text.ends_with('}')) {
             text = text.substr(1, text.size() - 2);
         }
         if (text.size() != pattern.size()) {
-            return;
+            return std::nullopt;
         }
         Guid parsed;
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (pattern[i] == '-' ? text[i] != '-' : !parsed.AppendDigit(text[i])) {
-                return;
+                return std::nullopt;
             }
         }
-        *this = parsed;
+        return parsed;
     }
 
     /// A new random GUID.

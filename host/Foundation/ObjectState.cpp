@@ -77,14 +77,6 @@ std::string_view DescribeType(ObjectState::Type type) {
     return "a value";
 }
 
-/// The parser gives the null GUID for bad text too; this tells the null GUID's own text apart.
-bool IsNullGuidText(std::string_view text) {
-    if (text.starts_with('{') && text.ends_with('}')) {
-        text = text.substr(1, text.size() - 2);
-    }
-    return text == "00000000-0000-0000-0000-000000000000";
-}
-
 }  // namespace
 
 ObjectState::ObjectState() = default;
@@ -175,11 +167,11 @@ ErrorCode ObjectState::Get(std::string_view key, Guid& value) const {
     if (Failed(Get(key, text))) {
         return ErrorCode::BadParameter;
     }
-    const Guid parsed(text.ToUtf8());
-    if (parsed.IsNull() && !IsNullGuidText(text.ToUtf8())) {
+    const Optional<Guid> parsed = Guid::TryParse(text.ToUtf8());
+    if (!parsed) {
         return ErrorCode::BadParameter;
     }
-    value = parsed;
+    value = *parsed;
     return NoError;
 }
 

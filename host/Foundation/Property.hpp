@@ -16,23 +16,39 @@ struct Marker {
     std::string_view name;
 };
 
-/// The value that a registration gives for a PropertyKey.
 template <class T>
-struct CustomPropertyValue {
-    std::string_view key;
-    T value;
-    std::string_view name;
-};
+struct CustomPropertyValue;
 
 /// A property that carries a value. Calling the key makes the list item: `EDB::DefaultDrawIndexValue(8)`.
 template <class T>
 struct PropertyKey {
     std::string_view key;
 
-    constexpr CustomPropertyValue<T> operator()(T value, std::string_view name = {}) const {
-        return {key, std::move(value), name};
-    }
+    constexpr CustomPropertyValue<T> operator()(T value, std::string_view name = {}) const;
 };
+
+/// The value that a registration gives for a PropertyKey, with an optional name for people.
+template <class T>
+struct CustomPropertyValue {
+    constexpr CustomPropertyValue(std::string_view key, T value, std::string_view name = {})
+        : key(key), value(std::move(value)), name(name) {}
+    constexpr CustomPropertyValue(PropertyKey<T> key, T value, std::string_view name = {})
+        : CustomPropertyValue(key.key, std::move(value), name) {}
+
+    std::string_view key;
+    T value;
+    std::string_view name;
+};
+
+/// The same, spelt as a value kept in a static of its own: `CustomClassPropertyValueStatic(key, &typeId,
+/// "id")`.
+template <class T>
+using CustomClassPropertyValueStatic = CustomPropertyValue<T>;
+
+template <class T>
+constexpr CustomPropertyValue<T> PropertyKey<T>::operator()(T value, std::string_view name) const {
+    return {key, std::move(value), name};
+}
 
 /// One item of a registration: a marker, a keyed value, the address of a base class's registration, or any
 /// value whose type says what it means (a Guid, a ClassVersion, an ODB::Ownership).

@@ -16,8 +16,16 @@ public:
     UniString(std::string utf8) : text(std::move(utf8)) {}
     explicit UniString(std::string_view utf8) : text(utf8) {}
 
+    /// Whether bytes are UTF-8 that a UniString may hold; text from outside is checked before it is taken.
+    static bool IsValidUtf8(std::string_view utf8);
+
     bool IsEmpty() const { return text.empty(); }
     const std::string& ToUtf8() const { return text; }
+
+    /// Each character in its upper-case form, as Unicode defines it for a single character.
+    UniString ToUpper() const;
+    /// Equality of the upper-case forms: the comparison of names that people type.
+    bool IsEqualIgnoringCase(const UniString& other) const { return ToUpper() == other.ToUpper(); }
 
     UniString& operator+=(const UniString& tail) {
         text += tail.text;

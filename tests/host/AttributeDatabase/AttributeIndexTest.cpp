@@ -6,6 +6,8 @@
 #include "AttributeDatabase/AttributeIndex.hpp"
 #include "Foundation/Channel.hpp"
 #include "Foundation/ObjectState.hpp"
+#include "Foundation/XMLIChannel.hpp"
+#include "Foundation/XMLOChannel.hpp"
 
 TEST(AttributeIndexTest, PositiveNumbersAreValidIndicesAndTheRestIsTheInvalidOne) {
     struct Case {
@@ -51,6 +53,29 @@ TEST(AttributeIndexTest, TheBinaryFormIsTheNumber) {
     ADB::AttributeIndex kept = ADB::CreateAttributeIndex(3);
     EXPECT_EQ(kept.Read(ic), QZ::ErrorCode::ReadFailed);
     EXPECT_EQ(kept, ADB::CreateAttributeIndex(3));
+}
+
+TEST(AttributeIndexTest, AnXMLElementHoldsTheNumber) {
+    QZ::XMLOChannel ox;
+    {
+        QZ::XMLTag root(ox, "Root");
+        ox.WriteXML("RoutingElementLayer", ADB::CreateAttributeIndex(17));
+        ox.WriteXML("RoutingElementMEPSystemIndex", ADB::InvalidAttributeIndex);
+    }
+    EXPECT_THAT(std::string(ox.GetText()),
+                testing::HasSubstr("<RoutingElementLayer>17</RoutingElementLayer>"));
+
+    QZ::XMLIChannel ix(ox.GetText());
+    QZ::XMLITag root(ix, "Root");
+    ADB::AttributeIndex layer;
+    ADB::AttributeIndex system = ADB::GeneralLayerAttributeIndex;
+    ADB::AttributeIndex missing = ADB::GeneralLayerAttributeIndex;
+    EXPECT_EQ(ix.ReadXML("RoutingElementLayer", layer), QZ::NoError);
+    EXPECT_EQ(ix.ReadXML("RoutingElementMEPSystemIndex", system), QZ::NoError);
+    EXPECT_EQ(ix.ReadXML("RoutingElementOverheadLines", missing), QZ::ErrorCode::ReadFailed);
+    EXPECT_EQ(layer, ADB::CreateAttributeIndex(17));
+    EXPECT_EQ(system, ADB::InvalidAttributeIndex);
+    EXPECT_EQ(missing, ADB::GeneralLayerAttributeIndex);
 }
 
 TEST(AttributeIndexTest, AnObjectStateHoldsTheNumberOnce) {

@@ -81,3 +81,37 @@ TEST(ChannelTest, AFullChannelFailsAndStaysFailed) {
     EXPECT_EQ(oc.Write(UInt8{3}), QZ::ErrorCode::WriteFailed);
     EXPECT_EQ(oc.GetBytes().size(), 4u);
 }
+
+TEST(ChannelTest, OptionalsArraysAndVariantsHaveFramedForms) {
+    using Alternatives = QZ::Variant<Int32, QZ::UniString>;
+    const QZ::Optional<UInt32> dn = 125;
+    const QZ::Optional<UInt32> none;
+    const QZ::Array<double> reals{0.5, -2.0};
+    const Alternatives text = QZ::UniString("pipe");
+
+    QZ::OChannel oc;
+    ASSERT_EQ(QZ::WriteAll(oc, dn, none, reals, text), QZ::NoError);
+    // Optionals are a flag and the value; the array and the variant open a frame each (six bytes).
+    EXPECT_EQ(oc.GetBytes().size(), (1 + 4) + 1 + (6 + 4 + 2 * 8) + (6 + 2 + 4 + 4));
+
+    QZ::Optional<UInt32> readDn;
+    QZ::Optional<UInt32> readNone = 7;
+    QZ::Array<double> readReals{9.0};
+    Alternatives readText = Int32{3};
+    QZ::IChannel ic(oc.GetBytes());
+    ASSERT_EQ(QZ::ReadAll(ic, readDn, readNone, readReals, readText), QZ::NoError);
+    EXPECT_EQ(readDn, dn);
+    EXPECT_EQ(readNone, none);
+    EXPECT_EQ(readReals, reals);
+    EXPECT_EQ(readText, text);
+
+    // An alternative that the reader does not know fails and changes nothing.
+    QZ::OChannel unknown;
+    {
+        QZ::OutputFrame frame(unknown, &QZ::VariantExtensionsPrivate::classInfo);
+        unknown.Write(UInt16{2});
+    }
+    QZ::IChannel unknownIc(unknown.GetBytes());
+    EXPECT_EQ(unknownIc.Read(readText), QZ::ErrorCode::ReadFailed);
+    EXPECT_EQ(readText, text);
+}
