@@ -32,7 +32,7 @@ public:
                 QZ::PropertyList properties, Comparison comparison = {});
     Association(const Association&) = delete;
     Association& operator=(const Association&) = delete;
-    /// Removes every link that is left, as on unloading the module.
+    /// The objects linked through the association must be gone by then, as when a module unloads.
     virtual ~Association();
 
     /// Null when no association has that id.
@@ -275,7 +275,7 @@ private:
 };
 
 /// Every right object of every association in which the object is on the left, association by
-/// association in registration order, each in its list order.
+/// association, each in its list order.
 RefList<Object> GetConnectionsOnRight(const ConstRef<Object>& object);
 
 }  // namespace ODB

@@ -48,7 +48,8 @@ public:
         const FieldProperty* property = nullptr;
         const FieldBase* descriptor = nullptr;  ///< For a stored field that has one.
         const DynamicClass* owner = nullptr;
-        FieldId id;  ///< For a stored field.
+        FieldId id;         ///< For a stored field.
+        UInt32 offset = 0;  ///< For a stored field: its place in the field block.
     };
 
     DynamicClass(std::string_view name, QZ::PropertyList properties);
@@ -111,8 +112,12 @@ public:
 private:
     ClassHistory history;
     QZ::Array<QZ::Owner<Imp::HistoryField>> historyFields;
+    UInt32 ownSize = 0;       ///< The bytes of the class's own stored fields.
+    UInt32 ownAlignment = 1;  ///< The largest alignment among them.
+    mutable bool resolving = false;
     mutable QZ::Owner<Imp::ResolvedClass> resolved;
     mutable UInt64 resolvedGeneration = 0;
+    mutable UInt64 resolvedComputedGeneration = 0;
 };
 
 /// The registration of an expression field: names a field that AddNewField added to the class, and takes

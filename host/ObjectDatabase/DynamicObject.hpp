@@ -59,6 +59,7 @@ protected:
 
 private:
     friend struct Imp::DynamicAccess;
+    friend class DynamicClass;
 
     const void* FindFieldData(const FieldBase& field) const;
     void* FindFieldData(const FieldBase& field);

@@ -12,6 +12,7 @@ namespace ODB {
 
 class DynamicClass;
 class DynamicObject;
+class FieldBase;
 
 /// An opaque value that a field carries for other layers, such as the group of element parameters that it
 /// belongs to. The database only keeps it.
@@ -48,6 +49,9 @@ public:
     std::string_view GetName() const;
     const FieldType* GetType() const;
     const DynamicClass* GetClass() const;
+    /// True when the id names the field of that descriptor.
+    bool Is(const FieldBase& descriptor) const;
+    const Imp::HistoryField* GetHistoryField() const { return field; }
 
     friend bool operator==(const FieldId&, const FieldId&) = default;
 

@@ -142,16 +142,19 @@ struct FieldValueTraits {
         if constexpr (std::is_enum_v<T>) {
             return ic.ReadEnum<Int32>(value);
         } else if constexpr (Imp::IsArray<T>::value) {
+            // The stored count bounds nothing: items are added one by one until the first error.
             UInt32 count = 0;
             value.clear();
             if (Failed(Imp::ReadCount(ic, count))) {
                 return ic.GetStatus();
             }
-            value.resize(count);
-            for (auto& item : value) {
+            for (UInt32 i = 0; i < count; ++i) {
+                typename T::value_type item{};
                 if (Failed(FieldValueTraits<typename T::value_type>::Read(ic, item))) {
+                    value.clear();
                     return ic.GetStatus();
                 }
+                value.push_back(std::move(item));
             }
             return QZ::NoError;
         } else if constexpr (Imp::IsOptional<T>::value) {

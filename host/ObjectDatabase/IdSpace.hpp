@@ -40,6 +40,13 @@ public:
     /// Exchanges the objects of two id spaces.
     void Swap(IdSpace& other);
 
+    /// Takes the id away and returns the object whose hold the caller now has; for the database itself.
+    static Object* Detach(Object& object);
+
+    /// Grows whenever a field of an object of the space changes.
+    UInt64 GetChangeCount() const { return changes; }
+    void CountChange() { ++changes; }
+
 private:
     void Insert(Object& object, const Id& id);
     void Erase(Object& object);
@@ -47,7 +54,8 @@ private:
     UInt32 FindSlot(const Id& id) const;
 
     QZ::Array<Object*> objects;
-    QZ::Array<UInt32> table;  ///< Open addressing: positions in `objects` plus one, 0 for free.
+    QZ::Array<UInt32> table;
+    UInt64 changes = 0;  ///< Open addressing: positions in `objects` plus one, 0 for free.
 };
 
 }  // namespace ODB

@@ -90,6 +90,7 @@ private:
         DeletedFlag = 2,
         EverOwnedFlag = 4,  ///< An owning link held the object once.
         DeletingFlag = 8,   ///< The object is part of a deletion that is under way.
+        QueuedFlag = 16,    ///< The object waits to be freed.
     };
 
     void Abandon() const;

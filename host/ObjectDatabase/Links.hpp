@@ -1,0 +1,79 @@
+#pragma once
+
+#include <span>
+
+#include "ObjectDatabase/Association.hpp"
+#include "ObjectDatabase/Object.hpp"
+
+namespace ODB::Imp {
+
+/// One connection of a left and a right object through an association. The links of a left object in one
+/// association form a list in the association's order.
+struct Link {
+    const Association* association;
+    Object* left;
+    Object* right;
+    Link* previous = nullptr;
+    Link* next = nullptr;
+};
+
+/// Where an object keeps its links of one association on one side. On the right side there is at most
+/// one link.
+struct LinkSlot {
+    const Association* association;
+    bool isLeft;
+    UInt32 count = 0;
+    Link* first = nullptr;
+    Link* last = nullptr;
+};
+
+/// The database's access to the private state of objects.
+struct ObjectAccess {
+    static LinkSlot* FindSlot(const Object& object, const Association* association, bool isLeft) {
+        for (UInt8 i = 0; i < object.slotCount; ++i) {
+            LinkSlot& slot = object.slots[i];
+            if (slot.association == association && slot.isLeft == isLeft) {
+                return &slot;
+            }
+        }
+        return nullptr;
+    }
+    static LinkSlot& GetSlot(Object& object, const Association* association, bool isLeft);
+    static std::span<LinkSlot> GetSlots(const Object& object) { return {object.slots, object.slotCount}; }
+    static void ForgetAssociation(Object& object, const Association* association);
+
+    static UInt16& Flags(Object& object) { return object.flags; }
+    static UInt16 Flags(const Object& object) { return object.flags; }
+    static void CountLinkChange(Object& object) { ++object.linkChanges; }
+    static UInt32& SpaceIndex(Object& object) { return object.spaceIndex; }
+    static void SetIdentity(Object& object, IdSpace* space, const Id& id) {
+        object.idSpace = space;
+        object.id = id;
+    }
+    static UInt8 EventLocks(const Object& object) { return object.eventLocks; }
+    static UInt8& LockCount(Object& object) { return object.eventLocks; }
+    static UInt32 Holders(const Object& object) { return object.holders; }
+
+    static constexpr UInt16 HeapFlag = Object::HeapFlag;
+    static constexpr UInt16 DeletedFlag = Object::DeletedFlag;
+    static constexpr UInt16 EverOwnedFlag = Object::EverOwnedFlag;
+    static constexpr UInt16 DeletingFlag = Object::DeletingFlag;
+    static constexpr UInt16 QueuedFlag = Object::QueuedFlag;
+    static void DropHolderQuietly(const Object& object) { --object.holders; }
+};
+
+/// Removes a link from both ends. The holds that the link had are handed to `release`, or let go at once
+/// when it is null.
+void Unlink(Link* link, QZ::Array<Object*>* release);
+
+/// Deletes the objects together, as one deletion: no object of the set is told of another.
+void DeleteObjects(const QZ::Array<Object*>& objects);
+
+/// Unlinks an object that is being destroyed without being deleted: a stack object, or a heap object freed
+/// directly.
+void UnlinkDestroyed(Object& object);
+
+/// Lets go of the holds, in order.
+void Release(const QZ::Array<Object*>& objects);
+
+}  // namespace ODB::Imp

@@ -1,0 +1,172 @@
+#include "ObjectDatabase/Object.hpp"
+
+#include <algorithm>
+#include <new>
+
+#include "Foundation/Report.hpp"
+#include "ObjectDatabase/IdSpace.hpp"
+#include "ObjectDatabase/Links.hpp"
+
+namespace ODB {
+
+namespace {
+
+/// Allocations made by Object::operator new whose object is not built yet. Arguments of one `new` may make
+/// other objects before the first is built, so there can be several.
+struct PendingAllocation {
+    const std::byte* begin;
+    std::size_t size;
+};
+thread_local QZ::Array<PendingAllocation> pendingAllocations;
+
+bool TakePendingAllocation(const void* object) {
+    const auto* address = static_cast<const std::byte*>(object);
+    for (auto it = pendingAllocations.rbegin(); it != pendingAllocations.rend(); ++it) {
+        if (address >= it->begin && address < it->begin + it->size) {
+            pendingAllocations.erase(std::next(it).base());
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void* Object::operator new(std::size_t size) {
+    void* memory = ::operator new(size);
+    pendingAllocations.push_back({static_cast<const std::byte*>(memory), size});
+    return memory;
+}
+
+void Object::operator delete(void* memory) noexcept {
+    TakePendingAllocation(memory);  // the constructor threw
+    ::operator delete(memory);
+}
+
+Object::Object() {
+    if (TakePendingAllocation(this)) {
+        flags = HeapFlag;
+        holders = 1;  // the hold that New or Adopt takes over
+    }
+}
+
+Object::Object(const Object& other) : QZ::Object(other) {
+    if (TakePendingAllocation(this)) {
+        flags = HeapFlag;
+        holders = 1;
+    }
+}
+
+Object& Object::operator=(const Object& other) {
+    QZ::Object::operator=(other);
+    return *this;
+}
+
+Object::~Object() {
+    if (!IsDeleted()) {
+        Imp::UnlinkDestroyed(*this);
+    }
+    ::operator delete(static_cast<void*>(slots));
+}
+
+void Object::Delete() {
+    if (IsDeleted() || (flags & DeletingFlag) != 0) {
+        return;
+    }
+    Imp::DeleteObjects({this});
+}
+
+void Object::SignalChange(UInt32 /*what*/, const void* /*modification*/) {
+    for (const Imp::LinkSlot& slot : Imp::ObjectAccess::GetSlots(*this)) {
+        if (!slot.isLeft && slot.count > 0 && slot.association->IsSorted()) {
+            slot.association->SortAgain(this);
+        }
+    }
+}
+
+void Object::ObjectDeleted(const Association& /*association*/, const Object& /*deletedPartner*/) {}
+
+EventReceptionLock::EventReceptionLock(const Object& object) : EventReceptionLock(&object) {}
+
+EventReceptionLock::EventReceptionLock(const Object* object) : object(object) {
+    if (object != nullptr) {
+        auto& target = const_cast<Object&>(*object);
+        object->AddHolder();
+        UInt8& locks = Imp::ObjectAccess::LockCount(target);
+        if (QZ::Assert(locks < 255, "eventLocks < 255")) {
+            ++locks;
+        }
+    }
+}
+
+EventReceptionLock::~EventReceptionLock() {
+    if (object != nullptr) {
+        UInt8& locks = Imp::ObjectAccess::LockCount(const_cast<Object&>(*object));
+        if (locks > 0) {
+            --locks;
+        }
+        object->RemoveHolder();
+    }
+}
+
+namespace Imp {
+
+void ThrowNullReference() {
+    throw NullReferenceException();
+}
+
+QZ::ErrorCode SetId(Object* object, IdSpace* space, const Id& id) {
+    if (object == nullptr || space == nullptr) {
+        return QZ::ErrorCode::InvalidArgument;
+    }
+    return space->SetId(*object, id);
+}
+
+QZ::ErrorCode GenerateId(Object* object, IdSpace* space) {
+    if (object == nullptr) {
+        return QZ::ErrorCode::InvalidArgument;
+    }
+    IdSpace* target = space != nullptr ? space : object->GetIdSpace();
+    if (target == nullptr) {
+        return QZ::ErrorCode::InvalidArgument;
+    }
+    return target->GenerateId(*object);
+}
+
+LinkSlot& ObjectAccess::GetSlot(Object& object, const Association* association, bool isLeft) {
+    if (LinkSlot* found = FindSlot(object, association, isLeft)) {
+        return *found;
+    }
+    // Reuse a slot that an earlier link left empty.
+    for (UInt8 i = 0; i < object.slotCount; ++i) {
+        LinkSlot& slot = object.slots[i];
+        if (slot.count == 0) {
+            slot = LinkSlot{association, isLeft};
+            return slot;
+        }
+    }
+    if (object.slotCount == object.slotCapacity) {
+        const UInt8 capacity = static_cast<UInt8>(std::min(255, std::max(2, object.slotCapacity * 2)));
+        if (!QZ::Assert(capacity > object.slotCapacity, "slotCapacity < 255")) {
+            throw std::length_error("An object takes part in too many associations.");
+        }
+        auto* grown = static_cast<LinkSlot*>(::operator new(capacity * sizeof(LinkSlot)));
+        std::uninitialized_copy_n(object.slots, object.slotCount, grown);
+        ::operator delete(static_cast<void*>(object.slots));
+        object.slots = grown;
+        object.slotCapacity = capacity;
+    }
+    return *new (&object.slots[object.slotCount++]) LinkSlot{association, isLeft};
+}
+
+void ObjectAccess::ForgetAssociation(Object& object, const Association* association) {
+    for (UInt8 i = 0; i < object.slotCount; ++i) {
+        if (object.slots[i].association == association) {
+            object.slots[i] = LinkSlot{nullptr, false};
+        }
+    }
+}
+
+}  // namespace Imp
+
+}  // namespace ODB

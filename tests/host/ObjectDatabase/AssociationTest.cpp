@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "host/ObjectDatabase/TestClasses.hpp"
+
+using Testing::Node;
+using Testing::Part;
+
+namespace {
+
+QZ::Array<double> LengthsOf(const ODB::RefList<Part>& parts) {
+    QZ::Array<double> lengths;
+    for (const ODB::Ref<Part>& part : parts) {
+        lengths.push_back(part->GetLength());
+    }
+    return lengths;
+}
+
+ODB::Ref<Part> PartOfLength(double length) {
+    ODB::Ref<Part> part = ODB::New<Part>();
+    part->SetField(Part::length, length);
+    return part;
+}
+
+}  // namespace
+
+TEST(AssociationTest, ConnectingATakenEndOrALinkedPairFailsQuietly) {
+    const ODB::Ref<Node> first = ODB::New<Node>();
+    const ODB::Ref<Node> second = ODB::New<Node>();
+    const ODB::Ref<Part> part = ODB::New<Part>();
+    const ODB::Ref<Node> otherDetail = ODB::New<Node>();
+    ASSERT_EQ(Testing::ownedParts.Connect(first, part), QZ::NoError);
+    ASSERT_EQ(Testing::detail.Connect(part, second), QZ::NoError);
+
+    EXPECT_EQ(Testing::ownedParts.Connect(first, part), QZ::ErrorCode::BadParameter);
+    EXPECT_EQ(Testing::ownedParts.Connect(second, part), QZ::ErrorCode::BadParameter);
+    EXPECT_EQ(Testing::detail.Connect(part, otherDetail), QZ::ErrorCode::BadParameter);
+    EXPECT_EQ(Testing::ownedParts.Connect(first, ODB::Ref<Part>()), QZ::ErrorCode::InvalidArgument);
+    EXPECT_TRUE(Testing::ownedParts.GetLeft(part) == first);
+    EXPECT_TRUE(Testing::detail.GetRight(part) == second);
+    first.Delete();
+}
+
+TEST(AssociationTest, ReconnectReplacesAndNeedsNoEarlierLink) {
+    const ODB::Ref<Node> first = ODB::New<Node>();
+    const ODB::Ref<Node> second = ODB::New<Node>();
+    const ODB::Ref<Part> part = ODB::New<Part>();
+    const ODB::Ref<Node> oldDetail = ODB::New<Node>();
+    const ODB::Ref<Node> newDetail = ODB::New<Node>();
+
+    EXPECT_EQ(Testing::ownedParts.Reconnect(first, part), QZ::NoError);
+    EXPECT_EQ(Testing::ownedParts.Reconnect(second, part), QZ::NoError);
+    EXPECT_EQ(Testing::ownedParts.GetRightCount(first), 0u);
+    EXPECT_TRUE(Testing::ownedParts.GetLeft(part) == second);
+
+    ASSERT_EQ(Testing::detail.Connect(part, oldDetail), QZ::NoError);
+    EXPECT_EQ(Testing::detail.Reconnect(part, newDetail), QZ::NoError);
+    EXPECT_TRUE(Testing::detail(part) == newDetail);
+    EXPECT_TRUE(oldDetail);  // released, not deleted
+    EXPECT_TRUE(Testing::detail.GetLeft(oldDetail) == ODB::NullRef);
+    second.Delete();
+}
+
+TEST(AssociationTest, ListsKeepConnectionOrderAndAreSnapshots) {
+    const ODB::Ref<Node> node = ODB::New<Node>();
+    const ODB::Ref<Part> a = PartOfLength(1);
+    const ODB::Ref<Part> b = PartOfLength(2);
+    const ODB::Ref<Part> c = PartOfLength(3);
+    Testing::ownedParts.Connect(node, b);
+    Testing::ownedParts.Connect(node, c);
+    Testing::ownedParts.ConnectAt(node, a, 0);
+
+    const ODB::RefList<Part> snapshot = Testing::ownedParts.GetRights(node);
+    EXPECT_EQ(LengthsOf(snapshot), (QZ::Array<double>{1, 2, 3}));
+    EXPECT_EQ(Testing::ownedParts.GetIndexOfRight(c), 2u);
+    EXPECT_TRUE(Testing::ownedParts.GetNextRight(a) == b);
+    EXPECT_TRUE(Testing::ownedParts.GetPreviousRight(a) == ODB::NullRef);
+
+    Testing::ownedParts.DisconnectRight(b);
+    EXPECT_EQ(snapshot.GetSize(), 3u);
+    EXPECT_EQ(LengthsOf(Testing::ownedParts.GetRights(node)), (QZ::Array<double>{1, 3}));
+    EXPECT_TRUE(Testing::ownedParts.GetNextRight(a) == c);
+    node.Delete();
+}
+
+TEST(AssociationTest, ASortedAssociationSortsAgainOnSignalChange) {
+    const ODB::Ref<Node> node = ODB::New<Node>();
+    QZ::Array<ODB::Ref<Part>> parts;
+    for (double length : {3.0, 1.0, 2.0, 1.0}) {
+        parts.push_back(PartOfLength(length));
+        Testing::partsByLength.Connect(node, parts.back());
+    }
+    EXPECT_EQ(LengthsOf(Testing::partsByLength.GetRights(node)), (QZ::Array<double>{1, 1, 2, 3}));
+    EXPECT_TRUE(Testing::partsByLength.GetRightAt(node, 0) == parts[1]);  // equal ones in connection order
+
+    const UInt32 linkChanges = node->GetLinkChangeCount();
+    parts[0]->SetField(Part::length, 0.5);
+    parts[0]->SignalChange();
+    EXPECT_EQ(LengthsOf(Testing::partsByLength.GetRights(node)), (QZ::Array<double>{0.5, 1, 1, 2}));
+    EXPECT_NE(node->GetLinkChangeCount(), linkChanges);
+    Testing::partsByLength.DisconnectLeft(node);
+}
+
+TEST(AssociationTest, TheConnectionsOnTheRightSpanAllAssociations) {
+    const ODB::Ref<Node> node = ODB::New<Node>();
+    const ODB::Ref<Part> owned = ODB::New<Part>();
+    const ODB::Ref<Part> used = ODB::New<Part>();
+    Testing::ownedParts.Connect(node, owned);
+    Testing::usedParts.Connect(node, used);
+    const ODB::RefList<ODB::Object> rights = ODB::GetConnectionsOnRight(node);
+    EXPECT_EQ(rights.GetSize(), 2u);
+    EXPECT_TRUE(rights.Contains(owned));
+    EXPECT_TRUE(rights.Contains(used));
+    EXPECT_TRUE(ODB::GetConnectionsOnRight(owned).empty());
+    node.Delete();
+}
