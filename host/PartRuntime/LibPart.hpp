@@ -33,8 +33,8 @@ public:
     const KPS::Parameters& GetDefaultParameters() const { return defaults; }
     Script GetScript() const { return script; }
 
-    /// The id under which the host's registries know the part: its main GUID.
-    const QZ::Guid& GetOwnUnID() const { return id.GetMainGuid(); }
+    /// The id under which the host's registries know the part: its main and revision GUIDs.
+    QZ::UnID GetOwnUnID() const { return id.GetUnID(); }
 
 private:
     LibPartId id;

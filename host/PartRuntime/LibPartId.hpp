@@ -2,6 +2,7 @@
 
 #include "Foundation/ErrorCode.hpp"
 #include "Foundation/Guid.hpp"
+#include "Foundation/UnID.hpp"
 #include "Foundation/UniString.hpp"
 
 namespace QZ {
@@ -24,6 +25,8 @@ public:
     const QZ::Guid& GetMainGuid() const { return mainGuid; }
     const QZ::Guid& GetRevisionGuid() const { return revisionGuid; }
     const QZ::UniString& GetName() const { return name; }
+    /// The two GUIDs without the name.
+    QZ::UnID GetUnID() const { return QZ::UnID(mainGuid, revisionGuid); }
 
     /// The main GUID, the revision GUID and the name.
     QZ::ErrorCode Read(QZ::IChannel& ic);

@@ -9,10 +9,6 @@
 
 namespace KPS {
 
-const QZ::ClassInfo Parameters::classInfo("KPS::Parameters",
-                                          {QZ::Guid("{3F6A2C41-8E0B-4D17-9B53-C27E4A19D6F8}"),
-                                           QZ::ClassVersion{1, 0}});
-
 namespace Inside {
 
 bool SameNumber(double left, double right) {
@@ -108,20 +104,15 @@ void Leave(Int16* place, Int16 status) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 using Access = Inside::ParametersAccess;
-using namespace Inside;
 
 std::string NoSuchParameter(Int32 index) {
     return "There is no parameter with the index " + std::to_string(index) + ".";
 }
 
 std::string WrongType(const Parameters& parameters, Int32 index, const Slot& slot, std::string_view wanted) {
-    return "The parameter " + Quoted(Access::NameOf(parameters, index)) + " holds a " +
-           InfoOf(KindOf(slot.value)).name + ", not " + std::string(wanted) + ".";
+    return "The parameter " + Quoted(Access::NameOf(parameters, index)) + " is of the type " +
+           Quoted(InfoOf(KindOf(slot.value)).name) + ", not " + std::string(wanted) + ".";
 }
 
 std::string OutOfRange(const Parameters& parameters, Int32 index, const std::string& value) {

@@ -11,6 +11,17 @@ namespace KPS {
 
 namespace {
 
+/// The version that this program writes; what a later main version wrote cannot be read.
+constexpr QZ::ClassVersion CurrentVersion{1, 0};
+
+}  // namespace
+
+const QZ::ClassInfo Parameters::classInfo("KPS::Parameters",
+                                          {QZ::Guid("{3F6A2C41-8E0B-4D17-9B53-C27E4A19D6F8}"),
+                                           CurrentVersion});
+
+namespace {
+
 using namespace Inside;
 using Access = Inside::ParametersAccess;
 
@@ -180,32 +191,42 @@ QZ::ObjectState::Value ToStateValue(const T& cell) {
 }
 
 template <class T>
+const char* CellName() {
+    return std::is_same_v<T, double> ? "a number" : std::is_same_v<T, Int32> ? "an integer" : "a text";
+}
+
+template <class T>
 QZ::ErrorStatus RestoreGrid(const QZ::ObjectState& item, std::size_t position, const QZ::String& name,
                             Value& value) {
     Int32 rows = 0;
     Int32 columns = 0;
-    QZ::ObjectState::List stored;
     if (QZ::Failed(item.Get("rows", rows)) || QZ::Failed(item.Get("columns", columns)) ||
         !AreValidDimensions(rows, columns)) {
         return BadState(position, name, "an array needs \"rows\" and \"columns\" of at least 0");
     }
-    if (QZ::Failed(item.Get("value", stored)) || stored.size() != static_cast<std::size_t>(rows)) {
+    const QZ::ObjectState::Value* storedValue = item.Find("value");
+    const auto* stored = storedValue != nullptr ? storedValue->As<QZ::ObjectState::List>() : nullptr;
+    if (stored == nullptr || stored->size() != static_cast<std::size_t>(rows)) {
         return BadState(position, name, "the value is not a list of " + std::to_string(rows) + " rows");
     }
-    auto grid = std::make_shared<Grid<T>>();
-    grid->Resize(rows, columns);
+    // Every row is checked before the cells are made, so that the dimensions size nothing by themselves.
     for (Int32 i = 1; i <= rows; ++i) {
-        const auto* row = stored[static_cast<std::size_t>(i - 1)].As<QZ::ObjectState::List>();
+        const auto* row = (*stored)[static_cast<std::size_t>(i - 1)].As<QZ::ObjectState::List>();
         if (row == nullptr || row->size() != static_cast<std::size_t>(columns)) {
             return BadState(
                 position, name,
                 "row " + std::to_string(i) + " is not a list of " + std::to_string(columns) + " cells");
         }
+    }
+    auto grid = std::make_shared<Grid<T>>();
+    grid->Resize(rows, columns);
+    for (Int32 i = 1; i <= rows; ++i) {
+        const auto& row = *(*stored)[static_cast<std::size_t>(i - 1)].As<QZ::ObjectState::List>();
         for (Int32 j = 1; j <= columns; ++j) {
-            if (!FromStateValue((*row)[static_cast<std::size_t>(j - 1)], grid->At(i, j))) {
+            if (!FromStateValue(row[static_cast<std::size_t>(j - 1)], grid->At(i, j))) {
                 return BadState(position, name,
-                                "cell (" + std::to_string(i) + ", " + std::to_string(j) + ") is not a " +
-                                    InfoOf(KindOf(Value(grid))).name + " cell");
+                                "the cell (" + std::to_string(i) + ", " + std::to_string(j) +
+                                    ") does not hold " + CellName<T>());
             }
         }
     }
@@ -219,8 +240,9 @@ QZ::ErrorStatus RestoreScalar(const QZ::ObjectState& item, std::size_t position,
     const QZ::ObjectState::Value* stored = item.Find("value");
     T scalar{};
     if (stored == nullptr || !FromStateValue(*stored, scalar)) {
-        return BadState(position, name,
-                        "the value is not a " + QZ::String(InfoOf(KindOf(Value(scalar))).name));
+        return BadState(
+            position, name,
+            "the value is not of the type \"" + QZ::String(InfoOf(KindOf(Value(scalar))).name) + "\"");
     }
     value = std::move(scalar);
     return {};
@@ -281,7 +303,7 @@ QZ::ErrorCode Parameters::Read(QZ::IChannel& ic) {
     if (QZ::Failed(frame.GetStatus())) {
         return ic.GetStatus();
     }
-    if (frame.GetVersion().main > classInfo.GetVersion().value_or(QZ::ClassVersion{}).main) {
+    if (frame.GetVersion().main > CurrentVersion.main) {
         return ic.Fail(QZ::ErrorCode::BadParameter,
                        "The parameters were stored by a later version of the program.");
     }

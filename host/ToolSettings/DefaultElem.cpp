@@ -6,6 +6,9 @@
 #include "Foundation/Channel.hpp"
 #include "Foundation/ObjectState.hpp"
 #include "Foundation/Report.hpp"
+#include "Foundation/XMLIChannel.hpp"
+#include "Foundation/XMLOChannel.hpp"
+#include "ToolSettings/VersionCheck.hpp"
 
 namespace EDB {
 
@@ -316,6 +319,10 @@ void DefaultElem::IncrementInfoNum(QZ::UniString& infoString) {
     infoString = QZ::UniString(std::move(text));
 }
 
+QZ::UnID DefaultElem::GetCreatorToolUnID() const {
+    return QZ::NULLUnID;
+}
+
 Int16 DefaultElem::GetCommonPen() const {
     return 0;
 }
@@ -337,9 +344,8 @@ QZ::ErrorCode DefaultElem::Read(QZ::IChannel& ic) {
     if (QZ::Failed(frame.GetStatus())) {
         return frame.GetStatus();
     }
-    if (frame.GetVersion().main != CurrentMainVersion) {
-        return ic.Fail(QZ::ErrorCode::BadParameter,
-                       "The tool settings were saved by a newer version of the program and cannot be read.");
+    if (QZ::Failed(EDB::CheckReadableVersion(ic, frame.GetVersion().main, CurrentMainVersion))) {
+        return ic.GetStatus();
     }
     QZ::Guid readId;
     QZ::Guid readOwnerId;
@@ -366,15 +372,58 @@ QZ::ErrorCode DefaultElem::Read(QZ::IChannel& ic) {
 
 QZ::ErrorCode DefaultElem::Write(QZ::OChannel& oc) const {
     const QZ::OutputFrame frame(oc, &classInfo);
-    if (frame.GetVersion().main != CurrentMainVersion) {
-        return oc.Fail(QZ::ErrorCode::BadParameter,
-                       "The tool settings have no form of the version asked for.");
+    if (QZ::Failed(EDB::CheckWritableVersion(oc, frame.GetVersion().main, CurrentMainVersion))) {
+        return oc.GetStatus();
     }
     QZ::WriteAll(oc, id, ownerId, QZ::Count(classificationItems));
     for (const QZ::Guid& item : classificationItems) {
         oc.Write(item);
     }
     return oc.GetStatus();
+}
+
+QZ::ErrorCode DefaultElem::WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& /*name*/,
+                                    Int32 /*flags*/) const {
+    const QZ::XMLTag tag(ox, "DefaultElem");
+    QZ::FirstError([&] { return tag.GetStatus(); }, [&] { return ox.WriteVersion(DefaultElemVersion); },
+                   [&] { return ox.WriteXML("Id", id); }, [&] { return ox.WriteXML("OwnerId", ownerId); });
+    const QZ::XMLTag classifications(ox, "Classifications");
+    for (const QZ::Guid& item : classificationItems) {
+        ox.WriteXML("Item", item);
+    }
+    return ox.GetStatus();
+}
+
+QZ::ErrorCode DefaultElem::ReadXML(QZ::XMLIChannel& ix) {
+    const QZ::XMLITag tag(ix, "DefaultElem");
+    QZ::Guid readId;
+    QZ::Guid readOwnerId;
+    QZ::Array<QZ::Guid> items;
+    const QZ::ErrorCode code = QZ::FirstError(
+        [&] { return tag.GetStatus(); },
+        [&] {
+            return EDB::CheckReadableVersion(ix, tag.GetVersion().value_or(DefaultElemVersion).main,
+                                             CurrentMainVersion);
+        },
+        [&] { return ix.ReadXML("Id", readId); }, [&] { return ix.ReadXML("OwnerId", readOwnerId); },
+        [&] {
+            const QZ::XMLITag classifications(ix, "Classifications");
+            QZ::UniString next;
+            while (!QZ::Failed(ix.GetStatus()) && ix.GetNextToken(next) == QZ::XMLToken::StartElement) {
+                QZ::Guid item;
+                if (!QZ::Failed(ix.ReadXML("Item", item))) {
+                    items.push_back(item);
+                }
+            }
+            return ix.GetStatus();
+        });
+    if (QZ::Failed(code)) {
+        return code;
+    }
+    id = readId;
+    ownerId = readOwnerId;
+    classificationItems = std::move(items);
+    return QZ::NoError;
 }
 
 QZ::ErrorStatus DefaultElem::Store(QZ::ObjectState& os) const {

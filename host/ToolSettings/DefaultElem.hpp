@@ -8,10 +8,16 @@
 #include "Foundation/Guid.hpp"
 #include "Foundation/Object.hpp"
 #include "Foundation/Property.hpp"
+#include "Foundation/UnID.hpp"
 #include "Foundation/UniString.hpp"
 #include "ToolSettings/DefaultObserver.hpp"
 #include "ToolSettings/Field.hpp"
 #include "ToolSettings/FieldMask.hpp"
+
+namespace QZ {
+class XMLIChannel;
+class XMLOChannel;
+}  // namespace QZ
 
 namespace ADB {
 class IAttributeNewIndexTable;
@@ -132,6 +138,8 @@ public:
     /// Counts up the last number in the text ("Duct - 009" gives "Duct - 010", "Duct - 999" gives
     /// "Duct - 1000"); a text without digits stays as it is.
     static void IncrementInfoNum(QZ::UniString& infoString);
+    /// The tool that made the settings' library-part parameters; the null id when there is none.
+    virtual QZ::UnID GetCreatorToolUnID() const;
     /// The pen that the element draws with as a whole; 0 when there is none.
     virtual Int16 GetCommonPen() const;
     /// The layer of the element as a whole; the invalid index when there is none.
@@ -147,6 +155,11 @@ public:
     QZ::ErrorCode Read(QZ::IChannel& ic) override;
     QZ::ErrorCode Write(QZ::OChannel& oc) const override;
     QZ::ErrorStatus Store(QZ::ObjectState& os) const override;
+    /// The XML form: one element per class of the chain, each with its class version, the outermost class
+    /// first. The name and the flags are the caller's context, handed on to every part unchanged.
+    virtual QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& name = {},
+                                   Int32 flags = 0) const;
+    virtual QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix);
 
 protected:
     explicit DefaultElem(const QZ::ClassInfo& ownClass);

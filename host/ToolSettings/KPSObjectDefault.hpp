@@ -1,6 +1,9 @@
 #pragma once
 
 #include "AttributeDatabase/AttributeIndex.hpp"
+#include "Foundation/UnID.hpp"
+#include "PartRuntime/LibPartId.hpp"
+#include "PartRuntime/Parameters.hpp"
 #include "ToolSettings/ModelElementDefault.hpp"
 #include "ToolSettings/OnStoryVisibility.hpp"
 
@@ -35,6 +38,8 @@ public:
     static QZ::ClassInfo classInfo;
     static const QZ::ClassInfo* GetClassInfoStatic() { return &classInfo; }
 
+    static const XQUtil::Field LibPartId;
+    static const XQUtil::Field LibraryPartData;
     static const XQUtil::Field Layer;
     static const XQUtil::Field Level;
     static const XQUtil::Field OpLevel;
@@ -62,6 +67,10 @@ public:
 
     /// The values as one record, in the order of the binary form.
     struct Values {
+        LM::LibPartId libPartId;
+        /// The tool that made the parameters; it belongs to them, under LibraryPartData.
+        QZ::UnID creatorToolUnID;
+        KPS::Parameters parameters;
         ADB::AttributeIndex layer = ADB::GeneralLayerAttributeIndex;
         Int16 homeStory = 0;
         double level = 0.0;
@@ -92,6 +101,18 @@ public:
 
     using ModelElementDefault::Attach;
     using ModelElementDefault::Detach;
+
+    // The library part.
+
+    const LM::LibPartId& GetLibPartId() const { return values.libPartId; }
+    void SetLibPartId(const LM::LibPartId& libPartId);
+    /// The parameters of the library part.
+    const KPS::Parameters& GetParameters() const { return values.parameters; }
+    /// False, and nothing changes, for a null list while the settings name a library part, which always has
+    /// parameters.
+    bool SetParameters(const KPS::Parameters& parameters);
+    QZ::UnID GetCreatorToolUnID() const override { return values.creatorToolUnID; }
+    void SetCreatorToolUnID(const QZ::UnID& creatorToolUnID);
 
     // Placement and identity.
 
@@ -172,6 +193,9 @@ public:
     QZ::ErrorCode Read(QZ::IChannel& ic) override;
     QZ::ErrorCode Write(QZ::OChannel& oc) const override;
     QZ::ErrorStatus Store(QZ::ObjectState& os) const override;
+    QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& name = {},
+                           Int32 flags = 0) const override;
+    QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix) override;
 
 protected:
     explicit KPSObjectDefault(const QZ::ClassInfo& ownClass);

@@ -1,6 +1,9 @@
 #include "ToolSettings/ModelElementDefault.hpp"
 
 #include "Foundation/Channel.hpp"
+#include "Foundation/XMLIChannel.hpp"
+#include "Foundation/XMLOChannel.hpp"
+#include "ToolSettings/VersionCheck.hpp"
 
 namespace XQElem {
 
@@ -20,18 +23,16 @@ QZ::ErrorCode ModelElementDefault::Read(QZ::IChannel& ic) {
     if (QZ::Failed(frame.GetStatus())) {
         return frame.GetStatus();
     }
-    if (frame.GetVersion().main != CurrentMainVersion) {
-        return ic.Fail(QZ::ErrorCode::BadParameter,
-                       "The tool settings were saved by a newer version of the program and cannot be read.");
+    if (QZ::Failed(EDB::CheckReadableVersion(ic, frame.GetVersion().main, CurrentMainVersion))) {
+        return ic.GetStatus();
     }
     return XQElementDefault::Read(ic);
 }
 
 QZ::ErrorCode ModelElementDefault::Write(QZ::OChannel& oc) const {
     const QZ::OutputFrame frame(oc, &classInfo);
-    if (frame.GetVersion().main != CurrentMainVersion) {
-        return oc.Fail(QZ::ErrorCode::BadParameter,
-                       "The tool settings have no form of the version asked for.");
+    if (QZ::Failed(EDB::CheckWritableVersion(oc, frame.GetVersion().main, CurrentMainVersion))) {
+        return oc.GetStatus();
     }
     return XQElementDefault::Write(oc);
 }
@@ -49,6 +50,25 @@ EDB::DefaultElem::CompareResult ModelElementDefault::CompareInternal(const EDB::
 
 void ModelElementDefault::CopyInternal(const EDB::DefaultElem& source, const XQUtil::FieldMask& mask) {
     DefaultElem::CopyInternal(source, mask);
+}
+
+QZ::ErrorCode ModelElementDefault::WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& name,
+                                            Int32 flags) const {
+    const QZ::XMLTag tag(ox, "ModelElementDefault");
+    return QZ::FirstError([&] { return tag.GetStatus(); },
+                          [&] { return ox.WriteVersion(*classInfo.GetVersion()); },
+                          [&] { return XQElementDefault::WriteXML(ox, name, flags); });
+}
+
+QZ::ErrorCode ModelElementDefault::ReadXML(QZ::XMLIChannel& ix) {
+    const QZ::XMLITag tag(ix, "ModelElementDefault");
+    return QZ::FirstError([&] { return tag.GetStatus(); },
+                          [&] {
+                              return EDB::CheckReadableVersion(
+                                  ix, tag.GetVersion().value_or(*classInfo.GetVersion()).main,
+                                  CurrentMainVersion);
+                          },
+                          [&] { return XQElementDefault::ReadXML(ix); });
 }
 
 }  // namespace XQElem

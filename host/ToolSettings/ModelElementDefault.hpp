@@ -24,6 +24,9 @@ public:
 
     QZ::ErrorCode Read(QZ::IChannel& ic) override;
     QZ::ErrorCode Write(QZ::OChannel& oc) const override;
+    QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& name = {},
+                           Int32 flags = 0) const override;
+    QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix) override;
 
 protected:
     explicit ModelElementDefault(const QZ::ClassInfo& ownClass) : XQElementDefault(ownClass) {}

@@ -2,6 +2,8 @@
 
 #include "Foundation/Channel.hpp"
 #include "Foundation/ObjectState.hpp"
+#include "Foundation/XMLIChannel.hpp"
+#include "Foundation/XMLOChannel.hpp"
 
 namespace XQElem {
 
@@ -33,6 +35,31 @@ QZ::ErrorCode OnStoryVisibilityBase::Read(QZ::IChannel& ic) {
 
 QZ::ErrorCode OnStoryVisibilityBase::Write(QZ::OChannel& oc) const {
     return QZ::WriteAll(oc, showOnHome, showAllBelow, showAllAbove, storiesBelow, storiesAbove);
+}
+
+QZ::ErrorCode OnStoryVisibilityBase::WriteXML(QZ::XMLOChannel& ox, std::string_view name) const {
+    const QZ::XMLTag tag(ox, name);
+    return QZ::FirstError([&] { return tag.GetStatus(); },
+                          [&] { return ox.WriteXML("ShowOnHome", showOnHome); },
+                          [&] { return ox.WriteXML("ShowAllBelow", showAllBelow); },
+                          [&] { return ox.WriteXML("ShowAllAbove", showAllAbove); },
+                          [&] { return ox.WriteXML("StoriesBelow", storiesBelow); },
+                          [&] { return ox.WriteXML("StoriesAbove", storiesAbove); });
+}
+
+QZ::ErrorCode OnStoryVisibilityBase::ReadXML(QZ::XMLIChannel& ix, std::string_view name) {
+    const QZ::XMLITag tag(ix, name);
+    OnStoryVisibilityBase read;
+    const QZ::ErrorCode code = QZ::FirstError([&] { return tag.GetStatus(); },
+                                              [&] { return ix.ReadXML("ShowOnHome", read.showOnHome); },
+                                              [&] { return ix.ReadXML("ShowAllBelow", read.showAllBelow); },
+                                              [&] { return ix.ReadXML("ShowAllAbove", read.showAllAbove); },
+                                              [&] { return ix.ReadXML("StoriesBelow", read.storiesBelow); },
+                                              [&] { return ix.ReadXML("StoriesAbove", read.storiesAbove); });
+    if (!QZ::Failed(code)) {
+        *this = read;
+    }
+    return code;
 }
 
 QZ::ErrorStatus OnStoryVisibilityBase::Store(QZ::ObjectState& os) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Foundation/ErrorCode.hpp"
 #include "Foundation/ErrorStatus.hpp"
 #include "Foundation/Types.hpp"
@@ -8,6 +10,8 @@ namespace QZ {
 class IChannel;
 class OChannel;
 class ObjectState;
+class XMLIChannel;
+class XMLOChannel;
 }  // namespace QZ
 
 namespace XQElem {
@@ -58,6 +62,10 @@ public:
     /// The five members in the order of the constructor. A failed read leaves the value as it was.
     QZ::ErrorCode Read(QZ::IChannel& ic);
     QZ::ErrorCode Write(QZ::OChannel& oc) const;
+    /// One element of that name with "ShowOnHome", "ShowAllBelow", "ShowAllAbove", "StoriesBelow" and
+    /// "StoriesAbove".
+    QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox, std::string_view name) const;
+    QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix, std::string_view name);
 
     /// The members under "showOnHome", "showAllBelow", "showAllAbove", "storiesBelow" and "storiesAbove";
     /// restoring takes the keys that are there and leaves the value as it was when one holds a wrong value.

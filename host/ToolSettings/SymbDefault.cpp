@@ -1,6 +1,9 @@
 #include "ToolSettings/SymbDefault.hpp"
 
 #include "Foundation/Channel.hpp"
+#include "Foundation/XMLIChannel.hpp"
+#include "Foundation/XMLOChannel.hpp"
+#include "ToolSettings/VersionCheck.hpp"
 
 namespace XQElem {
 
@@ -20,20 +23,36 @@ QZ::ErrorCode SymbDefault::Read(QZ::IChannel& ic) {
     if (QZ::Failed(frame.GetStatus())) {
         return frame.GetStatus();
     }
-    if (frame.GetVersion().main != CurrentMainVersion) {
-        return ic.Fail(QZ::ErrorCode::BadParameter,
-                       "The tool settings were saved by a newer version of the program and cannot be read.");
+    if (QZ::Failed(EDB::CheckReadableVersion(ic, frame.GetVersion().main, CurrentMainVersion))) {
+        return ic.GetStatus();
     }
     return KPSObjectDefault::Read(ic);
 }
 
 QZ::ErrorCode SymbDefault::Write(QZ::OChannel& oc) const {
     const QZ::OutputFrame frame(oc, &classInfo);
-    if (frame.GetVersion().main != CurrentMainVersion) {
-        return oc.Fail(QZ::ErrorCode::BadParameter,
-                       "The tool settings have no form of the version asked for.");
+    if (QZ::Failed(EDB::CheckWritableVersion(oc, frame.GetVersion().main, CurrentMainVersion))) {
+        return oc.GetStatus();
     }
     return KPSObjectDefault::Write(oc);
+}
+
+QZ::ErrorCode SymbDefault::WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& name, Int32 flags) const {
+    const QZ::XMLTag tag(ox, "SymbDefault");
+    return QZ::FirstError([&] { return tag.GetStatus(); },
+                          [&] { return ox.WriteVersion(*classInfo.GetVersion()); },
+                          [&] { return KPSObjectDefault::WriteXML(ox, name, flags); });
+}
+
+QZ::ErrorCode SymbDefault::ReadXML(QZ::XMLIChannel& ix) {
+    const QZ::XMLITag tag(ix, "SymbDefault");
+    return QZ::FirstError([&] { return tag.GetStatus(); },
+                          [&] {
+                              return EDB::CheckReadableVersion(
+                                  ix, tag.GetVersion().value_or(*classInfo.GetVersion()).main,
+                                  CurrentMainVersion);
+                          },
+                          [&] { return KPSObjectDefault::ReadXML(ix); });
 }
 
 }  // namespace XQElem

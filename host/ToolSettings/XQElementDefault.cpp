@@ -1,6 +1,9 @@
 #include "ToolSettings/XQElementDefault.hpp"
 
 #include "Foundation/Channel.hpp"
+#include "Foundation/XMLIChannel.hpp"
+#include "Foundation/XMLOChannel.hpp"
+#include "ToolSettings/VersionCheck.hpp"
 
 namespace XQElem {
 
@@ -20,20 +23,36 @@ QZ::ErrorCode XQElementDefault::Read(QZ::IChannel& ic) {
     if (QZ::Failed(frame.GetStatus())) {
         return frame.GetStatus();
     }
-    if (frame.GetVersion().main != CurrentMainVersion) {
-        return ic.Fail(QZ::ErrorCode::BadParameter,
-                       "The tool settings were saved by a newer version of the program and cannot be read.");
+    if (QZ::Failed(EDB::CheckReadableVersion(ic, frame.GetVersion().main, CurrentMainVersion))) {
+        return ic.GetStatus();
     }
     return QZ::FirstError([&] { return DefaultElem::Read(ic); }, [&] { return ic.Read(story); });
 }
 
 QZ::ErrorCode XQElementDefault::Write(QZ::OChannel& oc) const {
     const QZ::OutputFrame frame(oc, &classInfo);
-    if (frame.GetVersion().main != CurrentMainVersion) {
-        return oc.Fail(QZ::ErrorCode::BadParameter,
-                       "The tool settings have no form of the version asked for.");
+    if (QZ::Failed(EDB::CheckWritableVersion(oc, frame.GetVersion().main, CurrentMainVersion))) {
+        return oc.GetStatus();
     }
     return QZ::FirstError([&] { return DefaultElem::Write(oc); }, [&] { return oc.Write(story); });
+}
+
+QZ::ErrorCode XQElementDefault::WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& name, Int32 flags) const {
+    const QZ::XMLTag tag(ox, "XQElementDefault");
+    return QZ::FirstError(
+        [&] { return tag.GetStatus(); }, [&] { return ox.WriteVersion(*classInfo.GetVersion()); },
+        [&] { return DefaultElem::WriteXML(ox, name, flags); }, [&] { return ox.WriteXML("Story", story); });
+}
+
+QZ::ErrorCode XQElementDefault::ReadXML(QZ::XMLIChannel& ix) {
+    const QZ::XMLITag tag(ix, "XQElementDefault");
+    return QZ::FirstError(
+        [&] { return tag.GetStatus(); },
+        [&] {
+            return EDB::CheckReadableVersion(ix, tag.GetVersion().value_or(*classInfo.GetVersion()).main,
+                                             CurrentMainVersion);
+        },
+        [&] { return DefaultElem::ReadXML(ix); }, [&] { return ix.ReadXML("Story", story); });
 }
 
 }  // namespace XQElem

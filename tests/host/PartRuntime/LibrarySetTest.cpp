@@ -59,7 +59,7 @@ TEST(LibrarySetTest, PartsAreFoundByIdByNameAndByLibrary) {
     }
     ASSERT_NE(bend, nullptr);
     EXPECT_EQ(bend->GetName(), QZ::UniString("Duct Bend"));
-    EXPECT_EQ(bend->GetOwnUnID(), BendGuid);
+    EXPECT_EQ(bend->GetOwnUnID(), QZ::UnID(BendGuid, FirstRevision));
 
     EXPECT_EQ(set.GetLibPart(LM::LibPartId(BendGuid, FirstRevision, "Duct Bend")), bend);
     EXPECT_EQ(set.GetLibPart(LM::LibPartId(BendGuid, SecondRevision, "")), newerBend);

@@ -121,3 +121,20 @@ TEST(DefaultStoredFormsTest, IncrementingTheInfoNumberCountsUpItsLastNumber) {
         EXPECT_EQ(text, QZ::UniString(after)) << before;
     }
 }
+
+TEST(DefaultStoredFormsTest, AWriterAskedForAMainVersionItDoesNotKnowFails) {
+    QZ::OChannel oc;
+    oc.RequestVersion(EDB::DefaultElem::GetClassInfoStatic(), QZ::ClassVersion{2, 0});
+    EXPECT_EQ(MakeCustomSettings().Write(oc), QZ::ErrorCode::BadParameter);
+    EXPECT_FALSE(oc.GetErrorStatus().GetMessage().IsEmpty());
+}
+
+TEST(DefaultStoredFormsTest, TheFirstHostVersionOfAClassIsFoundThroughItsBases) {
+    static QZ::ClassInfo base("Testing::AvailableSettings",
+                              {QZ::Guid("{4C7E1A93-B2D5-4F08-9E36-A1C8D5F2B704}"),
+                               EDB::XQElemAvailableFrom(26100, "AvailableSettingsMinVersion")});
+    static QZ::ClassInfo derived("Testing::DerivedAvailableSettings",
+                                 {QZ::Guid("{D81F5B26-7A3C-4E94-B0D7-2E6A9C4F1B58}"), &base});
+    EXPECT_EQ(EDB::GetAvailableFrom(&derived), QZ::Optional<Int32>(26100));
+    EXPECT_EQ(EDB::GetAvailableFrom(PipeSettings::GetClassInfoStatic()), QZ::Optional<Int32>());
+}

@@ -5,6 +5,8 @@
 #include "AttributeDatabase/IUsedPenCollection.hpp"
 #include "Foundation/Channel.hpp"
 #include "Foundation/ObjectState.hpp"
+#include "Foundation/XMLIChannel.hpp"
+#include "Foundation/XMLOChannel.hpp"
 #include "TestSettings.hpp"
 #include "ToolSettings/AttributeTypes.hpp"
 #include "ToolSettings/DefaultElemChanges.hpp"
@@ -67,8 +69,23 @@ const ADB::AttributeIndex Layer7 = ADB::CreateAttributeIndex(7);
 const ADB::AttributeIndex Fill12 = ADB::CreateAttributeIndex(12);
 
 /// Symbol settings with a value other than the default in every field.
+KPS::Parameters MakeParameters() {
+    KPS::Parameters parameters;
+    parameters.AddNumber("A", 0.4);
+    parameters.AddInteger("MEP_NumberConnections", 2);
+    parameters.AddTextArray("MEP_StrConnectionData", 2, 4);
+    return parameters;
+}
+
+const LM::LibPartId ValvePart(QZ::Guid("{5E0C7B21-A3F4-4D86-9B12-C8E5A7D3F049}"),
+                              QZ::Guid("{2D9A6F13-7B4E-4C05-8A31-E6F2B9C4D870}"), "Valve");
+const QZ::UnID ValveTool(QZ::Guid("{C3B5E8A7-1F2D-4A69-B0E4-7D8C9A6B5F32}"));
+
 SymbDefault MakeCustomSymbol() {
     SymbDefault symbol;
+    symbol.SetLibPartId(ValvePart);
+    symbol.SetParameters(MakeParameters());
+    symbol.SetCreatorToolUnID(ValveTool);
     symbol.SetLayer(Layer7);
     symbol.SetHomeStory(2);
     symbol.SetLevel(1.25);
@@ -104,6 +121,13 @@ TEST(SymbDefaultTest, EachSetterAnnouncesItsOwnFieldOnce) {
         QZ::Array<const Field*> fields;
     };
     const Case cases[] = {
+        {"library part", [](SymbDefault& s) { s.SetLibPartId(ValvePart); }, {&KPSObjectDefault::LibPartId}},
+        {"parameters",
+         [](SymbDefault& s) { s.SetParameters(MakeParameters()); },
+         {&KPSObjectDefault::LibraryPartData}},
+        {"creator tool",
+         [](SymbDefault& s) { s.SetCreatorToolUnID(ValveTool); },
+         {&KPSObjectDefault::LibraryPartData}},
         {"layer", [](SymbDefault& s) { s.SetLayer(Layer7); }, {&KPSObjectDefault::Layer}},
         {"level",
          [](SymbDefault& s) { s.SetLevel(0.4); },
@@ -131,6 +155,25 @@ TEST(SymbDefaultTest, EachSetterAnnouncesItsOwnFieldOnce) {
         }
         EXPECT_EQ(collector.GetChanges(), expected);
     }
+}
+
+TEST(SymbDefaultTest, TheObserversOfTheLibraryPartHearOfItByName) {
+    struct PartObserver : XQElem::IKPSObjectDefaultObserver {
+        void LibPartIdChanged(const KPSObjectDefault& /*settings*/) override { ++partCalls; }
+        void LibraryPartDataChanged(const KPSObjectDefault& /*settings*/) override { ++dataCalls; }
+        int partCalls = 0;
+        int dataCalls = 0;
+    } observer;
+    SymbDefault symbol;
+    symbol.Attach(observer);
+
+    symbol.SetLibPartId(ValvePart);
+    EXPECT_TRUE(symbol.SetParameters(MakeParameters()));
+    EXPECT_FALSE(symbol.SetParameters(KPS::Parameters())) << "a library part always has parameters";
+
+    EXPECT_EQ(observer.partCalls, 1);
+    EXPECT_EQ(observer.dataCalls, 1);
+    EXPECT_FALSE(symbol.GetParameters().IsNull());
 }
 
 TEST(SymbDefaultTest, AChangedSymbolReachesTheSettingsThatHoldIt) {
@@ -257,4 +300,67 @@ TEST(SymbDefaultTest, AttributesAndPensAreCollectedAndRenumbered) {
     symbol.ReindAttr(table);
     EXPECT_EQ(symbol.GetLayer(), ADB::CreateAttributeIndex(2));
     EXPECT_EQ(symbol.GetSideFill(), Fill12) << "only indices of their own kind change";
+}
+
+TEST(SymbDefaultTest, TheXMLFormRoundTripsAndReadsTheOlderVersion) {
+    SymbDefault custom = MakeCustomSymbol();
+    custom.SetClassificationItems({QZ::Guid("{7E2A9C14-3B5D-4F68-A0C1-9D4E6B8F2A37}")});
+    QZ::XMLOChannel ox;
+    ASSERT_EQ(custom.WriteXML(ox), QZ::NoError);
+    {
+        QZ::XMLIChannel ix(ox.GetText());
+        SymbDefault read;
+        ASSERT_EQ(read.ReadXML(ix), QZ::NoError) << ix.GetErrorStatus().GetMessage();
+        EXPECT_EQ(read.Compare(custom), EDB::DefaultElem::Equal);
+    }
+
+    // Version 1.0 had neither automatic story visibility nor fixed sizes.
+    std::string older(ox.GetText());
+    const auto erase = [&](const std::string& part) {
+        const auto at = older.find(part);
+        ASSERT_NE(at, std::string::npos) << part;
+        older.erase(at, part.size());
+    };
+    erase("<AutoOnStoryVisibility>false</AutoOnStoryVisibility>");
+    erase("<UseXYFixSize>true</UseXYFixSize>");
+    older.replace(older.find("<KPSObjectDefault version=\"1.1\">"), 32, "<KPSObjectDefault version=\"1.0\">");
+    QZ::XMLIChannel ix(older);
+    SymbDefault read;
+    ASSERT_EQ(read.ReadXML(ix), QZ::NoError) << ix.GetErrorStatus().GetMessage();
+    FieldMaskT<SymbDefault> differences;
+    read.Compare(custom, FieldMaskT<SymbDefault>::Full(), &differences);
+    FieldMaskT<SymbDefault> missing;
+    missing.SetField(KPSObjectDefault::AutoOnStoryVisibility);
+    missing.SetField(KPSObjectDefault::UseXYFixSize);
+    EXPECT_EQ(differences, missing);
+}
+
+TEST(SymbDefaultTest, XMLOfANewerVersionOrWithDamagedParametersIsRefused) {
+    QZ::XMLOChannel ox;
+    ASSERT_EQ(MakeCustomSymbol().WriteXML(ox), QZ::NoError);
+    const std::string written(ox.GetText());
+    struct Case {
+        const char* name;
+        std::string from;
+        std::string to;
+        QZ::ErrorCode expected;
+    };
+    const Case cases[] = {
+        {"newer main version", "<KPSObjectDefault version=\"1.1\">", "<KPSObjectDefault version=\"2.0\">",
+         QZ::ErrorCode::BadParameter},
+        {"parameters not hexadecimal", "<LibraryPartData>01", "<LibraryPartData>0Z",
+         QZ::ErrorCode::ReadFailed},
+        {"parameters cut short", "0000</LibraryPartData>", "</LibraryPartData>", QZ::ErrorCode::ReadFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = written;
+        ASSERT_NE(text.find(c.from), std::string::npos);
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        QZ::XMLIChannel ix(text);
+        SymbDefault read;
+        EXPECT_EQ(read.ReadXML(ix), c.expected);
+        EXPECT_FALSE(ix.GetErrorStatus().GetMessage().IsEmpty());
+        EXPECT_EQ(read.Compare(SymbDefault()), EDB::DefaultElem::Equal) << "nothing was taken";
+    }
 }
