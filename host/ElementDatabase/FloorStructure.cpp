@@ -31,7 +31,7 @@ ODB::Ref<Floor> FloorStructure::AddFloor(Int16 number, double level, double heig
                           "the structure has a story of that number")) {
         return {};
     }
-    const ODB::Ref<Floor> floor = ODB::New<Floor>(number, level, height);
+    ODB::Ref<Floor> floor = ODB::New<Floor>(number, level, height);
     if (QZ::Failed(Imp::structureFloors.Connect(ODB::Ref<FloorStructure>(this), floor))) {
         return {};
     }

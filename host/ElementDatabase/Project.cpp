@@ -9,6 +9,7 @@
 #include "ElementSets/ElemSet.hpp"
 #include "Foundation/Report.hpp"
 #include "ObjectDatabase/Database.hpp"
+#include "PartRuntime/LibrarySet.hpp"
 
 namespace EDB {
 
@@ -41,7 +42,6 @@ ODB::Ref<Project> FindProjectObject(ODB::IdSpace& space) {
     return ODB::DynamicCast<Project>(space.Find(ProjectObjectId));
 }
 
-const LM::LibrarySet* currentLibrarySet = nullptr;
 const ADB::AttributeSet* currentAttributeSet = nullptr;
 
 /// The open project of the element, else that of its topmost owner.
@@ -65,7 +65,7 @@ Project::~Project() = default;
 
 ODB::Ref<Project> Project::Create() {
     auto database = std::make_unique<Imp::ProjectDatabase>();
-    const ODB::Ref<Project> project = ODB::New<Project>();
+    ODB::Ref<Project> project = ODB::New<Project>();
     if (QZ::Failed(project.SetId(&database->GetIdSpace(), ProjectObjectId)) ||
         QZ::Failed(Imp::projectFloorStructure.Connect(project, ODB::New<FloorStructure>())) ||
         QZ::Failed(Imp::projectElemSets.Connect(project, ODB::New<XQES::ElemSet>())) ||
@@ -199,14 +199,6 @@ QZ::ErrorCode Project::AddElem(const ODB::Ref<GeneralElem>& element, XQES::ElemS
     return database->Add(element);
 }
 
-const LM::LibrarySet* Project::GetCurrentLibrarySet() {
-    return currentLibrarySet;
-}
-
-void Project::SetCurrentLibrarySet(const LM::LibrarySet* set) {
-    currentLibrarySet = set;
-}
-
 const ADB::AttributeSet* Project::GetCurrentAttributeSet() {
     return currentAttributeSet;
 }
@@ -217,7 +209,7 @@ void Project::SetCurrentAttributeSet(const ADB::AttributeSet* set) {
 
 const LM::LibrarySet* Project::GetLibrarySetOf(const GeneralElem& element) {
     const ODB::Ref<Project> project = FindProjectOfElement(element);
-    return project && project->librarySet != nullptr ? project->librarySet : currentLibrarySet;
+    return project && project->librarySet != nullptr ? project->librarySet : LM::GetDefaultLibrarySet();
 }
 
 const ADB::AttributeSet* Project::GetAttributeSetOf(const GeneralElem& element) {

@@ -73,15 +73,13 @@ public:
     ODB::Ref<XQES::ElemSet> GetMainElemSet();
 
     // The libraries and attributes that the project's elements use. A project without its own uses the
-    // current ones, and so does an element in no project.
+    // current ones (for libraries the default library set), and so does an element in no project.
 
     const LM::LibrarySet* GetLibrarySet() const { return librarySet; }
     void SetLibrarySet(const LM::LibrarySet* set) { librarySet = set; }
     const ADB::AttributeSet* GetAttributeSet() const { return attributeSet; }
     void SetAttributeSet(const ADB::AttributeSet* set) { attributeSet = set; }
 
-    static const LM::LibrarySet* GetCurrentLibrarySet();
-    static void SetCurrentLibrarySet(const LM::LibrarySet* set);
     static const ADB::AttributeSet* GetCurrentAttributeSet();
     static void SetCurrentAttributeSet(const ADB::AttributeSet* set);
 

@@ -1,14 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "ElementDatabase/Floor.hpp"
 #include "ElementDatabase/FloorStructure.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "ElementSets/ElemSet.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
+#include "PartRuntime/LibrarySet.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 #include "TestElements.hpp"
 
@@ -70,8 +71,9 @@ TEST_F(ProjectTest, AddingAGraphIdentifiesAllItOwnsAndAddingItAgainIsHarmless) {
     const ODB::Id subId = graph.sub->GetId();
     const ODB::Id partId = graph.part->GetId();
     const UInt32 count = project->GetIdSpace()->GetCount();
-    for (const EDB::GeneralElem* element : {graph.main.Get(), static_cast<EDB::GeneralElem*>(graph.sub.Get()),
-                                            static_cast<EDB::GeneralElem*>(graph.part.Get())}) {
+    for (const ODB::Ref<EDB::GeneralElem>& element :
+         {ODB::Ref<EDB::GeneralElem>(graph.main), ODB::Ref<EDB::GeneralElem>(graph.sub),
+          ODB::Ref<EDB::GeneralElem>(graph.part)}) {
         EXPECT_TRUE(element->HasId());
         EXPECT_EQ(element->GetDatabase(), project.Get());
     }
@@ -121,8 +123,9 @@ TEST_F(ProjectTest, ClosingDeletesTheObjects) {
     project->GetMainElemSet()->Add(graph.main, true, false);
     const ODB::Ref<EDB::FloorStructure> structure = project->GetFloorStructure();
 
-    project->Close();
-    project->Close();
+    EDB::Project* closed = project.Get();
+    closed->Close();
+    closed->Close();
 
     EXPECT_TRUE(project.IsNull());
     EXPECT_TRUE(structure.IsNull());
@@ -194,13 +197,10 @@ TEST_F(ProjectTest, AFileThatHoldsNoProjectOpensNothing) {
     EXPECT_EQ(QZ::Count(EDB::Project::GetOpenProjects()), open);
 }
 
-TEST_F(ProjectTest, LookUpsFallBackToTheCurrentSets) {
-    // The sets are only passed along, never looked into.
-    const int current = 0;
-    const int own = 0;
-    const auto* currentSet = reinterpret_cast<const LM::LibrarySet*>(&current);
-    const auto* ownSet = reinterpret_cast<const LM::LibrarySet*>(&own);
-    EDB::Project::SetCurrentLibrarySet(currentSet);
+TEST_F(ProjectTest, LookUpsFallBackToTheDefaultLibrarySet) {
+    const auto defaultSet = std::make_shared<const LM::LibrarySet>();
+    const LM::LibrarySet ownSet;
+    const QZ::Ref<const LM::LibrarySet> former = LM::SetDefaultLibrarySet(defaultSet);
 
     const ODB::Ref<EDB::Project> project = EDB::Project::Create();
     const Graph inProject;
@@ -208,14 +208,15 @@ TEST_F(ProjectTest, LookUpsFallBackToTheCurrentSets) {
     project->GetMainElemSet()->Add(inProject.main, true, false);
     const ODB::Ref<TestSubElem> newPart = MakeSubElem(inProject.main);
 
-    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*outside.part), currentSet);
-    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*inProject.main), currentSet);
-    project->SetLibrarySet(ownSet);
-    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*outside.part), currentSet);
-    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*inProject.part), ownSet);
-    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*newPart), ownSet);
+    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*outside.part), defaultSet.get());
+    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*inProject.main), defaultSet.get());
+    project->SetLibrarySet(&ownSet);
+    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*outside.part), defaultSet.get());
+    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*inProject.part), &ownSet);
+    EXPECT_EQ(EDB::Project::GetLibrarySetOf(*newPart), &ownSet);
 
-    EDB::Project::SetCurrentLibrarySet(nullptr);
+    project->Close();
+    LM::SetDefaultLibrarySet(former);
 }
 
 }  // namespace

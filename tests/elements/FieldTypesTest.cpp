@@ -1,0 +1,132 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "Connector/ConnectionType.hpp"
+#include "FieldTypes.hpp"
+#include "Foundation/ObjectState.hpp"
+
+namespace {
+
+using Vector = Geometry::Vector3<double>;
+using Vectors = QZ::Array<Vector>;
+
+template <class T>
+const ODB::FieldType& TypeOf() {
+    return *ODB::FieldTypeFactory<T>::Get();
+}
+
+template <class T>
+T ThroughChannel(const T& value) {
+    QZ::OChannel oc;
+    EXPECT_EQ(TypeOf<T>().Write(oc, &value), QZ::NoError);
+    QZ::IChannel ic(oc.GetBytes());
+    T read{};
+    EXPECT_EQ(TypeOf<T>().Read(ic, &read), QZ::NoError);
+    EXPECT_EQ(ic.GetRemaining(), 0u);
+    return read;
+}
+
+template <class T>
+T ThroughObjectState(const T& value) {
+    QZ::ObjectState os;
+    EXPECT_EQ(TypeOf<T>().Store(os, "field", &value), QZ::NoError);
+    T restored{};
+    EXPECT_EQ(TypeOf<T>().Restore(os, "field", &restored), QZ::NoError);
+    return restored;
+}
+
+}  // namespace
+
+TEST(FieldTypesTest, VectorsCompareExactly) {
+    const ODB::FieldType& type = TypeOf<Vector>();
+    const Vector zero{0.0, 0.0, 0.0};
+    const Vector negativeZero{-0.0, 0.0, 0.0};
+    const Vector withNaN{std::nan(""), 0.0, 0.0};
+    const Vector nearZero{1e-12, 0.0, 0.0};
+    EXPECT_TRUE(type.Equal(&zero, &negativeZero));
+    EXPECT_FALSE(type.Equal(&withNaN, &withNaN));
+    EXPECT_FALSE(type.Equal(&zero, &nearZero));
+    EXPECT_FALSE(type.HasOrdering());
+}
+
+TEST(FieldTypesTest, VectorsAndTheirArraysRoundTrip) {
+    const Vector vector{1.5, -2.0, 1e-300};
+    EXPECT_EQ(ThroughChannel(vector), vector);
+    EXPECT_EQ(ThroughObjectState(vector), vector);
+
+    for (const Vectors& vectors : {Vectors{}, Vectors{{1, 2, 3}, {4, 5, 6}}}) {
+        EXPECT_EQ(ThroughChannel(vectors), vectors);
+        EXPECT_EQ(ThroughObjectState(vectors), vectors);
+    }
+}
+
+TEST(FieldTypesTest, AVectorRestoresOnlyWhenAllThreeComponentsAreThere) {
+    QZ::ObjectState nested;
+    nested.Add("x", 1.0);
+    nested.Add("y", 2.0);
+    QZ::ObjectState os;
+    os.Add("field", std::move(nested));
+
+    Vector vector{7.0, 8.0, 9.0};
+    EXPECT_EQ(TypeOf<Vector>().Restore(os, "field", &vector), QZ::ErrorCode::BadParameter);
+    EXPECT_EQ(vector, (Vector{7.0, 8.0, 9.0}));
+    EXPECT_EQ(TypeOf<Vector>().Restore(os, "missing", &vector), QZ::ErrorCode::BadParameter);
+}
+
+TEST(FieldTypesTest, StoringUnderATakenKeyFailsAndChangesNothing) {
+    QZ::ObjectState os;
+    os.Add("field", 1.0);
+    const QZ::ObjectState before = os;
+    const Vector vector{1, 2, 3};
+    const Vectors vectors{vector};
+    const QZ::Optional<UInt32> dn = 100u;
+    EXPECT_EQ(TypeOf<Vector>().Store(os, "field", &vector), QZ::ErrorCode::BadParameter);
+    EXPECT_EQ(TypeOf<Vectors>().Store(os, "field", &vectors), QZ::ErrorCode::BadParameter);
+    EXPECT_EQ(TypeOf<QZ::Optional<UInt32>>().Store(os, "field", &dn), QZ::ErrorCode::BadParameter);
+    EXPECT_EQ(os, before);
+}
+
+TEST(FieldTypesTest, AVectorArrayReadStopsAtTheFirstMissingVector) {
+    QZ::OChannel oc;
+    {
+        const QZ::OutputFrame frame(oc, &QZ::ArrayPrivate::classInfo);
+        QZ::WriteAll(oc, UInt32{0x7FFFFFFF}, 1.0, 2.0, 3.0);  // claims far more vectors than it holds
+    }
+    QZ::IChannel ic(oc.GetBytes());
+    Vectors vectors{{9, 9, 9}};
+    EXPECT_EQ(TypeOf<Vectors>().Read(ic, &vectors), QZ::ErrorCode::ReadFailed);
+    EXPECT_EQ(vectors, (Vectors{{1, 2, 3}}));
+}
+
+TEST(FieldTypesTest, OptionalsHoldValueOnlyWhenPresent) {
+    using DN = QZ::Optional<UInt32>;
+    for (const DN& dn : {DN{}, DN{125u}}) {
+        EXPECT_EQ(ThroughChannel(dn), dn);
+        EXPECT_EQ(ThroughObjectState(dn), dn);
+        QZ::ObjectState os;
+        TypeOf<DN>().Store(os, "field", &dn);
+        EXPECT_EQ(os.FindState("field")->Contains("value"), dn.has_value());
+    }
+}
+
+TEST(FieldTypesTest, EnumerationsAreStoredAsThirtyTwoBitIntegers) {
+    const MEPElem::ConnectorShape shape = MEPElem::ConnectorShape::Oval;
+    QZ::OChannel oc;
+    TypeOf<MEPElem::ConnectorShape>().Write(oc, &shape);
+    EXPECT_EQ(oc.GetBytes().size(), 4u);
+    EXPECT_EQ(ThroughObjectState(shape), shape);
+    const MEPElem::ConnectorShape circular = MEPElem::ConnectorShape::Circular;
+    EXPECT_TRUE(TypeOf<MEPElem::ConnectorShape>().Less(&circular, &shape));
+}
+
+TEST(FieldTypesTest, StoredDataCanNameFieldTypes) {
+    const std::pair<const char*, const ODB::FieldType*> named[] = {
+        {"{529F6E0D-5064-451B-8814-4FC80BB42887}", &TypeOf<Vector>()},
+        {"{83889206-28A1-4CDE-A29E-AE155C5EE38C}", &TypeOf<MEPElem::ConnectionType>()},
+    };
+    for (const auto& [guid, type] : named) {
+        EXPECT_EQ(ODB::FindFieldType(QZ::Guid(guid)), type) << guid;
+    }
+    EXPECT_EQ(TypeOf<Vector>().GetName(), "Point3D");
+}
