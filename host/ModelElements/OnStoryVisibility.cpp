@@ -1,78 +1,17 @@
 #include "ModelElements/OnStoryVisibility.hpp"
 
 #include <cstdlib>
-#include <string_view>
-
-#include "Foundation/Channel.hpp"
-#include "Foundation/ObjectState.hpp"
 
 namespace XQElem {
 
-namespace {
-
-constexpr std::string_view ShowOnHomeKey = "showOnHome";
-constexpr std::string_view ShowAllBelowKey = "showAllBelow";
-constexpr std::string_view ShowAllAboveKey = "showAllAbove";
-constexpr std::string_view StoriesBelowKey = "storiesBelow";
-constexpr std::string_view StoriesAboveKey = "storiesAbove";
-
-/// Reads the key when it is there; false when it is there with a value of another kind.
-template <class T>
-bool GetIfPresent(const QZ::ObjectState& os, std::string_view key, T& value) {
-    return !os.Contains(key) || !QZ::Failed(os.Get(key, value));
-}
-
-}  // namespace
-
-bool OnStoryVisibilityBase::IsShownOn(Int32 story, Int32 homeStory) const {
-    const Int32 below = std::abs(Int32{storiesBelow});
-    const Int32 above = std::abs(Int32{storiesAbove});
-    return (showOnHome && story == homeStory) || (showAllBelow && story < homeStory) ||
-           (showAllAbove && story > homeStory) || (homeStory - below <= story && story < homeStory) ||
+bool IsShownOnStory(const OnStoryVisibilityBase& visibility, Int32 story, Int32 homeStory) {
+    const Int32 below = std::abs(Int32{visibility.GetStoriesBelow()});
+    const Int32 above = std::abs(Int32{visibility.GetStoriesAbove()});
+    return (visibility.GetShowOnHome() && story == homeStory) ||
+           (visibility.GetShowAllBelow() && story < homeStory) ||
+           (visibility.GetShowAllAbove() && story > homeStory) ||
+           (homeStory - below <= story && story < homeStory) ||
            (homeStory < story && story <= homeStory + above);
-}
-
-QZ::ErrorCode OnStoryVisibilityBase::Read(QZ::IChannel& ic) {
-    OnStoryVisibilityBase read;
-    if (QZ::Failed(QZ::ReadAll(ic, read.showOnHome, read.showAllBelow, read.showAllAbove, read.storiesBelow,
-                               read.storiesAbove))) {
-        return ic.GetStatus();
-    }
-    *this = read;
-    return QZ::NoError;
-}
-
-QZ::ErrorCode OnStoryVisibilityBase::Write(QZ::OChannel& oc) const {
-    return QZ::WriteAll(oc, showOnHome, showAllBelow, showAllAbove, storiesBelow, storiesAbove);
-}
-
-QZ::ErrorStatus OnStoryVisibilityBase::Store(QZ::ObjectState& os) const {
-    for (const std::string_view key :
-         {ShowOnHomeKey, ShowAllBelowKey, ShowAllAboveKey, StoriesBelowKey, StoriesAboveKey}) {
-        if (os.Contains(key)) {
-            return {QZ::ErrorCode::BadParameter, "The object state holds a story visibility already."};
-        }
-    }
-    os.Add(ShowOnHomeKey, showOnHome);
-    os.Add(ShowAllBelowKey, showAllBelow);
-    os.Add(ShowAllAboveKey, showAllAbove);
-    os.Add(StoriesBelowKey, Int32{storiesBelow});
-    os.Add(StoriesAboveKey, Int32{storiesAbove});
-    return {};
-}
-
-QZ::ErrorStatus OnStoryVisibilityBase::Restore(const QZ::ObjectState& os) {
-    OnStoryVisibilityBase restored = *this;
-    if (!GetIfPresent(os, ShowOnHomeKey, restored.showOnHome) ||
-        !GetIfPresent(os, ShowAllBelowKey, restored.showAllBelow) ||
-        !GetIfPresent(os, ShowAllAboveKey, restored.showAllAbove) ||
-        !GetIfPresent(os, StoriesBelowKey, restored.storiesBelow) ||
-        !GetIfPresent(os, StoriesAboveKey, restored.storiesAbove)) {
-        return {QZ::ErrorCode::BadParameter,
-                "A story visibility holds a value of the wrong kind, or a number of stories out of range."};
-    }
-    *this = restored;
-    return {};
 }
 
 }  // namespace XQElem

@@ -1,87 +1,14 @@
 #pragma once
 
-#include "Foundation/ErrorCode.hpp"
-#include "Foundation/ErrorStatus.hpp"
-#include "Foundation/Types.hpp"
-
-namespace QZ {
-class IChannel;
-class OChannel;
-class ObjectState;
-}  // namespace QZ
+// The story visibility value (XQElem::OnStoryVisibilityBase, OnStoryVisibilityTag, Impl::TypedInherited and
+// OnStoryVisibility) is defined once, with the tool settings that hold it too.
+#include "ToolSettings/OnStoryVisibility.hpp"
 
 namespace XQElem {
 
-namespace Impl {
-
-/// A type of its own that is a Base in every other respect, told apart from other such types by its Tag, so
-/// that fields and overloads can tell values of the same layout apart.
-template <class Base, class Tag>
-class TypedInherited : public Base {
-public:
-    using Base::Base;
-    TypedInherited() = default;
-    explicit TypedInherited(const Base& base) : Base(base) {}
-};
-
-}  // namespace Impl
-
-/// On which stories of the building an element is shown, relative to its home story: on the home story, on
-/// every story below or above it, and on a number of stories just below or above it. A number is taken by its
-/// size, so -2 stories below is the same as 2. A new value shows the element on its home story only.
-class OnStoryVisibilityBase {
-public:
-    OnStoryVisibilityBase() = default;
-    OnStoryVisibilityBase(bool showOnHome, bool showAllBelow, bool showAllAbove, Int16 storiesBelow,
-                          Int16 storiesAbove)
-        : showOnHome(showOnHome),
-          showAllBelow(showAllBelow),
-          showAllAbove(showAllAbove),
-          storiesBelow(storiesBelow),
-          storiesAbove(storiesAbove) {}
-
-    /// Shown on the home story only.
-    void Reset() { *this = OnStoryVisibilityBase(); }
-
-    bool GetShowOnHome() const { return showOnHome; }
-    bool GetShowAllBelow() const { return showAllBelow; }
-    bool GetShowAllAbove() const { return showAllAbove; }
-    /// The number of stories just below (above) the home story on which the element is shown besides.
-    Int16 GetStoriesBelow() const { return storiesBelow; }
-    Int16 GetStoriesAbove() const { return storiesAbove; }
-    void SetShowOnHome(bool value) { showOnHome = value; }
-    void SetShowAllBelow(bool value) { showAllBelow = value; }
-    void SetShowAllAbove(bool value) { showAllAbove = value; }
-    void SetStoriesBelow(Int16 value) { storiesBelow = value; }
-    void SetStoriesAbove(Int16 value) { storiesAbove = value; }
-
-    /// Whether an element whose home story is `homeStory` is shown on `story`.
-    bool IsShownOn(Int32 story, Int32 homeStory) const;
-
-    /// The five members in the order of the constructor. A failed read leaves the value as it was.
-    QZ::ErrorCode Read(QZ::IChannel& ic);
-    QZ::ErrorCode Write(QZ::OChannel& oc) const;
-
-    /// The members under "showOnHome", "showAllBelow", "showAllAbove", "storiesBelow" and "storiesAbove".
-    /// Storing into a state that holds one of the keys fails and adds none. Restoring takes the keys that are
-    /// there, and leaves the value as it was when one holds a value of the wrong kind.
-    QZ::ErrorStatus Store(QZ::ObjectState& os) const;
-    QZ::ErrorStatus Restore(const QZ::ObjectState& os);
-
-    friend bool operator==(const OnStoryVisibilityBase&, const OnStoryVisibilityBase&) = default;
-
-private:
-    bool showOnHome = true;
-    bool showAllBelow = false;
-    bool showAllAbove = false;
-    Int16 storiesBelow = 0;
-    Int16 storiesAbove = 0;
-};
-
-/// The tag of the on-story visibility.
-struct OnStoryVisibilityTag {};
-
-/// The story visibility of an element or of tool settings.
-using OnStoryVisibility = Impl::TypedInherited<OnStoryVisibilityBase, OnStoryVisibilityTag>;
+/// Whether an element with this visibility and the home story `homeStory` is shown on `story`: on the home
+/// story with its flag, below or above it with the flags for all stories, and on as many stories just below
+/// and above it as the numbers say, each taken by its size (-2 below is 2 below).
+bool IsShownOnStory(const OnStoryVisibilityBase& visibility, Int32 story, Int32 homeStory);
 
 }  // namespace XQElem
