@@ -81,7 +81,9 @@ bool GeneralElemVisibilityExtension::IsVisibleOnStory(const ODB::ConstRef<EDB::G
         return !element.IsNull() && story == element->GetFloorNumberInConnectedFloorStructure();
     }
     const auto range = floors->GetStoryWithRange(story);
-    return range.has_value() && IsShownOnStory(*range, element, nullptr, [&floors] { return floors; });
+    return range.has_value() && IsShownOnStory(*range, element, nullptr, [&floors] {
+               return ODB::ConstRef<EDB::FloorStructure>(floors);
+           });
 }
 
 bool GeneralElemVisibilityExtension::IsCoverFillVisibleOnStory(

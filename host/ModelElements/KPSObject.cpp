@@ -231,7 +231,7 @@ ODB::Ref<LibPartReference> KPSObject::ConnectNewLibPartReference(const ODB::Ref<
     if (!QZ::Precondition(!object.IsNull(), "object != nullptr")) {
         return nullptr;
     }
-    const ODB::Ref<LibPartReference> reference = ODB::New<LibPartReference>();
+    ODB::Ref<LibPartReference> reference = ODB::New<LibPartReference>();
     libPartOfKPSObject.Reconnect(object, reference);
     if (object->GetIdSpace() != nullptr) {
         reference.GenerateId(object->GetIdSpace());

@@ -60,7 +60,7 @@ ODB::Ref<Symb> Symb::CreateSubElement(const ODB::Ref<EDB::GeneralElem>& owner, c
     if (!QZ::Precondition(!owner.IsNull(), "owner != nullptr")) {
         return nullptr;
     }
-    const ODB::Ref<Symb> symb = ODB::New<Symb>();
+    ODB::Ref<Symb> symb = ODB::New<Symb>();
     ConnectNewLibPartReference(symb);
     role.Connect(owner, symb);
     const auto fail = [&symb] {

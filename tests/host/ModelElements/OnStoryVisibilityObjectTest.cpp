@@ -56,8 +56,9 @@ TEST(OnStoryVisibilityObjectTest, RemovingCalculatedDataOfAnElementThatWasNeverM
     const ODB::Ref<Testing::TestPlainElem> element = ODB::New<Testing::TestPlainElem>();
     constexpr double Infinity = std::numeric_limits<double>::infinity();
     AddCalculated(element, Infinity, -Infinity);
-    ASSERT_TRUE(Visibility::GetCalculatedData(element).has_value());
-    EXPECT_EQ(Visibility::GetCalculatedData(element)->bottomLevel, Infinity);
+    const auto extent = Visibility::GetCalculatedData(element);
+    ASSERT_TRUE(extent.has_value());
+    EXPECT_EQ(extent.value_or(Visibility::CalculatedData()).bottomLevel, Infinity);
 
     Visibility::RemoveCalculatedDataFromModelElement(element, false);
     EXPECT_FALSE(Visibility::HasCoreDataForModelElement(element, false));

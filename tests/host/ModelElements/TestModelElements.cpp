@@ -130,7 +130,7 @@ ODB::Ref<XQElem::Symb> TestPipe::GetMainSymb(const ODB::Ref<TestPipe>& pipe) {
 }
 
 ODB::Ref<TestPipe> TestPipe::Create(const XQElem::SymbDefault& symbolSettings) {
-    const ODB::Ref<TestPipe> pipe = ODB::New<TestPipe>();
+    ODB::Ref<TestPipe> pipe = ODB::New<TestPipe>();
     static_cast<void>(pipeLibPart.Connect(pipe, ODB::New<XQElem::LibPartReference>()));
     XQElem::Symb::CreateSubElement(
         pipe, MainSymbRole(),
