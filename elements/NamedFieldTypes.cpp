@@ -2,6 +2,7 @@
 #include "FieldTypes.hpp"
 #include "Foundation/Debug.hpp"
 #include "Foundation/Report.hpp"
+#include "ModelElements/Anchor.hpp"
 #include "ObjectDatabase/FieldType.hpp"
 
 namespace MEPElem {
@@ -23,6 +24,7 @@ bool RegisterNamedFieldType(const char* name, const char* guidText) {
 /// whatever became of the ones before it.
 [[maybe_unused]] const bool namedFieldTypesRegistered[] = {
     RegisterNamedFieldType<Geometry::Vector3<double>>("Point3D", "{529F6E0D-5064-451B-8814-4FC80BB42887}"),
+    RegisterNamedFieldType<XQElem::Anchor>("XQElem::Anchor", "{DA05FEA2-1AC7-4F4D-8B3B-43B689DA83F8}"),
     RegisterNamedFieldType<ConnectionType>("MEPElem::ConnectionType",
                                            "{83889206-28A1-4CDE-A29E-AE155C5EE38C}"),
 };

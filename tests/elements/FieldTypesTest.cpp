@@ -5,6 +5,7 @@
 #include "Connector/ConnectionType.hpp"
 #include "FieldTypes.hpp"
 #include "Foundation/ObjectState.hpp"
+#include "ModelElements/Anchor.hpp"
 #include "Geometry/Point2.hpp"
 
 namespace {
@@ -158,6 +159,7 @@ TEST(FieldTypesTest, ValuesWithFormsOfTheirOwnAreNestedStatesUnderTheKey) {
 TEST(FieldTypesTest, StoredDataCanNameFieldTypes) {
     const std::tuple<const char*, const char*, const ODB::FieldType*> named[] = {
         {"Point3D", "{529F6E0D-5064-451B-8814-4FC80BB42887}", &TypeOf<Vector>()},
+        {"XQElem::Anchor", "{DA05FEA2-1AC7-4F4D-8B3B-43B689DA83F8}", &TypeOf<XQElem::Anchor>()},
         {"MEPElem::ConnectionType", "{83889206-28A1-4CDE-A29E-AE155C5EE38C}",
          &TypeOf<MEPElem::ConnectionType>()},
     };
