@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "AttributeDatabase/AttributeIndex.hpp"
 #include "Connector/ConnectionType.hpp"
 #include "FieldTypes.hpp"
 #include "Foundation/ObjectState.hpp"
-#include "ModelElements/Anchor.hpp"
 #include "Geometry/Point2.hpp"
+#include "ModelElements/Anchor.hpp"
+#include "PartRuntime/Parameters.hpp"
 
 namespace {
 
