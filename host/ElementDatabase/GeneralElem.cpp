@@ -12,8 +12,8 @@
 #include "ElementDatabase/UtilityFunctions.hpp"
 #include "Foundation/Report.hpp"
 #include "Geometry/Tolerance.hpp"
-#include "ModelElements/AttributeTypes.hpp"
 #include "SharedProjects/ClassProperties.hpp"
+#include "ToolSettings/AttributeTypes.hpp"
 
 namespace EDB {
 

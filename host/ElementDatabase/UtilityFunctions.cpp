@@ -1,7 +1,7 @@
 #include "ElementDatabase/UtilityFunctions.hpp"
 
 #include "AttributeDatabase/IAttributeNewIndexTable.hpp"
-#include "ModelElements/AttributeTypes.hpp"
+#include "ToolSettings/AttributeTypes.hpp"
 
 namespace EDB::UtilityFunctions {
 

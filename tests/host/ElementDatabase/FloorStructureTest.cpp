@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "ElementDatabase/Floor.hpp"
 #include "ElementDatabase/FloorStructure.hpp"
@@ -72,14 +72,15 @@ TEST_F(FloorStructureTest, ARangeReachesUpToTheStoryAbove) {
 
 TEST_F(FloorStructureTest, ANumberWithoutStoryHasNoLevel) {
     EXPECT_TRUE(structure->GetFloorRefFromNumber(4).IsNull());
-    const Testing::ExpectedReports expected(QZ::Report::Kind::Precondition, "GetFloorRefFromNumber (number) != nullptr",
-                                            2);
+    const Testing::ExpectedReports expected(QZ::Report::Kind::Precondition,
+                                            "GetFloorRefFromNumber (number) != nullptr", 2);
     EXPECT_EQ(structure->GetFloorLevel(4), 0.0);
     EXPECT_EQ(structure->GetFloorLevel(-2), 0.0);
 }
 
 TEST_F(FloorStructureTest, ANumberIsTakenOnce) {
-    const Testing::ExpectedReports expected(QZ::Report::Kind::Precondition, "GetFloorRefFromNumber (number) == nullptr");
+    const Testing::ExpectedReports expected(QZ::Report::Kind::Precondition,
+                                            "GetFloorRefFromNumber (number) == nullptr");
     EXPECT_TRUE(structure->AddFloor(0, 100.0, 1.0).IsNull());
     EXPECT_EQ(structure->GetFloorCount(), 4u);
     EXPECT_EQ(structure->GetFloorLevel(0), 0.0);

@@ -6,9 +6,9 @@
 #include "ElementDatabase/FloorStructure.hpp"
 #include "ElementDatabase/GeneralElem.hpp"
 #include "ElementSets/ElemSet.hpp"
-#include "ModelElements/AttributeTypes.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 #include "TestElements.hpp"
+#include "ToolSettings/AttributeTypes.hpp"
 
 namespace {
 
@@ -138,10 +138,8 @@ TEST_F(ElementStoryTest, TheNumberInAnotherStructureIsThatOfTheStoryAtTheSameLev
         ODB::Ref<EDB::FloorStructure> structure;
         Int16 number;
     } cases[] = {
-        {"own structure", 1, structure, 1},
-        {"within the lower story", 1, other, 10},
-        {"within the upper story", 2, other, 11},
-        {"on a story's floor", 0, other, 10},
+        {"own structure", 1, structure, 1},       {"within the lower story", 1, other, 10},
+        {"within the upper story", 2, other, 11}, {"on a story's floor", 0, other, 10},
         {"below every story", 2, high, 20},
     };
     for (const auto& [name, home, target, number] : cases) {

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "ElementDatabase/Floor.hpp"
 #include "ElementDatabase/FloorStructure.hpp"
@@ -70,8 +70,9 @@ TEST_F(ProjectTest, AddingAGraphIdentifiesAllItOwnsAndAddingItAgainIsHarmless) {
     const ODB::Id subId = graph.sub->GetId();
     const ODB::Id partId = graph.part->GetId();
     const UInt32 count = project->GetIdSpace()->GetCount();
-    for (const EDB::GeneralElem* element : {graph.main.Get(), static_cast<EDB::GeneralElem*>(graph.sub.Get()),
-                                            static_cast<EDB::GeneralElem*>(graph.part.Get())}) {
+    for (const ODB::Ref<EDB::GeneralElem>& element :
+         {ODB::Ref<EDB::GeneralElem>(graph.main), ODB::Ref<EDB::GeneralElem>(graph.sub),
+          ODB::Ref<EDB::GeneralElem>(graph.part)}) {
         EXPECT_TRUE(element->HasId());
         EXPECT_EQ(element->GetDatabase(), project.Get());
     }
@@ -121,8 +122,9 @@ TEST_F(ProjectTest, ClosingDeletesTheObjects) {
     project->GetMainElemSet()->Add(graph.main, true, false);
     const ODB::Ref<EDB::FloorStructure> structure = project->GetFloorStructure();
 
-    project->Close();
-    project->Close();
+    EDB::Project* closed = project.Get();
+    closed->Close();
+    closed->Close();
 
     EXPECT_TRUE(project.IsNull());
     EXPECT_TRUE(structure.IsNull());

@@ -9,14 +9,15 @@ ODB::DynamicClass TestElem::dynamicClass(
                           QZ::Constructor{&QZ::Construct<TestElem>}, EDB::DefaultDrawIndexValue(8),
                           EDB::HierarchicalMainElem, ODB::ClassHistory()});
 
-ODB::DynamicClass TestSubElem::dynamicClass(
-    "Testing::TestSubElem", {QZ::Guid("{6A2E9B41-C07D-4F35-B8A6-E19D3C5F0B82}"), &EDB::GeneralElem::dynamicClass,
-                             QZ::Constructor{&QZ::Construct<TestSubElem>}, EDB::HierarchicalSubElem,
-                             ODB::ClassHistory()});
+ODB::DynamicClass TestSubElem::dynamicClass("Testing::TestSubElem",
+                                            {QZ::Guid("{6A2E9B41-C07D-4F35-B8A6-E19D3C5F0B82}"),
+                                             &EDB::GeneralElem::dynamicClass,
+                                             QZ::Constructor{&QZ::Construct<TestSubElem>},
+                                             EDB::HierarchicalSubElem, ODB::ClassHistory()});
 
 const ODB::Association1N<EDB::GeneralElem, TestSubElem> testSubElems(
-    QZ::Guid("{B5C8D3E0-7A14-4962-9F0B-2D6E8A1C4F73}"), EDB::GeneralElem::dynamicClass, TestSubElem::dynamicClass,
-    {ODB::Persistency::Persistent, ODB::Ownership::LeftOwnsRight});
+    QZ::Guid("{B5C8D3E0-7A14-4962-9F0B-2D6E8A1C4F73}"), EDB::GeneralElem::dynamicClass,
+    TestSubElem::dynamicClass, {ODB::Persistency::Persistent, ODB::Ownership::LeftOwnsRight});
 
 TestElem::TestElem() : EDB::GeneralElem(&dynamicClass) {}
 

@@ -1,12 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "ElementDatabase/INeigInfo.hpp"
 #include "ElementDatabase/NeigStore.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
 #include "Foundation/ClassInfo.hpp"
+#include "Support/Host/ExpectedReports.hpp"
 #include "TestElements.hpp"
+#include "ToolSettings/DefaultElem.hpp"
 
 namespace {
 
@@ -28,8 +30,12 @@ public:
         StoreElemNeig(store);
         return StoreOnNeig(store);
     }
-    bool StoreElemNeig(EDB::NeigStore& store) const override { return store.SetElemNeig(numbers.id, numbers.neig); }
-    bool StoreOnNeig(EDB::NeigStore& store) const override { return store.SetElemNeig(numbers.id, numbers.onNeig); }
+    bool StoreElemNeig(EDB::NeigStore& store) const override {
+        return store.SetElemNeig(numbers.id, numbers.neig);
+    }
+    bool StoreOnNeig(EDB::NeigStore& store) const override {
+        return store.SetElemNeig(numbers.id, numbers.onNeig);
+    }
     bool StoreSectionOnNeig(EDB::NeigStore& store) const override { return StoreOnNeig(store); }
 };
 
@@ -40,24 +46,57 @@ const EDB::INeigInfo* GetNeigInfo() {
 }
 
 // The pipe's GUID sorts before the duct's.
-const ODB::DynamicClass pipeClass("Testing::ToolPipe",
-                                  {QZ::Guid("{10000000-0000-4000-8000-000000000001}"),
-                                   &Testing::TestElem::dynamicClass,
-                                   EDB::GetXQElemIDProperty()(&pipeNumbers.id, "idToolPipe"),
-                                   EDB::XQElemNeigInfoFuncProperty(&GetNeigInfo<pipeNumbers>, "toolPipeNeigInfoFunc"),
-                                   ODB::ClassHistory()});
-const ODB::DynamicClass ductClass("Testing::ToolDuct",
-                                  {QZ::Guid("{20000000-0000-4000-8000-000000000002}"),
-                                   &Testing::TestElem::dynamicClass,
-                                   EDB::GetXQElemIDProperty()(&ductNumbers.id, "idToolDuct"),
-                                   EDB::XQElemNeigInfoFuncProperty(&GetNeigInfo<ductNumbers>, "toolDuctNeigInfoFunc"),
-                                   ODB::ClassHistory()});
-const QZ::ClassInfo settingsClass("Testing::ToolSettings", {QZ::Guid("{30000000-0000-4000-8000-000000000003}")});
+const ODB::DynamicClass pipeClass(
+    "Testing::ToolPipe",
+    {QZ::Guid("{10000000-0000-4000-8000-000000000001}"), &Testing::TestElem::dynamicClass,
+     EDB::GetXQElemIDProperty()(&pipeNumbers.id, "idToolPipe"),
+     EDB::XQElemNeigInfoFuncProperty(&GetNeigInfo<pipeNumbers>, "toolPipeNeigInfoFunc"),
+     ODB::ClassHistory()});
+const ODB::DynamicClass ductClass(
+    "Testing::ToolDuct",
+    {QZ::Guid("{20000000-0000-4000-8000-000000000002}"), &Testing::TestElem::dynamicClass,
+     EDB::GetXQElemIDProperty()(&ductNumbers.id, "idToolDuct"),
+     EDB::XQElemNeigInfoFuncProperty(&GetNeigInfo<ductNumbers>, "toolDuctNeigInfoFunc"),
+     ODB::ClassHistory()});
+/// The settings of the test tools: only an info string.
+class ToolSettings : public EDB::DefaultElem {
+public:
+    static QZ::ClassInfo classInfo;
+
+    ToolSettings() : DefaultElem(classInfo) {}
+
+    QZ::Owner<QZ::Object> Clone() const override { return std::make_unique<ToolSettings>(*this); }
+    QZ::UniString GetInfoString() const override { return infoString; }
+    void SetInfoString(const QZ::UniString& text) override { infoString = text; }
+
+private:
+    QZ::UniString infoString = "Tool - 001";
+};
+
+QZ::ClassInfo ToolSettings::classInfo("Testing::ToolSettings",
+                                      {QZ::Guid("{30000000-0000-4000-8000-000000000003}"),
+                                       EDB::DefaultElem::GetClassInfoStatic(),
+                                       QZ::Constructor{&QZ::Construct<ToolSettings>}});
+
+/// Settings of another tool.
+class OtherSettings : public EDB::DefaultElem {
+public:
+    static QZ::ClassInfo classInfo;
+
+    OtherSettings() : DefaultElem(classInfo) {}
+
+    QZ::Owner<QZ::Object> Clone() const override { return std::make_unique<OtherSettings>(*this); }
+};
+
+QZ::ClassInfo OtherSettings::classInfo("Testing::OtherSettings",
+                                       {QZ::Guid("{40000000-0000-4000-8000-000000000004}"),
+                                        EDB::DefaultElem::GetClassInfoStatic(),
+                                        QZ::Constructor{&QZ::Construct<OtherSettings>}});
 
 using Registration = std::optional<EDB::ToolRegistration>;
 
 void Register(Registration& registration, const ODB::DynamicClass& elementClass, ToolNumbers& numbers) {
-    registration.emplace(elementClass, settingsClass, &numbers.id,
+    registration.emplace(elementClass, ToolSettings::classInfo, &numbers.id,
                          QZ::Array<EDB::NeigClaim>{{&numbers.onNeig, 1}, {&numbers.neig, 0}});
 }
 
@@ -116,6 +155,35 @@ TEST(ToolRegistry, NumbersFollowTheClassesNotTheOrderOfRegistration) {
         EXPECT_LT(pipeNumbers.neig, pipeNumbers.onNeig);
         EXPECT_LT(pipeNumbers.onNeig, ductNumbers.neig);
     }
+}
+
+TEST(ToolRegistry, EachToolKeepsCurrentSettingsWhileItIsRegistered) {
+    Registration pipe;
+    Register(pipe, pipeClass, pipeNumbers);
+    EXPECT_EQ(EDB::ToolRegistry::GetCurrentDefault(pipe->GetTool()), nullptr);
+    EDB::ToolRegistry::Resolve();
+    const EDB::Tool tool = pipe->GetTool();
+
+    EDB::DefaultElem* current = EDB::ToolRegistry::GetCurrentDefault(tool);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->GetClassInfo(), &ToolSettings::classInfo);
+    EXPECT_EQ(EDB::ToolRegistry::GetCurrentDefault(tool), current);
+
+    ToolSettings chosen;
+    chosen.SetInfoString("Tool - 007");
+    ASSERT_TRUE(EDB::ToolRegistry::SetCurrentDefault(tool, chosen));
+    current = EDB::ToolRegistry::GetCurrentDefault(tool);
+    EXPECT_NE(current, &chosen);
+    EXPECT_EQ(current->GetInfoString(), QZ::UniString("Tool - 007"));
+
+    {
+        const Testing::ExpectedReports expected(QZ::Report::Kind::Precondition, "tool's settings class");
+        EXPECT_FALSE(EDB::ToolRegistry::SetCurrentDefault(tool, OtherSettings()));
+    }
+    EXPECT_EQ(EDB::ToolRegistry::GetCurrentDefault(tool)->GetInfoString(), QZ::UniString("Tool - 007"));
+
+    pipe.reset();
+    EXPECT_EQ(EDB::ToolRegistry::GetCurrentDefault(tool), nullptr);
 }
 
 TEST(ToolRegistry, ANeighbourTypeIsStoredOnceAndOnlyWhenHandedOut) {
