@@ -12,3 +12,10 @@ inline constexpr QZ::Marker SinceVQ27{"XQUtil::SinceVQ27"};
 inline constexpr QZ::Marker SinceVQ28{"XQUtil::SinceVQ28"};
 
 }  // namespace MEPPreferences::Markers
+
+namespace MEPPreferences::Markers {
+
+/// The host's undo keeps no record of the association's links.
+inline constexpr QZ::Marker NotUndoableAssociation{"Undo::NotUndoableAssociation"};
+
+}  // namespace MEPPreferences::Markers
