@@ -26,12 +26,16 @@ inline QZ::ClassInfo BuildLeafClassInfo(std::string_view name, const QZ::Guid& g
     return QZ::ClassInfo(name, {guid, QZ::Constructor{constructor}, &base, version});
 }
 
-/// Writes the element `tag` around what `body` writes into it; the element is closed on every way out.
+/// Writes the element `tag` around what `body` writes into it. The element is closed on every way out; the
+/// result is the first failure, that of closing included.
 template <class Body>
 QZ::ErrorCode WriteElement(QZ::XMLOChannel& ox, std::string_view tag, std::string_view startText, Body&& body) {
-    const QZ::XMLTag element(ox, tag);
-    return QZ::FirstError([&] { return MEPElem::Warned(element.GetStatus(), startText); }, body,
-                          [&] { return ox.GetStatus(); });
+    QZ::ErrorCode code = QZ::NoError;
+    {
+        const QZ::XMLTag element(ox, tag);
+        code = QZ::FirstError([&] { return MEPElem::Warned(element.GetStatus(), startText); }, body);
+    }
+    return QZ::Failed(code) ? code : ox.GetStatus();
 }
 
 /// Reads the element `tag` and what `body` reads from it.

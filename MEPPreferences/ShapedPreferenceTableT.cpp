@@ -31,9 +31,10 @@ ODB::ClassHistory BuildTableHistory(const ODB::InternalField<QZ::Array<T>, 0>& t
 template <class T>
 ODB::DynamicClass BuildTableClass(MEPElem::ConstructorFunction constructor,
                                   const ODB::InternalField<QZ::Array<T>, 0>& tableContent) {
+    // The base is named as a property too: the database tells a class's bases by it, not by the history.
     return ODB::DynamicClass(
         T::GetParentTableClassName(),
-        {T::GetParentTableClassGuid(), QZ::Constructor{constructor},
+        {T::GetParentTableClassGuid(), QZ::Constructor{constructor}, IShapedPreferenceTable::GetClassInfoStatic(),
          QZ::PropertyList{JZ::JZClass, JZ::ClientCreatableObject}, Markers::ClassSinceVQ28,
          BuildTableHistory(tableContent)});
 }
@@ -212,20 +213,37 @@ void ShapedPreferenceTable<T>::Merge(const IShapedPreferenceTable& other) {
 
 template <class T>
 QZ::ErrorCode ShapedPreferenceTable<T>::WriteXML(QZ::XMLOChannel& ox) const {
-    const QZ::XMLTag tag(ox, GetXMLTag());
-    QZ::ErrorCode code = QZ::FirstError(
-        [&] { return Warned(tag.GetStatus(), "ox.WriteStartElement (GetXMLTag ())"); },
-        [&] { return Warned(IShapedPreferenceTable::WriteXML(ox), "IShapedPreferenceTable::WriteXML (ox)"); });
-    for (auto row = Rows().begin(); row != Rows().end() && !QZ::Failed(code); ++row) {
-        if (row->IsValid()) {
-            code = Warned(row->WriteXML(ox), "preferenceTableEntry.WriteXML (ox)");
+    QZ::ErrorCode code = QZ::NoError;
+    {
+        const QZ::XMLTag tag(ox, GetXMLTag());
+        code = QZ::FirstError(
+            [&] { return Warned(tag.GetStatus(), "ox.WriteStartElement (GetXMLTag ())"); },
+            [&] { return Warned(IShapedPreferenceTable::WriteXML(ox), "IShapedPreferenceTable::WriteXML (ox)"); });
+        for (auto row = Rows().begin(); row != Rows().end() && !QZ::Failed(code); ++row) {
+            if (row->IsValid()) {
+                code = Warned(row->WriteXML(ox), "preferenceTableEntry.WriteXML (ox)");
+            }
         }
     }
+    // Closing the element may be what fails.
     return QZ::Failed(code) ? code : ox.GetStatus();
 }
 
 template <class T>
 QZ::ErrorCode ShapedPreferenceTable<T>::ReadXML(QZ::XMLIChannel& ix) {
+    const QZ::Array<T> rowsBefore = Rows();
+    const PreferenceTableShape shapeBefore = GetShape();
+    const QZ::ErrorCode code = ReadXMLContent(ix);
+    if (QZ::Failed(code)) {
+        // A document that fails part way leaves the table as it was.
+        SetField(mTableContent, rowsBefore);
+        SetShape(shapeBefore);
+    }
+    return code;
+}
+
+template <class T>
+QZ::ErrorCode ShapedPreferenceTable<T>::ReadXMLContent(QZ::XMLIChannel& ix) {
     const std::string_view tag = GetXMLTag();
     if (const QZ::ErrorCode code =
             Warned(ix.ReadStartElement(tag), "ix.ReadStartElement (GetXMLTag ().ToCStr ().Get ())");

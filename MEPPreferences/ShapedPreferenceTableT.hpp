@@ -61,12 +61,14 @@ public:
 
     /// The element "ShapedTable_<tag>": "Shape", then the valid rows. Returns the first failure.
     QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox) const override;
-    /// Adds the rows read to those present. On failure the rows read before the failing one stay.
+    /// Adds the rows read to those present, in key order; of rows with one key the first read stays. On
+    /// failure the table keeps its shape and rows as they were.
     QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix) override;
 
 private:
     static QZ::Owner<QZ::Object> ConstructorFunction();
 
+    QZ::ErrorCode ReadXMLContent(QZ::XMLIChannel& ix);
     const QZ::Array<T>& Rows() const;
     /// The other table as one of this class, or null.
     static const ShapedPreferenceTable* AsSameClass(const IShapedPreferenceTable& other);
