@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string_view>
+
+#include "BranchDNTableEntry.hpp"
+#include "DEPRECATED_ReferenceTableEntry.hpp"
+#include "ElbowDNTableEntry.hpp"
+#include "Foundation/Containers.hpp"
+#include "IShapedPreferenceTable.hpp"
+#include "SegmentDNTableEntry.hpp"
+#include "SimpleTableEntry.hpp"
+#include "TransitionDNTableEntry.hpp"
+
+namespace MEPPreferences {
+
+/// The rows of one kind T, kept in ascending key order (T's `operator>=`) and unique by key (T's
+/// `HasSameKey`). Indices are those of the sorted rows; `NoIndex` stands for no row.
+///
+/// The ten instances are those of the row classes included above; their bodies are compiled once, in the
+/// module.
+template <class T>
+class MEP_API ShapedPreferenceTable final : public IShapedPreferenceTable {
+public:
+    using Entry = T;
+
+    static ODB::DynamicClass dynamicClass;
+    static const ODB::InternalField<QZ::Array<T>, 0> mTableContent;
+
+    static const ODB::DynamicClass* GetDynamicClassStatic() { return &dynamicClass; }
+    static const QZ::ClassInfo* GetClassInfoStatic() { return &dynamicClass; }
+
+    ShapedPreferenceTable();
+    explicit ShapedPreferenceTable(PreferenceTableShape shape);
+    /// Copies the fields: shape, client-created flag and rows; no id, no links.
+    ShapedPreferenceTable(const ShapedPreferenceTable& other);
+    ShapedPreferenceTable& operator=(const ShapedPreferenceTable& other);
+    ~ShapedPreferenceTable() override;
+
+    /// "ShapedTable_" and the row's tag.
+    static std::string_view GetXMLTag();
+
+    /// The index at which the row now is; when a row with its key is present, that row's index, and the
+    /// table is unchanged.
+    UInt32 AddEntry(const T& entry);
+    UInt32 AddEntry() override;
+    /// Replaces the row at index and returns the row's place in key order. `NoIndex`, with nothing changed,
+    /// when another row holds the new key or the index is past the end.
+    UInt32 SetTableEntry(UInt32 index, const T& entry);
+    void DeleteEntry(UInt32 index) override;
+    bool DeleteInvalidRows() override;
+
+    const TableEntryBase& GetEntry(UInt32 index) const override;
+    const T& GetTableEntry(UInt32 index) const;
+    const QZ::Array<T>& GetTableEntries() const;
+    UInt32 GetEntryCount() const override;
+    UInt32 GetValidEntryCount() const override;
+
+    /// Same shape and the same valid rows in order, each within 1e-5; invalid rows do not count.
+    bool IsEqual(const IShapedPreferenceTable& other) const override;
+    void Merge(const IShapedPreferenceTable& other) override;
+
+    /// The element "ShapedTable_<tag>": "Shape", then the valid rows. Returns the first failure.
+    QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox) const override;
+    /// Adds the rows read to those present. On failure the rows read before the failing one stay.
+    QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix) override;
+
+private:
+    static QZ::Owner<QZ::Object> ConstructorFunction();
+
+    const QZ::Array<T>& Rows() const;
+    /// The other table as one of this class, or null.
+    static const ShapedPreferenceTable* AsSameClass(const IShapedPreferenceTable& other);
+};
+
+extern template class ShapedPreferenceTable<SimpleTableEntry>;
+extern template class ShapedPreferenceTable<PipeSegmentDNTableEntry>;
+extern template class ShapedPreferenceTable<PipeElbowDNTableEntry>;
+extern template class ShapedPreferenceTable<PipeBranchDNTableEntry>;
+extern template class ShapedPreferenceTable<DuctCircularSegmentDNTableEntry>;
+extern template class ShapedPreferenceTable<DuctElbowDNTableEntry>;
+extern template class ShapedPreferenceTable<DuctBranchDNTableEntry>;
+extern template class ShapedPreferenceTable<PipeTransitionDNTableEntry>;
+extern template class ShapedPreferenceTable<DuctTransitionDNTableEntry>;
+extern template class ShapedPreferenceTable<DEPRECATED_ReferenceTableEntry>;
+
+}  // namespace MEPPreferences
