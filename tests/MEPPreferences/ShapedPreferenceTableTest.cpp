@@ -355,3 +355,39 @@ TEST(ShapedPreferenceTable, AFailingOutputChannelIsReported) {
     QZ::XMLOChannel ox(WrittenXML(table).size() - 1);
     EXPECT_EQ(table.WriteXML(ox), QZ::ErrorCode::WriteFailed);
 }
+
+TEST(ShapedPreferenceTable, AStoredRowCountBoundsNothing) {
+    QZ::OChannel oc;
+    oc.Write(UInt32{0xFFFFFFF0});
+    Pipe(15, 0.0213).Write(oc);
+    QZ::Array<PipeSegmentDNTableEntry> rows{Pipe(100, 0.1143)};
+    QZ::IChannel ic(oc.GetBytes());
+    const Testing::ExpectedReports frame(QZ::Report::Kind::Warning, "frame.GetStatus ()");
+    EXPECT_TRUE(QZ::Failed(ODB::GetFieldType<QZ::Array<PipeSegmentDNTableEntry>>()->Read(ic, &rows)));
+    EXPECT_TRUE(rows.empty());
+}
+
+TEST(ShapedPreferenceTable, TheServersStateReplacesTheFieldsAndEndsClientCreation) {
+    PipeSegmentTable server = PipeTable({Pipe(15, 0.0213), Pipe(20, 0.0269)});
+    QZ::OChannel oc;
+    for (const ODB::DynamicClass::SchemaField& field : PipeSegmentTable::dynamicClass.GetSchema()) {
+        const ODB::FieldValue value = server.GetFieldValue(field.name);
+        ASSERT_EQ(field.type->Write(oc, value.GetData()), QZ::NoError) << field.name;
+    }
+
+    PipeSegmentTable client(PreferenceTableShape::Rectangular);
+    client.SetClientCreated(true);
+    {
+        // A state cut short changes nothing.
+        const Testing::ExpectedReports failed(QZ::Report::Kind::Warning, "field.type->Read");
+        const Testing::ExpectedReports row(QZ::Report::Kind::Warning, "frame.GetStatus ()");
+        QZ::IChannel shortened(oc.GetBytes().first(oc.GetBytes().size() / 2));
+        EXPECT_TRUE(QZ::Failed(client.ReadJZIsolatedState(shortened)));
+        EXPECT_TRUE(client.IsClientCreated());
+        EXPECT_EQ(client.GetEntryCount(), 0U);
+    }
+    QZ::IChannel ic(oc.GetBytes());
+    ASSERT_EQ(client.ReadJZIsolatedState(ic), QZ::NoError);
+    EXPECT_FALSE(client.IsClientCreated());
+    EXPECT_TRUE(client == server);
+}
