@@ -47,7 +47,8 @@ QZ::ErrorCode BranchDNTableEntryBase::Write(QZ::OChannel& oc) const {
         [&] { return Warned(oc.Write(length), "oc.Write (length)"); },
         [&] { return Warned(oc.Write(branchOffset), "oc.Write (branchOffset)"); },
         [&] { return Warned(oc.Write(connectionLength), "oc.Write (connectionLength)"); },
-        [&] { return Warned(oc.Write(description), "oc.Write (description)"); }, [&] { return oc.GetStatus(); });
+        [&] { return Warned(oc.Write(description), "oc.Write (description)"); },
+        [&] { return oc.GetStatus(); });
 }
 
 QZ::ErrorCode BranchDNTableEntryBase::Read(QZ::IChannel& ic) {
@@ -60,7 +61,8 @@ QZ::ErrorCode BranchDNTableEntryBase::Read(QZ::IChannel& ic) {
         [&] { return Warned(ic.Read(length), "ic.Read (length)"); },
         [&] { return Warned(ic.Read(branchOffset), "ic.Read (branchOffset)"); },
         [&] { return Warned(ic.Read(connectionLength), "ic.Read (connectionLength)"); },
-        [&] { return Warned(ic.Read(description), "ic.Read (description)"); }, [&] { return ic.GetStatus(); });
+        [&] { return Warned(ic.Read(description), "ic.Read (description)"); },
+        [&] { return ic.GetStatus(); });
 }
 
 QZ::ErrorCode BranchDNTableEntryBase::WriteXML(QZ::XMLOChannel& ox) const {
@@ -74,7 +76,10 @@ QZ::ErrorCode BranchDNTableEntryBase::WriteXML(QZ::XMLOChannel& ox) const {
             return RowForms::WriteLength(ox, XMLTag_Diameter2, diameter2,
                                          "ox.WriteXML (XMLTag_Diameter2, diameter2 * 1000.0)");
         },
-        [&] { return RowForms::WriteLength(ox, XMLTag_Length, length, "ox.WriteXML (XMLTag_Length, length * 1000.0)"); },
+        [&] {
+            return RowForms::WriteLength(ox, XMLTag_Length, length,
+                                         "ox.WriteXML (XMLTag_Length, length * 1000.0)");
+        },
         [&] {
             return RowForms::WriteLength(ox, XMLTag_BranchOffset, branchOffset,
                                          "ox.WriteXML (XMLTag_BranchOffset, branchOffset * 1000.0)");
@@ -92,8 +97,13 @@ QZ::ErrorCode BranchDNTableEntryBase::WriteXML(QZ::XMLOChannel& ox) const {
 QZ::ErrorCode BranchDNTableEntryBase::ReadXML(QZ::XMLIChannel& ix) {
     const QZ::ErrorCode code = QZ::FirstError(
         [&] { return ReadDNsXML(ix); },
-        [&] { return Warned(ix.ReadXML(XMLTag_Diameter, diameter), "ix.ReadXML (XMLTag_Diameter, diameter)"); },
-        [&] { return Warned(ix.ReadXML(XMLTag_Diameter2, diameter2), "ix.ReadXML (XMLTag_Diameter2, diameter2)"); },
+        [&] {
+            return Warned(ix.ReadXML(XMLTag_Diameter, diameter), "ix.ReadXML (XMLTag_Diameter, diameter)");
+        },
+        [&] {
+            return Warned(ix.ReadXML(XMLTag_Diameter2, diameter2),
+                          "ix.ReadXML (XMLTag_Diameter2, diameter2)");
+        },
         [&] { return Warned(ix.ReadXML(XMLTag_Length, length), "ix.ReadXML (XMLTag_Length, length)"); },
         [&] {
             return Warned(ix.ReadXML(XMLTag_BranchOffset, branchOffset),
@@ -124,7 +134,8 @@ bool BranchDNTableEntryBase::IsEqual(const TableEntryBase& other, double eps) co
     const auto* row = AsSameClass<BranchDNTableEntryBase>(other);
     return row != nullptr && HasSameKey(other) && IsWithin(diameter, row->diameter, eps) &&
            IsWithin(diameter2, row->diameter2, eps) && IsWithin(length, row->length, eps) &&
-           IsWithin(branchOffset, row->branchOffset, eps) && IsWithin(connectionLength, row->connectionLength, eps);
+           IsWithin(branchOffset, row->branchOffset, eps) &&
+           IsWithin(connectionLength, row->connectionLength, eps);
 }
 
 bool BranchDNTableEntryBase::HasSameKey(const TableEntryBase& other) const {
@@ -169,8 +180,9 @@ QZ::ErrorCode PipeBranchDNTableEntry::Read(QZ::IChannel& ic) {
 
 QZ::ErrorCode PipeBranchDNTableEntry::WriteXML(QZ::XMLOChannel& ox) const {
     return RowForms::WriteElement(
-        ox, XMLTag_PipeBranchDNTableEntry, "ox.WriteStartElement (XMLTag_PipeBranchDNTableEntry)",
-        [&] { return Warned(BranchDNTableEntryBase::WriteXML(ox), "BranchDNTableEntryBase::WriteXML (ox)"); });
+        ox, XMLTag_PipeBranchDNTableEntry, "ox.WriteStartElement (XMLTag_PipeBranchDNTableEntry)", [&] {
+            return Warned(BranchDNTableEntryBase::WriteXML(ox), "BranchDNTableEntryBase::WriteXML (ox)");
+        });
 }
 
 QZ::ErrorCode PipeBranchDNTableEntry::ReadXML(QZ::XMLIChannel& ix) {
@@ -181,12 +193,13 @@ QZ::ErrorCode PipeBranchDNTableEntry::ReadXML(QZ::XMLIChannel& ix) {
 }
 
 DuctBranchDNTableEntry::DuctBranchDNTableEntry(UInt32 dn, UInt32 dn2)
-    : BranchDNTableEntryBase(dn, dn2, dn / MillimetresPerMetre, dn2 / MillimetresPerMetre, 0.0, 0.0, 0.0, {}) {}
+    : BranchDNTableEntryBase(dn, dn2, dn / MillimetresPerMetre, dn2 / MillimetresPerMetre, 0.0, 0.0, 0.0,
+                             {}) {}
 
 DuctBranchDNTableEntry::DuctBranchDNTableEntry(UInt32 dn, UInt32 dn2, double length, double branchOffset,
                                                double connectionLength, const QZ::UniString& description)
-    : BranchDNTableEntryBase(dn, dn2, dn / MillimetresPerMetre, dn2 / MillimetresPerMetre, length, branchOffset,
-                             connectionLength, description) {}
+    : BranchDNTableEntryBase(dn, dn2, dn / MillimetresPerMetre, dn2 / MillimetresPerMetre, length,
+                             branchOffset, connectionLength, description) {}
 
 DuctBranchDNTableEntry::~DuctBranchDNTableEntry() = default;
 
@@ -226,8 +239,9 @@ QZ::ErrorCode DuctBranchDNTableEntry::Read(QZ::IChannel& ic) {
 
 QZ::ErrorCode DuctBranchDNTableEntry::WriteXML(QZ::XMLOChannel& ox) const {
     return RowForms::WriteElement(
-        ox, XMLTag_DuctBranchDNTableEntry, "ox.WriteStartElement (XMLTag_DuctBranchDNTableEntry)",
-        [&] { return Warned(BranchDNTableEntryBase::WriteXML(ox), "BranchDNTableEntryBase::WriteXML (ox)"); });
+        ox, XMLTag_DuctBranchDNTableEntry, "ox.WriteStartElement (XMLTag_DuctBranchDNTableEntry)", [&] {
+            return Warned(BranchDNTableEntryBase::WriteXML(ox), "BranchDNTableEntryBase::WriteXML (ox)");
+        });
 }
 
 QZ::ErrorCode DuctBranchDNTableEntry::ReadXML(QZ::XMLIChannel& ix) {

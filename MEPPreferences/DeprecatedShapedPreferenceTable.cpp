@@ -48,19 +48,20 @@ namespace {
 const ODB::Association1N<PreferenceTable, DeprecatedShapedPreferenceTable> deprecatedTablesAssociation(
     QZ::Guid("{8F81D99F-9524-4E09-BF14-1C01CE5DD483}"), PreferenceTable::dynamicClass,
     DeprecatedShapedPreferenceTable::dynamicClass,
-    {ODB::Ownership::LeftOwnsRight, ODB::Dependency::LeftIsTold, PropagateToOwnerUser, JZ::RightLockPropagation,
-     JZ::RightResolvableObjectSetPropagation, Markers::SinceVQ27});
+    {ODB::Ownership::LeftOwnsRight, ODB::Dependency::LeftIsTold, PropagateToOwnerUser,
+     JZ::RightLockPropagation, JZ::RightResolvableObjectSetPropagation, Markers::SinceVQ27});
 
 const ODB::Association11<DomainContainer, PreferenceTable> legacyReferenceSetAssociation(
-    QZ::Guid("{7F6DFBAB-7AE0-4FB2-B9C0-E640EBF49D06}"), DomainContainer::dynamicClass, PreferenceTable::dynamicClass,
+    QZ::Guid("{7F6DFBAB-7AE0-4FB2-B9C0-E640EBF49D06}"), DomainContainer::dynamicClass,
+    PreferenceTable::dynamicClass,
     {ODB::Ownership::LeftOwnsRight, ODB::Persistency::Persistent, PropagateToOwnerUser,
      JZ::RightResolvableObjectSetPropagation, Markers::SinceVQ28, Markers::NotUndoableAssociation});
 
 }  // namespace
 
 DeprecatedShapedPreferenceTable::DeprecatedShapedPreferenceTable() : JZ::Object(&dynamicClass) {}
-DeprecatedShapedPreferenceTable::DeprecatedShapedPreferenceTable(const DeprecatedShapedPreferenceTable& other) =
-    default;
+DeprecatedShapedPreferenceTable::DeprecatedShapedPreferenceTable(
+    const DeprecatedShapedPreferenceTable& other) = default;
 DeprecatedShapedPreferenceTable::DeprecatedShapedPreferenceTable(DeprecatedShapedPreferenceTable&& other)
     : DeprecatedShapedPreferenceTable(static_cast<const DeprecatedShapedPreferenceTable&>(other)) {}
 DeprecatedShapedPreferenceTable::~DeprecatedShapedPreferenceTable() = default;
@@ -84,7 +85,8 @@ void DeprecatedShapedPreferenceTable::Disconnect(const ODB::Ref<DeprecatedShaped
     deprecatedTablesAssociation.DisconnectRight(table);
 }
 
-ODB::RefList<DeprecatedShapedPreferenceTable> DeprecatedShapedPreferenceTable::GetDeprecatedShapedPreferenceTables(
+ODB::RefList<DeprecatedShapedPreferenceTable>
+DeprecatedShapedPreferenceTable::GetDeprecatedShapedPreferenceTables(
     const ODB::Ref<PreferenceTable>& preferenceTable) {
     return deprecatedTablesAssociation.GetRights(preferenceTable);
 }
@@ -117,7 +119,8 @@ void DeprecatedShapedPreferenceTable::AddEntry(double value, const QZ::UniString
     if (present || value <= 0.0) {
         return;
     }
-    const auto place = std::ranges::find_if(rows, [&](const SimpleTableEntry& row) { return row.GetValue() > value; });
+    const auto place =
+        std::ranges::find_if(rows, [&](const SimpleTableEntry& row) { return row.GetValue() > value; });
     QZ::Array<SimpleTableEntry> changed = rows;
     changed.insert(changed.begin() + (place - rows.begin()), SimpleTableEntry(value, description));
     SetField(mTableContent, changed);

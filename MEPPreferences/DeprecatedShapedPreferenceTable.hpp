@@ -38,7 +38,8 @@ public:
 
     /// Hangs the table under the preference table; a table without an id first gets a new one in `idSpace`.
     static QZ::ErrorCode Connect(const ODB::Ref<PreferenceTable>& preferenceTable,
-                                 const ODB::Ref<DeprecatedShapedPreferenceTable>& table, ODB::IdSpace* idSpace);
+                                 const ODB::Ref<DeprecatedShapedPreferenceTable>& table,
+                                 ODB::IdSpace* idSpace);
     static void Disconnect(const ODB::Ref<DeprecatedShapedPreferenceTable>& table);
     static ODB::RefList<DeprecatedShapedPreferenceTable> GetDeprecatedShapedPreferenceTables(
         const ODB::Ref<PreferenceTable>& preferenceTable);

@@ -51,23 +51,28 @@ QZ::ErrorCode ElbowDNTableEntryBase::Read(QZ::IChannel& ic) {
 }
 
 QZ::ErrorCode ElbowDNTableEntryBase::WriteXML(QZ::XMLOChannel& ox) const {
-    return QZ::FirstError(
-        [&] { return WriteDNXML(ox); },
-        [&] {
-            return RowForms::WriteLength(ox, XMLTag_Diameter, diameter,
-                                         "ox.WriteXML (XMLTag_Diameter, diameter * 1000.0)");
-        },
-        [&] { return RowForms::WriteLength(ox, XMLTag_Radius, radius, "ox.WriteXML (XMLTag_Radius, radius * 1000.0)"); },
-        [&] {
-            return Warned(ox.WriteXML(XMLTag_Description, description),
-                          "ox.WriteXML (XMLTag_Description, description)");
-        });
+    return QZ::FirstError([&] { return WriteDNXML(ox); },
+                          [&] {
+                              return RowForms::WriteLength(
+                                  ox, XMLTag_Diameter, diameter,
+                                  "ox.WriteXML (XMLTag_Diameter, diameter * 1000.0)");
+                          },
+                          [&] {
+                              return RowForms::WriteLength(ox, XMLTag_Radius, radius,
+                                                           "ox.WriteXML (XMLTag_Radius, radius * 1000.0)");
+                          },
+                          [&] {
+                              return Warned(ox.WriteXML(XMLTag_Description, description),
+                                            "ox.WriteXML (XMLTag_Description, description)");
+                          });
 }
 
 QZ::ErrorCode ElbowDNTableEntryBase::ReadXML(QZ::XMLIChannel& ix) {
     const QZ::ErrorCode code = QZ::FirstError(
         [&] { return ReadDNXML(ix); },
-        [&] { return Warned(ix.ReadXML(XMLTag_Diameter, diameter), "ix.ReadXML (XMLTag_Diameter, diameter)"); },
+        [&] {
+            return Warned(ix.ReadXML(XMLTag_Diameter, diameter), "ix.ReadXML (XMLTag_Diameter, diameter)");
+        },
         [&] { return Warned(ix.ReadXML(XMLTag_Radius, radius), "ix.ReadXML (XMLTag_Radius, radius)"); },
         [&] {
             return Warned(ix.ReadXML(XMLTag_Description, description),

@@ -29,17 +29,19 @@ ODB::ClassHistory BuildHistory() {
 
 const ODB::InternalField<PreferenceTableShape, 0> IShapedPreferenceTable::mShape(
     ODB::Field<PreferenceTableShape, 0>("shape", PreferenceTableShape::Rectangular));
-const ODB::InternalField<bool, 0> IShapedPreferenceTable::mIsClientCreated(ODB::Field<bool, 0>("isClientCreated",
-                                                                                               false));
+const ODB::InternalField<bool, 0> IShapedPreferenceTable::mIsClientCreated(
+    ODB::Field<bool, 0>("isClientCreated", false));
 
 ODB::DynamicClass IShapedPreferenceTable::dynamicClass(
     "MEPPreferences::IShapedPreferenceTable",
     {QZ::Guid("{A4628212-BFCF-4ED6-B182-D141228A670D}"), JZ::Object::GetClassInfoStatic(),
      QZ::PropertyList{JZ::JZClass, JZ::ClientCreatableObject}, Markers::ClassSinceVQ28, BuildHistory()});
 
-IShapedPreferenceTable::IShapedPreferenceTable(const ODB::DynamicClass* dynamicClass) : JZ::Object(dynamicClass) {}
+IShapedPreferenceTable::IShapedPreferenceTable(const ODB::DynamicClass* dynamicClass)
+    : JZ::Object(dynamicClass) {}
 
-IShapedPreferenceTable::IShapedPreferenceTable(const ODB::DynamicClass* dynamicClass, PreferenceTableShape shape)
+IShapedPreferenceTable::IShapedPreferenceTable(const ODB::DynamicClass* dynamicClass,
+                                               PreferenceTableShape shape)
     : JZ::Object(dynamicClass) {
     SetShape(shape);
 }
@@ -84,7 +86,7 @@ QZ::ErrorCode IShapedPreferenceTable::ReadXML(QZ::XMLIChannel& ix) {
     }
     // Only the exact text names the rectangular shape: files of other writers spell the circular one freely.
     SetShape(shape == QZ::UniString(XMLValue_RectangularShape) ? PreferenceTableShape::Rectangular
-                                                              : PreferenceTableShape::Circular);
+                                                               : PreferenceTableShape::Circular);
     return QZ::NoError;
 }
 

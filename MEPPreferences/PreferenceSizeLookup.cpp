@@ -37,12 +37,15 @@ const DNTableEntryBase* FindClosest(const IShapedPreferenceTable* table, Reaches
 
 }  // namespace
 
-const DNTableEntryBase* GetClosestPreferenceByDN(UInt32 dnNumber, const IShapedPreferenceTable* circularTable) {
+const DNTableEntryBase* GetClosestPreferenceByDN(UInt32 dnNumber,
+                                                 const IShapedPreferenceTable* circularTable) {
     return FindClosest(circularTable, [&](const DNTableEntryBase& row) { return row.GetDN() >= dnNumber; });
 }
 
-const DNTableEntryBase* GetClosestPreferenceByDiameter(double diameter, const IShapedPreferenceTable* circularTable) {
-    return FindClosest(circularTable, [&](const DNTableEntryBase& row) { return row.GetDiameter() >= diameter; });
+const DNTableEntryBase* GetClosestPreferenceByDiameter(double diameter,
+                                                       const IShapedPreferenceTable* circularTable) {
+    return FindClosest(circularTable,
+                       [&](const DNTableEntryBase& row) { return row.GetDiameter() >= diameter; });
 }
 
 const DNTableEntryBase* GetFirstValidDNTableEntry(const IShapedPreferenceTable* circularTable) {

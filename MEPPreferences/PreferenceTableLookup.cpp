@@ -10,30 +10,32 @@ using MEPPreferences::DNTableEntryBase;
 
 namespace {
 
-const MEPPreferences::IShapedPreferenceTable* CircularTableOf(const ODB::ConstRef<MEPPreferences::PreferenceTable>& table) {
+const MEPPreferences::IShapedPreferenceTable* CircularTableOf(
+    const ODB::ConstRef<MEPPreferences::PreferenceTable>& table) {
     if (table.IsNull()) {
         return nullptr;
     }
-    return MEPPreferences::PreferenceTable::GetShapedPreferenceTable(table,
-                                                                      MEPPreferences::PreferenceTableShape::Circular)
+    return MEPPreferences::PreferenceTable::GetShapedPreferenceTable(
+               table, MEPPreferences::PreferenceTableShape::Circular)
         .Get();
 }
 
 }  // namespace
 
-const DNTableEntryBase* GetClosestPreferenceByDN(UInt32 dnNumber,
-                                                 ODB::ConstRef<MEPPreferences::PreferenceTable> preferenceTable) {
+const DNTableEntryBase* GetClosestPreferenceByDN(
+    UInt32 dnNumber, ODB::ConstRef<MEPPreferences::PreferenceTable> preferenceTable) {
     QZ::Assert(dnNumber > 0 && !preferenceTable.IsNull(), "dnNumber > 0 && !preferenceTable.IsNull ()");
     return GetClosestPreferenceByDN(dnNumber, CircularTableOf(preferenceTable));
 }
 
-const DNTableEntryBase* GetClosestPreferenceByDiameter(double diameter,
-                                                       ODB::ConstRef<MEPPreferences::PreferenceTable> preferenceTable) {
+const DNTableEntryBase* GetClosestPreferenceByDiameter(
+    double diameter, ODB::ConstRef<MEPPreferences::PreferenceTable> preferenceTable) {
     QZ::Assert(diameter > 0.0 && !preferenceTable.IsNull(), "diameter > 0.0 && !preferenceTable.IsNull ()");
     return GetClosestPreferenceByDiameter(diameter, CircularTableOf(preferenceTable));
 }
 
-const DNTableEntryBase* GetFirstValidDNTableEntry(ODB::ConstRef<MEPPreferences::PreferenceTable> preferenceTable) {
+const DNTableEntryBase* GetFirstValidDNTableEntry(
+    ODB::ConstRef<MEPPreferences::PreferenceTable> preferenceTable) {
     QZ::Assert(!preferenceTable.IsNull(), "!preferenceTable.IsNull ()");
     return GetFirstValidDNTableEntry(CircularTableOf(preferenceTable));
 }

@@ -14,8 +14,8 @@
 namespace MEPPreferences::RowForms {
 
 /// An abstract row base with a base class.
-inline QZ::ClassInfo BuildBaseClassInfo(std::string_view name, const QZ::Guid& guid, const QZ::ClassInfo& base,
-                                        QZ::ClassVersion version) {
+inline QZ::ClassInfo BuildBaseClassInfo(std::string_view name, const QZ::Guid& guid,
+                                        const QZ::ClassInfo& base, QZ::ClassVersion version) {
     return QZ::ClassInfo(name, {guid, &base, version});
 }
 
@@ -29,7 +29,8 @@ inline QZ::ClassInfo BuildLeafClassInfo(std::string_view name, const QZ::Guid& g
 /// Writes the element `tag` around what `body` writes into it. The element is closed on every way out; the
 /// result is the first failure, that of closing included.
 template <class Body>
-QZ::ErrorCode WriteElement(QZ::XMLOChannel& ox, std::string_view tag, std::string_view startText, Body&& body) {
+QZ::ErrorCode WriteElement(QZ::XMLOChannel& ox, std::string_view tag, std::string_view startText,
+                           Body&& body) {
     QZ::ErrorCode code = QZ::NoError;
     {
         const QZ::XMLTag element(ox, tag);

@@ -27,10 +27,9 @@ double DiameterOfDN(UInt32 dn) {
 
 }  // namespace
 
-const QZ::ClassInfo SegmentDNTableEntry::classInfo =
-    RowForms::BuildBaseClassInfo("MEPPreferences::SegmentDNTableEntry",
-                                 QZ::Guid("{39401237-4E72-4626-8EA4-774007F745E9}"), DNTableEntryBase::classInfo,
-                                 SegmentVersion);
+const QZ::ClassInfo SegmentDNTableEntry::classInfo = RowForms::BuildBaseClassInfo(
+    "MEPPreferences::SegmentDNTableEntry", QZ::Guid("{39401237-4E72-4626-8EA4-774007F745E9}"),
+    DNTableEntryBase::classInfo, SegmentVersion);
 
 const QZ::ClassInfo PipeSegmentDNTableEntry::classInfo = RowForms::BuildLeafClassInfo(
     "MEPPreferences::PipeSegmentDNTableEntry", QZ::Guid("{C836F46E-F98C-4A69-8D91-34F4A0DA2F7B}"),
@@ -91,42 +90,43 @@ QZ::ErrorCode SegmentDNTableEntry::ReadWithoutWallThickness(QZ::IChannel& ic) {
 }
 
 QZ::ErrorCode SegmentDNTableEntry::WriteXML(QZ::XMLOChannel& ox) const {
-    return RowForms::WriteElement(ox, XMLTag_SegmentDNTableEntry, "ox.WriteStartElement (XMLTag_SegmentDNTableEntry)",
+    return RowForms::WriteElement(
+        ox, XMLTag_SegmentDNTableEntry, "ox.WriteStartElement (XMLTag_SegmentDNTableEntry)", [&] {
+            return QZ::FirstError([&] { return WriteDNXML(ox); },
                                   [&] {
-                                      return QZ::FirstError(
-                                          [&] { return WriteDNXML(ox); },
-                                          [&] {
-                                              return RowForms::WriteLength(
-                                                  ox, XMLTag_WallThickness, wallThickness,
-                                                  "ox.WriteXML (XMLTag_WallThickness, wallThickness * 1000.0)");
-                                          },
-                                          [&] {
-                                              return RowForms::WriteLength(
-                                                  ox, XMLTag_Diameter, diameter,
-                                                  "ox.WriteXML (XMLTag_Diameter, diameter * 1000.0)");
-                                          },
-                                          [&] {
-                                              return Warned(ox.WriteXML(XMLTag_Description, description),
-                                                            "ox.WriteXML (XMLTag_Description, description)");
-                                          });
+                                      return RowForms::WriteLength(
+                                          ox, XMLTag_WallThickness, wallThickness,
+                                          "ox.WriteXML (XMLTag_WallThickness, wallThickness * 1000.0)");
+                                  },
+                                  [&] {
+                                      return RowForms::WriteLength(
+                                          ox, XMLTag_Diameter, diameter,
+                                          "ox.WriteXML (XMLTag_Diameter, diameter * 1000.0)");
+                                  },
+                                  [&] {
+                                      return Warned(ox.WriteXML(XMLTag_Description, description),
+                                                    "ox.WriteXML (XMLTag_Description, description)");
                                   });
+        });
 }
 
 QZ::ErrorCode SegmentDNTableEntry::ReadXML(QZ::XMLIChannel& ix) {
     const QZ::ErrorCode code = RowForms::ReadElement(
         ix, XMLTag_SegmentDNTableEntry, "ix.ReadStartElement (XMLTag_SegmentDNTableEntry)",
         "ix.ReadEndElement (XMLTag_SegmentDNTableEntry)", [&] {
-            return QZ::FirstError(
-                [&] { return ReadDNXML(ix); },
-                [&] {
-                    return Warned(ix.ReadXML(XMLTag_WallThickness, wallThickness),
-                                  "ix.ReadXML (XMLTag_WallThickness, wallThickness)");
-                },
-                [&] { return Warned(ix.ReadXML(XMLTag_Diameter, diameter), "ix.ReadXML (XMLTag_Diameter, diameter)"); },
-                [&] {
-                    return Warned(ix.ReadXML(XMLTag_Description, description),
-                                  "ix.ReadXML (XMLTag_Description, description)");
-                });
+            return QZ::FirstError([&] { return ReadDNXML(ix); },
+                                  [&] {
+                                      return Warned(ix.ReadXML(XMLTag_WallThickness, wallThickness),
+                                                    "ix.ReadXML (XMLTag_WallThickness, wallThickness)");
+                                  },
+                                  [&] {
+                                      return Warned(ix.ReadXML(XMLTag_Diameter, diameter),
+                                                    "ix.ReadXML (XMLTag_Diameter, diameter)");
+                                  },
+                                  [&] {
+                                      return Warned(ix.ReadXML(XMLTag_Description, description),
+                                                    "ix.ReadXML (XMLTag_Description, description)");
+                                  });
         });
     if (!QZ::Failed(code)) {
         wallThickness /= MillimetresPerMetre;
@@ -181,22 +181,22 @@ QZ::ErrorCode PipeSegmentDNTableEntry::Write(QZ::OChannel& oc) const {
 
 QZ::ErrorCode PipeSegmentDNTableEntry::Read(QZ::IChannel& ic) {
     const QZ::InputFrame frame(ic, &classInfo);
-    return QZ::FirstError([&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); }, [&] {
-        switch (frame.GetVersion().main) {
-            case PipeSegmentVersion.main:
-                return Warned(SegmentDNTableEntry::Read(ic), "SegmentDNTableEntry::Read (ic)");
-            case PipeWallThicknessFirstVersion: return ReadWallThicknessFirst(ic);
-            default: return RowForms::UnknownVersion();
-        }
-    });
+    return QZ::FirstError([&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); },
+                          [&] {
+                              switch (frame.GetVersion().main) {
+                                  case PipeSegmentVersion.main:
+                                      return Warned(SegmentDNTableEntry::Read(ic),
+                                                    "SegmentDNTableEntry::Read (ic)");
+                                  case PipeWallThicknessFirstVersion: return ReadWallThicknessFirst(ic);
+                                  default: return RowForms::UnknownVersion();
+                              }
+                          });
 }
 
 QZ::ErrorCode PipeSegmentDNTableEntry::WriteXML(QZ::XMLOChannel& ox) const {
-    return RowForms::WriteElement(ox, XMLTag_PipeSegmentDNTableEntry,
-                                  "ox.WriteStartElement (XMLTag_PipeSegmentDNTableEntry)", [&] {
-                                      return Warned(SegmentDNTableEntry::WriteXML(ox),
-                                                    "SegmentDNTableEntry::WriteXML (ox)");
-                                  });
+    return RowForms::WriteElement(
+        ox, XMLTag_PipeSegmentDNTableEntry, "ox.WriteStartElement (XMLTag_PipeSegmentDNTableEntry)",
+        [&] { return Warned(SegmentDNTableEntry::WriteXML(ox), "SegmentDNTableEntry::WriteXML (ox)"); });
 }
 
 QZ::ErrorCode PipeSegmentDNTableEntry::ReadXML(QZ::XMLIChannel& ix) {
@@ -244,28 +244,30 @@ QZ::ErrorCode DuctCircularSegmentDNTableEntry::Write(QZ::OChannel& oc) const {
 
 QZ::ErrorCode DuctCircularSegmentDNTableEntry::Read(QZ::IChannel& ic) {
     const QZ::InputFrame frame(ic, &classInfo);
-    return QZ::FirstError([&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); }, [&] {
-        switch (frame.GetVersion().main) {
-            case DuctSegmentVersion.main:
-                return Warned(SegmentDNTableEntry::Read(ic), "SegmentDNTableEntry::Read (ic)");
-            case DuctDiameterFirstVersion: return ReadDiameterFirst(ic);
-            case DuctWithoutWallThicknessVersion: return ReadWithoutWallThickness(ic);
-            default: return RowForms::UnknownVersion();
-        }
-    });
+    return QZ::FirstError([&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); },
+                          [&] {
+                              switch (frame.GetVersion().main) {
+                                  case DuctSegmentVersion.main:
+                                      return Warned(SegmentDNTableEntry::Read(ic),
+                                                    "SegmentDNTableEntry::Read (ic)");
+                                  case DuctDiameterFirstVersion: return ReadDiameterFirst(ic);
+                                  case DuctWithoutWallThicknessVersion: return ReadWithoutWallThickness(ic);
+                                  default: return RowForms::UnknownVersion();
+                              }
+                          });
 }
 
 QZ::ErrorCode DuctCircularSegmentDNTableEntry::WriteXML(QZ::XMLOChannel& ox) const {
-    return RowForms::WriteElement(ox, XMLTag_DuctCircularSegmentDNTableEntry,
-                                  "ox.WriteStartElement (XMLTag_DuctCircularSegmentDNTableEntry)", [&] {
-                                      return Warned(SegmentDNTableEntry::WriteXML(ox),
-                                                    "SegmentDNTableEntry::WriteXML (ox)");
-                                  });
+    return RowForms::WriteElement(
+        ox, XMLTag_DuctCircularSegmentDNTableEntry,
+        "ox.WriteStartElement (XMLTag_DuctCircularSegmentDNTableEntry)",
+        [&] { return Warned(SegmentDNTableEntry::WriteXML(ox), "SegmentDNTableEntry::WriteXML (ox)"); });
 }
 
 QZ::ErrorCode DuctCircularSegmentDNTableEntry::ReadXML(QZ::XMLIChannel& ix) {
     return RowForms::ReadElement(
-        ix, XMLTag_DuctCircularSegmentDNTableEntry, "ix.ReadStartElement (XMLTag_DuctCircularSegmentDNTableEntry)",
+        ix, XMLTag_DuctCircularSegmentDNTableEntry,
+        "ix.ReadStartElement (XMLTag_DuctCircularSegmentDNTableEntry)",
         "ix.ReadEndElement (XMLTag_DuctCircularSegmentDNTableEntry)",
         [&] { return Warned(SegmentDNTableEntry::ReadXML(ix), "SegmentDNTableEntry::ReadXML (ix)"); });
 }

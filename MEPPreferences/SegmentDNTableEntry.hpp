@@ -63,7 +63,8 @@ public:
     PipeSegmentDNTableEntry() = default;
     explicit PipeSegmentDNTableEntry(UInt32 dn) : SegmentDNTableEntry(dn) {}
     /// The wall thickness comes before the diameter here.
-    PipeSegmentDNTableEntry(UInt32 dn, double wallThickness, double diameter, const QZ::UniString& description)
+    PipeSegmentDNTableEntry(UInt32 dn, double wallThickness, double diameter,
+                            const QZ::UniString& description)
         : SegmentDNTableEntry(dn, diameter, wallThickness, description) {}
     PipeSegmentDNTableEntry(const PipeSegmentDNTableEntry&) = default;
     PipeSegmentDNTableEntry& operator=(const PipeSegmentDNTableEntry&) = default;

@@ -32,11 +32,11 @@ template <class T>
 ODB::DynamicClass BuildTableClass(MEPElem::ConstructorFunction constructor,
                                   const ODB::InternalField<QZ::Array<T>, 0>& tableContent) {
     // The base is named as a property too: the database tells a class's bases by it, not by the history.
-    return ODB::DynamicClass(
-        T::GetParentTableClassName(),
-        {T::GetParentTableClassGuid(), QZ::Constructor{constructor}, IShapedPreferenceTable::GetClassInfoStatic(),
-         QZ::PropertyList{JZ::JZClass, JZ::ClientCreatableObject}, Markers::ClassSinceVQ28,
-         BuildTableHistory(tableContent)});
+    return ODB::DynamicClass(T::GetParentTableClassName(),
+                             {T::GetParentTableClassGuid(), QZ::Constructor{constructor},
+                              IShapedPreferenceTable::GetClassInfoStatic(),
+                              QZ::PropertyList{JZ::JZClass, JZ::ClientCreatableObject},
+                              Markers::ClassSinceVQ28, BuildTableHistory(tableContent)});
 }
 
 }  // namespace
@@ -75,7 +75,8 @@ const QZ::Array<T>& ShapedPreferenceTable<T>::Rows() const {
 
 template <class T>
 const ShapedPreferenceTable<T>* ShapedPreferenceTable<T>::AsSameClass(const IShapedPreferenceTable& other) {
-    return other.GetDynamicClass() == &dynamicClass ? dynamic_cast<const ShapedPreferenceTable*>(&other) : nullptr;
+    return other.GetDynamicClass() == &dynamicClass ? dynamic_cast<const ShapedPreferenceTable*>(&other)
+                                                    : nullptr;
 }
 
 template <class T>
@@ -216,9 +217,11 @@ QZ::ErrorCode ShapedPreferenceTable<T>::WriteXML(QZ::XMLOChannel& ox) const {
     QZ::ErrorCode code = QZ::NoError;
     {
         const QZ::XMLTag tag(ox, GetXMLTag());
-        code = QZ::FirstError(
-            [&] { return Warned(tag.GetStatus(), "ox.WriteStartElement (GetXMLTag ())"); },
-            [&] { return Warned(IShapedPreferenceTable::WriteXML(ox), "IShapedPreferenceTable::WriteXML (ox)"); });
+        code = QZ::FirstError([&] { return Warned(tag.GetStatus(), "ox.WriteStartElement (GetXMLTag ())"); },
+                              [&] {
+                                  return Warned(IShapedPreferenceTable::WriteXML(ox),
+                                                "IShapedPreferenceTable::WriteXML (ox)");
+                              });
         for (auto row = Rows().begin(); row != Rows().end() && !QZ::Failed(code); ++row) {
             if (row->IsValid()) {
                 code = Warned(row->WriteXML(ox), "preferenceTableEntry.WriteXML (ox)");
@@ -250,13 +253,15 @@ QZ::ErrorCode ShapedPreferenceTable<T>::ReadXMLContent(QZ::XMLIChannel& ix) {
         QZ::Failed(code)) {
         return code;
     }
-    if (const QZ::ErrorCode code = Warned(IShapedPreferenceTable::ReadXML(ix), "IShapedPreferenceTable::ReadXML (ix)");
+    if (const QZ::ErrorCode code =
+            Warned(IShapedPreferenceTable::ReadXML(ix), "IShapedPreferenceTable::ReadXML (ix)");
         QZ::Failed(code)) {
         return code;
     }
     while (ix.GetNextToken() == QZ::XMLToken::StartElement) {
         T preferenceTableEntry;
-        if (const QZ::ErrorCode code = Warned(preferenceTableEntry.ReadXML(ix), "preferenceTableEntry.ReadXML (ix)");
+        if (const QZ::ErrorCode code =
+                Warned(preferenceTableEntry.ReadXML(ix), "preferenceTableEntry.ReadXML (ix)");
             QZ::Failed(code)) {
             return code;
         }
@@ -271,13 +276,13 @@ QZ::ErrorCode ShapedPreferenceTable<T>::ReadXMLContent(QZ::XMLIChannel& ix) {
 }
 
 // The registrations, in the order in which the module builds them: each class after its field.
-#define MEP_REGISTER_SHAPED_TABLE(Entry)                                                                        \
-    template <>                                                                                                 \
-    const ODB::InternalField<QZ::Array<Entry>, 0> ShapedPreferenceTable<Entry>::mTableContent(                  \
-        ODB::Field<QZ::Array<Entry>, 0>("tableContent", QZ::Array<Entry>{}));                                   \
-    template <>                                                                                                 \
-    ODB::DynamicClass ShapedPreferenceTable<Entry>::dynamicClass = BuildTableClass<Entry>(                      \
-        ShapedPreferenceTable<Entry>::ConstructorFunction, ShapedPreferenceTable<Entry>::mTableContent);        \
+#define MEP_REGISTER_SHAPED_TABLE(Entry)                                                                 \
+    template <>                                                                                          \
+    const ODB::InternalField<QZ::Array<Entry>, 0> ShapedPreferenceTable<Entry>::mTableContent(           \
+        ODB::Field<QZ::Array<Entry>, 0>("tableContent", QZ::Array<Entry>{}));                            \
+    template <>                                                                                          \
+    ODB::DynamicClass ShapedPreferenceTable<Entry>::dynamicClass = BuildTableClass<Entry>(               \
+        ShapedPreferenceTable<Entry>::ConstructorFunction, ShapedPreferenceTable<Entry>::mTableContent); \
     template class ShapedPreferenceTable<Entry>;
 
 MEP_REGISTER_SHAPED_TABLE(SimpleTableEntry)

@@ -76,61 +76,71 @@ private:
 
 // Each instance's registration is defined once, in the module.
 template <>
-const ODB::InternalField<QZ::Array<SimpleTableEntry>, 0> ShapedPreferenceTable<SimpleTableEntry>::mTableContent;
+const ODB::InternalField<QZ::Array<SimpleTableEntry>, 0>
+    ShapedPreferenceTable<SimpleTableEntry>::mTableContent;
 template <>
 ODB::DynamicClass ShapedPreferenceTable<SimpleTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<SimpleTableEntry>;
 
 template <>
-const ODB::InternalField<QZ::Array<PipeSegmentDNTableEntry>, 0> ShapedPreferenceTable<PipeSegmentDNTableEntry>::mTableContent;
+const ODB::InternalField<QZ::Array<PipeSegmentDNTableEntry>, 0>
+    ShapedPreferenceTable<PipeSegmentDNTableEntry>::mTableContent;
 template <>
 ODB::DynamicClass ShapedPreferenceTable<PipeSegmentDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<PipeSegmentDNTableEntry>;
 
 template <>
-const ODB::InternalField<QZ::Array<PipeElbowDNTableEntry>, 0> ShapedPreferenceTable<PipeElbowDNTableEntry>::mTableContent;
+const ODB::InternalField<QZ::Array<PipeElbowDNTableEntry>, 0>
+    ShapedPreferenceTable<PipeElbowDNTableEntry>::mTableContent;
 template <>
 ODB::DynamicClass ShapedPreferenceTable<PipeElbowDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<PipeElbowDNTableEntry>;
 
 template <>
-const ODB::InternalField<QZ::Array<PipeBranchDNTableEntry>, 0> ShapedPreferenceTable<PipeBranchDNTableEntry>::mTableContent;
+const ODB::InternalField<QZ::Array<PipeBranchDNTableEntry>, 0>
+    ShapedPreferenceTable<PipeBranchDNTableEntry>::mTableContent;
 template <>
 ODB::DynamicClass ShapedPreferenceTable<PipeBranchDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<PipeBranchDNTableEntry>;
 
 template <>
-const ODB::InternalField<QZ::Array<DuctCircularSegmentDNTableEntry>, 0> ShapedPreferenceTable<DuctCircularSegmentDNTableEntry>::mTableContent;
+const ODB::InternalField<QZ::Array<DuctCircularSegmentDNTableEntry>, 0>
+    ShapedPreferenceTable<DuctCircularSegmentDNTableEntry>::mTableContent;
 template <>
 ODB::DynamicClass ShapedPreferenceTable<DuctCircularSegmentDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<DuctCircularSegmentDNTableEntry>;
 
 template <>
-const ODB::InternalField<QZ::Array<DuctElbowDNTableEntry>, 0> ShapedPreferenceTable<DuctElbowDNTableEntry>::mTableContent;
+const ODB::InternalField<QZ::Array<DuctElbowDNTableEntry>, 0>
+    ShapedPreferenceTable<DuctElbowDNTableEntry>::mTableContent;
 template <>
 ODB::DynamicClass ShapedPreferenceTable<DuctElbowDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<DuctElbowDNTableEntry>;
 
 template <>
-const ODB::InternalField<QZ::Array<DuctBranchDNTableEntry>, 0> ShapedPreferenceTable<DuctBranchDNTableEntry>::mTableContent;
+const ODB::InternalField<QZ::Array<DuctBranchDNTableEntry>, 0>
+    ShapedPreferenceTable<DuctBranchDNTableEntry>::mTableContent;
 template <>
 ODB::DynamicClass ShapedPreferenceTable<DuctBranchDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<DuctBranchDNTableEntry>;
 
 template <>
-const ODB::InternalField<QZ::Array<PipeTransitionDNTableEntry>, 0> ShapedPreferenceTable<PipeTransitionDNTableEntry>::mTableContent;
+const ODB::InternalField<QZ::Array<PipeTransitionDNTableEntry>, 0>
+    ShapedPreferenceTable<PipeTransitionDNTableEntry>::mTableContent;
 template <>
 ODB::DynamicClass ShapedPreferenceTable<PipeTransitionDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<PipeTransitionDNTableEntry>;
 
 template <>
-const ODB::InternalField<QZ::Array<DuctTransitionDNTableEntry>, 0> ShapedPreferenceTable<DuctTransitionDNTableEntry>::mTableContent;
+const ODB::InternalField<QZ::Array<DuctTransitionDNTableEntry>, 0>
+    ShapedPreferenceTable<DuctTransitionDNTableEntry>::mTableContent;
 template <>
 ODB::DynamicClass ShapedPreferenceTable<DuctTransitionDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<DuctTransitionDNTableEntry>;
 
 template <>
-const ODB::InternalField<QZ::Array<DEPRECATED_ReferenceTableEntry>, 0> ShapedPreferenceTable<DEPRECATED_ReferenceTableEntry>::mTableContent;
+const ODB::InternalField<QZ::Array<DEPRECATED_ReferenceTableEntry>, 0>
+    ShapedPreferenceTable<DEPRECATED_ReferenceTableEntry>::mTableContent;
 template <>
 ODB::DynamicClass ShapedPreferenceTable<DEPRECATED_ReferenceTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<DEPRECATED_ReferenceTableEntry>;

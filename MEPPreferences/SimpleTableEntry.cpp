@@ -10,9 +10,9 @@ namespace MEPPreferences {
 
 using MEPElem::Warned;
 
-const QZ::ClassInfo SimpleTableEntry::classInfo =
-    MEPElem::BuildValueClassInfo("MEPPreferences::SimpleTableEntry",
-                                 QZ::Guid("{60D85436-17AC-49E2-BA94-221451890DE5}"), QZ::ClassVersion::FromPacked(1));
+const QZ::ClassInfo SimpleTableEntry::classInfo = MEPElem::BuildValueClassInfo(
+    "MEPPreferences::SimpleTableEntry", QZ::Guid("{60D85436-17AC-49E2-BA94-221451890DE5}"),
+    QZ::ClassVersion::FromPacked(1));
 
 SimpleTableEntry::SimpleTableEntry(double value, const QZ::UniString& description)
     : value(value), description(description) {}
@@ -71,7 +71,8 @@ QZ::ErrorCode SimpleTableEntry::ReadXML(QZ::XMLIChannel& ix) {
                           "ix.ReadStartElement (\"SimpleTableEntry\")");
         },
         [&] {
-            const QZ::ErrorCode code = Warned(ix.ReadXML(XMLTag_Value, value), "ix.ReadXML (\"Value\", value)");
+            const QZ::ErrorCode code =
+                Warned(ix.ReadXML(XMLTag_Value, value), "ix.ReadXML (\"Value\", value)");
             if (!QZ::Failed(code)) {
                 value /= MillimetresPerMetre;
             }
@@ -82,7 +83,8 @@ QZ::ErrorCode SimpleTableEntry::ReadXML(QZ::XMLIChannel& ix) {
                           "ix.ReadXML (\"Description\", description)");
         },
         [&] {
-            return Warned(ix.ReadEndElement(XMLTag_SimpleTableEntry), "ix.ReadEndElement (\"SimpleTableEntry\")");
+            return Warned(ix.ReadEndElement(XMLTag_SimpleTableEntry),
+                          "ix.ReadEndElement (\"SimpleTableEntry\")");
         });
 }
 

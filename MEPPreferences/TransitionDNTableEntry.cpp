@@ -17,13 +17,15 @@ const QZ::ClassInfo TransitionDNTableEntryBase::classInfo = RowForms::BuildBaseC
     "MEPPreferences::TransitionDNTableEntryBase", QZ::Guid("{3485C56C-85A1-4107-A71D-4DBE28C94EE8}"),
     DoubleDNTableEntryBase::classInfo, TransitionVersion);
 
-const QZ::ClassInfo AngleBasedTransitionDNTableEntryBase::classInfo = RowForms::BuildBaseClassInfo(
-    "MEPPreferences::AngleBasedTransitionDNTableEntryBase", QZ::Guid("{7ABE28F3-4B19-4431-97D0-386E82C914F5}"),
-    TransitionDNTableEntryBase::classInfo, TransitionVersion);
+const QZ::ClassInfo AngleBasedTransitionDNTableEntryBase::classInfo =
+    RowForms::BuildBaseClassInfo("MEPPreferences::AngleBasedTransitionDNTableEntryBase",
+                                 QZ::Guid("{7ABE28F3-4B19-4431-97D0-386E82C914F5}"),
+                                 TransitionDNTableEntryBase::classInfo, TransitionVersion);
 
-const QZ::ClassInfo LengthBasedTransitionDNTableEntryBase::classInfo = RowForms::BuildBaseClassInfo(
-    "MEPPreferences::LengthBasedTransitionDNTableEntryBase", QZ::Guid("{1BC2A78C-3F03-42FD-839E-4BCB4F33C153}"),
-    TransitionDNTableEntryBase::classInfo, TransitionVersion);
+const QZ::ClassInfo LengthBasedTransitionDNTableEntryBase::classInfo =
+    RowForms::BuildBaseClassInfo("MEPPreferences::LengthBasedTransitionDNTableEntryBase",
+                                 QZ::Guid("{1BC2A78C-3F03-42FD-839E-4BCB4F33C153}"),
+                                 TransitionDNTableEntryBase::classInfo, TransitionVersion);
 
 const QZ::ClassInfo PipeTransitionDNTableEntry::classInfo = RowForms::BuildLeafClassInfo(
     "MEPPreferences::PipeTransitionDNTableEntry", QZ::Guid("{48B656CF-16D8-4980-8BD5-0AEDF684EE15}"),
@@ -35,8 +37,8 @@ const QZ::ClassInfo DuctTransitionDNTableEntry::classInfo = RowForms::BuildLeafC
     DuctTransitionDNTableEntry::ConstructorFunction, AngleBasedTransitionDNTableEntryBase::classInfo,
     TransitionVersion);
 
-TransitionDNTableEntryBase::TransitionDNTableEntryBase(UInt32 dn, double diameter, UInt32 dn2, double diameter2,
-                                                       const QZ::UniString& description)
+TransitionDNTableEntryBase::TransitionDNTableEntryBase(UInt32 dn, double diameter, UInt32 dn2,
+                                                       double diameter2, const QZ::UniString& description)
     : DoubleDNTableEntryBase(dn, dn2), diameter(diameter), diameter2(diameter2), description(description) {}
 
 TransitionDNTableEntryBase::~TransitionDNTableEntryBase() = default;
@@ -47,7 +49,8 @@ QZ::ErrorCode TransitionDNTableEntryBase::Write(QZ::OChannel& oc) const {
         [&] { return Warned(DoubleDNTableEntryBase::Write(oc), "DoubleDNTableEntryBase::Write (oc)"); },
         [&] { return Warned(oc.Write(diameter), "oc.Write (diameter)"); },
         [&] { return Warned(oc.Write(diameter2), "oc.Write (diameter2)"); },
-        [&] { return Warned(oc.Write(description), "oc.Write (description)"); }, [&] { return oc.GetStatus(); });
+        [&] { return Warned(oc.Write(description), "oc.Write (description)"); },
+        [&] { return oc.GetStatus(); });
 }
 
 QZ::ErrorCode TransitionDNTableEntryBase::Read(QZ::IChannel& ic) {
@@ -57,7 +60,8 @@ QZ::ErrorCode TransitionDNTableEntryBase::Read(QZ::IChannel& ic) {
         [&] { return Warned(DoubleDNTableEntryBase::Read(ic), "DoubleDNTableEntryBase::Read (ic)"); },
         [&] { return Warned(ic.Read(diameter), "ic.Read (diameter)"); },
         [&] { return Warned(ic.Read(diameter2), "ic.Read (diameter2)"); },
-        [&] { return Warned(ic.Read(description), "ic.Read (description)"); }, [&] { return ic.GetStatus(); });
+        [&] { return Warned(ic.Read(description), "ic.Read (description)"); },
+        [&] { return ic.GetStatus(); });
 }
 
 QZ::ErrorCode TransitionDNTableEntryBase::WriteXML(QZ::XMLOChannel& ox) const {
@@ -80,8 +84,13 @@ QZ::ErrorCode TransitionDNTableEntryBase::WriteXML(QZ::XMLOChannel& ox) const {
 QZ::ErrorCode TransitionDNTableEntryBase::ReadXML(QZ::XMLIChannel& ix) {
     const QZ::ErrorCode code = QZ::FirstError(
         [&] { return ReadDNsXML(ix); },
-        [&] { return Warned(ix.ReadXML(XMLTag_Diameter, diameter), "ix.ReadXML (XMLTag_Diameter, diameter)"); },
-        [&] { return Warned(ix.ReadXML(XMLTag_Diameter2, diameter2), "ix.ReadXML (XMLTag_Diameter2, diameter2)"); },
+        [&] {
+            return Warned(ix.ReadXML(XMLTag_Diameter, diameter), "ix.ReadXML (XMLTag_Diameter, diameter)");
+        },
+        [&] {
+            return Warned(ix.ReadXML(XMLTag_Diameter2, diameter2),
+                          "ix.ReadXML (XMLTag_Diameter2, diameter2)");
+        },
         [&] {
             return Warned(ix.ReadXML(XMLTag_Description, description),
                           "ix.ReadXML (XMLTag_Description, description)");
@@ -107,8 +116,9 @@ bool TransitionDNTableEntryBase::HasSameKey(const TableEntryBase& other) const {
     return DoubleDNTableEntryBase::HasSameKey(other);
 }
 
-AngleBasedTransitionDNTableEntryBase::AngleBasedTransitionDNTableEntryBase(UInt32 dn, double diameter, UInt32 dn2,
-                                                                           double diameter2, double angle,
+AngleBasedTransitionDNTableEntryBase::AngleBasedTransitionDNTableEntryBase(UInt32 dn, double diameter,
+                                                                           UInt32 dn2, double diameter2,
+                                                                           double angle,
                                                                            const QZ::UniString& description)
     : TransitionDNTableEntryBase(dn, diameter, dn2, diameter2, description), angle(angle) {}
 
@@ -117,7 +127,9 @@ AngleBasedTransitionDNTableEntryBase::~AngleBasedTransitionDNTableEntryBase() = 
 QZ::ErrorCode AngleBasedTransitionDNTableEntryBase::Write(QZ::OChannel& oc) const {
     const QZ::OutputFrame frame(oc, &classInfo);
     return QZ::FirstError(
-        [&] { return Warned(TransitionDNTableEntryBase::Write(oc), "TransitionDNTableEntryBase::Write (oc)"); },
+        [&] {
+            return Warned(TransitionDNTableEntryBase::Write(oc), "TransitionDNTableEntryBase::Write (oc)");
+        },
         [&] { return Warned(oc.Write(angle), "oc.Write (angle)"); }, [&] { return oc.GetStatus(); });
 }
 
@@ -132,14 +144,18 @@ QZ::ErrorCode AngleBasedTransitionDNTableEntryBase::Read(QZ::IChannel& ic) {
 QZ::ErrorCode AngleBasedTransitionDNTableEntryBase::WriteXML(QZ::XMLOChannel& ox) const {
     return QZ::FirstError(
         [&] {
-            return Warned(TransitionDNTableEntryBase::WriteXML(ox), "TransitionDNTableEntryBase::WriteXML (ox)");
+            return Warned(TransitionDNTableEntryBase::WriteXML(ox),
+                          "TransitionDNTableEntryBase::WriteXML (ox)");
         },
         [&] { return Warned(ox.WriteXML(XMLTag_Angle, angle), "ox.WriteXML (XMLTag_Angle, angle)"); });
 }
 
 QZ::ErrorCode AngleBasedTransitionDNTableEntryBase::ReadXML(QZ::XMLIChannel& ix) {
     return QZ::FirstError(
-        [&] { return Warned(TransitionDNTableEntryBase::ReadXML(ix), "TransitionDNTableEntryBase::ReadXML (ix)"); },
+        [&] {
+            return Warned(TransitionDNTableEntryBase::ReadXML(ix),
+                          "TransitionDNTableEntryBase::ReadXML (ix)");
+        },
         [&] { return Warned(ix.ReadXML(XMLTag_Angle, angle), "ix.ReadXML (XMLTag_Angle, angle)"); });
 }
 
@@ -149,11 +165,13 @@ bool AngleBasedTransitionDNTableEntryBase::IsValid() const {
 
 bool AngleBasedTransitionDNTableEntryBase::IsEqual(const TableEntryBase& other, double eps) const {
     const auto* row = AsSameClass<AngleBasedTransitionDNTableEntryBase>(other);
-    return row != nullptr && TransitionDNTableEntryBase::IsEqual(other, eps) && IsWithin(angle, row->angle, eps);
+    return row != nullptr && TransitionDNTableEntryBase::IsEqual(other, eps) &&
+           IsWithin(angle, row->angle, eps);
 }
 
-LengthBasedTransitionDNTableEntryBase::LengthBasedTransitionDNTableEntryBase(UInt32 dn, double diameter, UInt32 dn2,
-                                                                             double diameter2, double length,
+LengthBasedTransitionDNTableEntryBase::LengthBasedTransitionDNTableEntryBase(UInt32 dn, double diameter,
+                                                                             UInt32 dn2, double diameter2,
+                                                                             double length,
                                                                              const QZ::UniString& description)
     : TransitionDNTableEntryBase(dn, diameter, dn2, diameter2, description), length(length) {}
 
@@ -162,7 +180,9 @@ LengthBasedTransitionDNTableEntryBase::~LengthBasedTransitionDNTableEntryBase() 
 QZ::ErrorCode LengthBasedTransitionDNTableEntryBase::Write(QZ::OChannel& oc) const {
     const QZ::OutputFrame frame(oc, &classInfo);
     return QZ::FirstError(
-        [&] { return Warned(TransitionDNTableEntryBase::Write(oc), "TransitionDNTableEntryBase::Write (oc)"); },
+        [&] {
+            return Warned(TransitionDNTableEntryBase::Write(oc), "TransitionDNTableEntryBase::Write (oc)");
+        },
         [&] { return Warned(oc.Write(length), "oc.Write (length)"); }, [&] { return oc.GetStatus(); });
 }
 
@@ -177,14 +197,21 @@ QZ::ErrorCode LengthBasedTransitionDNTableEntryBase::Read(QZ::IChannel& ic) {
 QZ::ErrorCode LengthBasedTransitionDNTableEntryBase::WriteXML(QZ::XMLOChannel& ox) const {
     return QZ::FirstError(
         [&] {
-            return Warned(TransitionDNTableEntryBase::WriteXML(ox), "TransitionDNTableEntryBase::WriteXML (ox)");
+            return Warned(TransitionDNTableEntryBase::WriteXML(ox),
+                          "TransitionDNTableEntryBase::WriteXML (ox)");
         },
-        [&] { return RowForms::WriteLength(ox, XMLTag_Length, length, "ox.WriteXML (XMLTag_Length, length * 1000.0)"); });
+        [&] {
+            return RowForms::WriteLength(ox, XMLTag_Length, length,
+                                         "ox.WriteXML (XMLTag_Length, length * 1000.0)");
+        });
 }
 
 QZ::ErrorCode LengthBasedTransitionDNTableEntryBase::ReadXML(QZ::XMLIChannel& ix) {
     const QZ::ErrorCode code = QZ::FirstError(
-        [&] { return Warned(TransitionDNTableEntryBase::ReadXML(ix), "TransitionDNTableEntryBase::ReadXML (ix)"); },
+        [&] {
+            return Warned(TransitionDNTableEntryBase::ReadXML(ix),
+                          "TransitionDNTableEntryBase::ReadXML (ix)");
+        },
         [&] { return Warned(ix.ReadXML(XMLTag_Length, length), "ix.ReadXML (XMLTag_Length, length)"); });
     if (!QZ::Failed(code)) {
         length /= MillimetresPerMetre;
@@ -198,7 +225,8 @@ bool LengthBasedTransitionDNTableEntryBase::IsValid() const {
 
 bool LengthBasedTransitionDNTableEntryBase::IsEqual(const TableEntryBase& other, double eps) const {
     const auto* row = AsSameClass<LengthBasedTransitionDNTableEntryBase>(other);
-    return row != nullptr && TransitionDNTableEntryBase::IsEqual(other, eps) && IsWithin(length, row->length, eps);
+    return row != nullptr && TransitionDNTableEntryBase::IsEqual(other, eps) &&
+           IsWithin(length, row->length, eps);
 }
 
 PipeTransitionDNTableEntry::~PipeTransitionDNTableEntry() = default;
@@ -235,9 +263,11 @@ QZ::ErrorCode PipeTransitionDNTableEntry::Write(QZ::OChannel& oc) const {
 
 QZ::ErrorCode PipeTransitionDNTableEntry::Read(QZ::IChannel& ic) {
     const QZ::InputFrame frame(ic, &classInfo);
-    return QZ::FirstError([&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); }, [&] {
-        return Warned(LengthBasedTransitionDNTableEntryBase::Read(ic), "LengthBasedTransitionDNTableEntryBase::Read (ic)");
-    });
+    return QZ::FirstError([&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); },
+                          [&] {
+                              return Warned(LengthBasedTransitionDNTableEntryBase::Read(ic),
+                                            "LengthBasedTransitionDNTableEntryBase::Read (ic)");
+                          });
 }
 
 QZ::ErrorCode PipeTransitionDNTableEntry::WriteXML(QZ::XMLOChannel& ox) const {
@@ -291,9 +321,11 @@ QZ::ErrorCode DuctTransitionDNTableEntry::Write(QZ::OChannel& oc) const {
 
 QZ::ErrorCode DuctTransitionDNTableEntry::Read(QZ::IChannel& ic) {
     const QZ::InputFrame frame(ic, &classInfo);
-    return QZ::FirstError([&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); }, [&] {
-        return Warned(AngleBasedTransitionDNTableEntryBase::Read(ic), "AngleBasedTransitionDNTableEntryBase::Read (ic)");
-    });
+    return QZ::FirstError([&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); },
+                          [&] {
+                              return Warned(AngleBasedTransitionDNTableEntryBase::Read(ic),
+                                            "AngleBasedTransitionDNTableEntryBase::Read (ic)");
+                          });
 }
 
 QZ::ErrorCode DuctTransitionDNTableEntry::WriteXML(QZ::XMLOChannel& ox) const {

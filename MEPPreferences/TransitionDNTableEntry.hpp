@@ -73,8 +73,8 @@ public:
 protected:
     AngleBasedTransitionDNTableEntryBase() = default;
     AngleBasedTransitionDNTableEntryBase(UInt32 dn, UInt32 dn2) : TransitionDNTableEntryBase(dn, dn2) {}
-    AngleBasedTransitionDNTableEntryBase(UInt32 dn, double diameter, UInt32 dn2, double diameter2, double angle,
-                                         const QZ::UniString& description);
+    AngleBasedTransitionDNTableEntryBase(UInt32 dn, double diameter, UInt32 dn2, double diameter2,
+                                         double angle, const QZ::UniString& description);
     AngleBasedTransitionDNTableEntryBase(const AngleBasedTransitionDNTableEntryBase&) = default;
     AngleBasedTransitionDNTableEntryBase& operator=(const AngleBasedTransitionDNTableEntryBase&) = default;
 

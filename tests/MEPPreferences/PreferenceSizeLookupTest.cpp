@@ -51,7 +51,8 @@ TEST(PreferenceSizeLookup, ClosestByDNIsTheFirstValidRowAtOrAboveElseTheLargest)
                        Elbow(40, 0.0483, 0.057)});
     const std::pair<UInt32, UInt32> cases[] = {{25, 32}, {32, 32}, {50, 40}, {1, 20}};
     for (const auto& [requested, expected] : cases) {
-        EXPECT_EQ(DNOf(PreferenceUtils::GetClosestPreferenceByDN(requested, table.Get())), expected) << requested;
+        EXPECT_EQ(DNOf(PreferenceUtils::GetClosestPreferenceByDN(requested, table.Get())), expected)
+            << requested;
     }
     EXPECT_EQ(DNOf(PreferenceUtils::GetFirstValidDNTableEntry(table.Get())), 20U);
 
@@ -87,7 +88,8 @@ TEST(PreferenceSizeLookup, NoValidRowOrNoTableGivesNoRow) {
 
     const Testing::ExpectedReports reported(QZ::Report::Kind::Assertion, "!preferenceTable.IsNull ()", 3);
     EXPECT_EQ(PreferenceUtils::GetClosestPreferenceByDN(20, ODB::ConstRef<PreferenceTable>()), nullptr);
-    EXPECT_EQ(PreferenceUtils::GetClosestPreferenceByDiameter(0.02, ODB::ConstRef<PreferenceTable>()), nullptr);
+    EXPECT_EQ(PreferenceUtils::GetClosestPreferenceByDiameter(0.02, ODB::ConstRef<PreferenceTable>()),
+              nullptr);
     EXPECT_EQ(PreferenceUtils::GetFirstValidDNTableEntry(ODB::ConstRef<PreferenceTable>()), nullptr);
 }
 

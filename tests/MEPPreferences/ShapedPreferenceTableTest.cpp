@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <fstream>
 #include <locale>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "Foundation/XMLIChannel.hpp"
 #include "Foundation/XMLOChannel.hpp"
@@ -83,7 +83,8 @@ protected:
 
 class DecimalCommaLocale {
 public:
-    DecimalCommaLocale() : previous(std::locale::global(std::locale(std::locale::classic(), new CommaNumbers))) {}
+    DecimalCommaLocale()
+        : previous(std::locale::global(std::locale(std::locale::classic(), new CommaNumbers))) {}
     DecimalCommaLocale(const DecimalCommaLocale&) = delete;
     DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
     ~DecimalCommaLocale() { std::locale::global(previous); }
@@ -139,14 +140,15 @@ TEST(ShapedPreferenceTable, SetTableEntryMovesTheRowToItsKeyOrRefusesAClash) {
         std::vector<UInt32> dns;
     };
     const Case cases[] = {
-        {1, 25, 1, {15, 25, 32}},     // own key: overwritten in place
+        {1, 25, 1, {15, 25, 32}},        // own key: overwritten in place
         {1, 32, NoIndex, {15, 25, 32}},  // key of another row: refused
-        {2, 20, 1, {15, 20, 25}},     // new key: moves down
-        {0, 40, 2, {25, 32, 40}},     // new key: moves up
+        {2, 20, 1, {15, 20, 25}},        // new key: moves down
+        {0, 40, 2, {25, 32, 40}},        // new key: moves up
     };
     for (const Case& c : cases) {
         PipeSegmentTable table = PipeTable({Pipe(15, 0.0213), Pipe(25, 0.0337), Pipe(32, 0.0424)});
-        EXPECT_EQ(table.SetTableEntry(c.index, Pipe(c.newDN, 0.05)), c.expected) << c.index << " to " << c.newDN;
+        EXPECT_EQ(table.SetTableEntry(c.index, Pipe(c.newDN, 0.05)), c.expected)
+            << c.index << " to " << c.newDN;
         EXPECT_EQ(DNs(table), c.dns) << c.index << " to " << c.newDN;
     }
     PipeSegmentTable table = PipeTable({Pipe(15, 0.0213)});
@@ -163,7 +165,8 @@ TEST(ShapedPreferenceTable, AnIndexPastTheEndIsReportedAndChangesNothing) {
         table.DeleteEntry(1);
     }
     EXPECT_EQ(DNs(table), (std::vector<UInt32>{15}));
-    const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition, "index < tableContent.GetSize ()", 2);
+    const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition, "index < tableContent.GetSize ()",
+                                            2);
     EXPECT_FALSE(table.GetEntry(7).IsValid());
     EXPECT_EQ(table.GetTableEntry(1).GetDN(), 0U);
 }
@@ -318,14 +321,19 @@ TEST(ShapedPreferenceTable, BadInputFailsAndLeavesTheTable) {
         std::vector<const char*> warnings;
     };
     const Case cases[] = {
-        {"malformed", open + segmentRow + "<PipeSegmentDNTableEntry>" + close,
+        {"malformed",
+         open + segmentRow + "<PipeSegmentDNTableEntry>" + close,
          {"ix.ReadStartElement (GetXMLTag ()"}},
-        {"a number that is none", open + segmentRow + badNumber + close,
-         {"ix.ReadXML (XMLTag_WallThickness", "SegmentDNTableEntry::ReadXML (ix)", "preferenceTableEntry.ReadXML"}},
-        {"a row of another kind", open + segmentRow + elbowRow + close,
+        {"a number that is none",
+         open + segmentRow + badNumber + close,
+         {"ix.ReadXML (XMLTag_WallThickness", "SegmentDNTableEntry::ReadXML (ix)",
+          "preferenceTableEntry.ReadXML"}},
+        {"a row of another kind",
+         open + segmentRow + elbowRow + close,
          {"ix.ReadStartElement (XMLTag_PipeSegmentDNTableEntry)", "preferenceTableEntry.ReadXML"}},
-        {"another table's element", "<ShapedTable_PipeElbowDNTableEntry><Shape>Circular</Shape>" + elbowRow +
-                                        "</ShapedTable_PipeElbowDNTableEntry>",
+        {"another table's element",
+         "<ShapedTable_PipeElbowDNTableEntry><Shape>Circular</Shape>" + elbowRow +
+             "</ShapedTable_PipeElbowDNTableEntry>",
          {"ix.ReadStartElement (GetXMLTag ()"}},
     };
     for (const Case& c : cases) {
@@ -334,7 +342,8 @@ TEST(ShapedPreferenceTable, BadInputFailsAndLeavesTheTable) {
         const PipeSegmentTable before = table;
         std::vector<QZ::Owner<Testing::ExpectedReports>> expected;
         for (const char* warning : c.warnings) {
-            expected.push_back(std::make_unique<Testing::ExpectedReports>(QZ::Report::Kind::Warning, warning));
+            expected.push_back(
+                std::make_unique<Testing::ExpectedReports>(QZ::Report::Kind::Warning, warning));
         }
         QZ::XMLIChannel ix(c.text);
         EXPECT_TRUE(QZ::Failed(table.ReadXML(ix)));
@@ -347,7 +356,8 @@ TEST(ShapedPreferenceTable, BadInputFailsAndLeavesTheTable) {
 TEST(ShapedPreferenceTable, AFailingOutputChannelIsReported) {
     const PipeSegmentTable table = PipeTable({Pipe(15, 0.0213), Pipe(20, 0.0269)});
     {
-        const Testing::ExpectedReports opening(QZ::Report::Kind::Warning, "ox.WriteStartElement (GetXMLTag ())");
+        const Testing::ExpectedReports opening(QZ::Report::Kind::Warning,
+                                               "ox.WriteStartElement (GetXMLTag ())");
         QZ::XMLOChannel ox(10);
         EXPECT_EQ(table.WriteXML(ox), QZ::ErrorCode::WriteFailed);
     }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "BranchDNTableEntry.hpp"
 #include "DEPRECATED_ReferenceTableEntry.hpp"
@@ -29,7 +29,10 @@ std::vector<std::function<QZ::Owner<TableEntryBase>()>> SampleRows() {
         [] { return std::make_unique<DuctCircularSegmentDNTableEntry>(250, 0.0005, "spiral"); },
         [] { return std::make_unique<PipeElbowDNTableEntry>(50, 0.0603, 0.076, "3D"); },
         [] { return std::make_unique<DuctElbowDNTableEntry>(200, 0.2, "R = D"); },
-        [] { return std::make_unique<PipeBranchDNTableEntry>(50, 32, 0.0603, 0.0424, 0.128, 0.064, 0.032, "tee"); },
+        [] {
+            return std::make_unique<PipeBranchDNTableEntry>(50, 32, 0.0603, 0.0424, 0.128, 0.064, 0.032,
+                                                            "tee");
+        },
         [] { return std::make_unique<DuctBranchDNTableEntry>(315, 200, 0.515, 0.2575, 0.05, "tee"); },
         [] { return std::make_unique<PipeTransitionDNTableEntry>(50, 0.0603, 40, 0.0483, 0.2, "reducer"); },
         [] { return std::make_unique<DuctTransitionDNTableEntry>(315, 0.315, 250, 0.25, 30.0, "cone"); },
@@ -260,8 +263,9 @@ TEST(TableEntry, TruncatedBytesFailTheRead) {
     const Testing::ExpectedReports base(QZ::Report::Kind::Warning, "ElbowDNTableEntryBase::Read (ic)");
     QZ::ErrorCode code = QZ::NoError;
     // The stored elbow ends after its diameter.
-    const QZ::Bytes bytes = RowBytes::Frame(1, {RowBytes::Frame(1, {RowBytes::Frame(1, {RowBytes::Values(UInt32{50})}),
-                                                              RowBytes::Values(0.06)})});
+    const QZ::Bytes bytes = RowBytes::Frame(
+        1,
+        {RowBytes::Frame(1, {RowBytes::Frame(1, {RowBytes::Values(UInt32{50})}), RowBytes::Values(0.06)})});
     const auto row = ReadFrom<PipeElbowDNTableEntry>(bytes, code);
     EXPECT_TRUE(QZ::Failed(code));
     EXPECT_EQ(row.GetDN(), 50U) << "what was read before the failure stays";
