@@ -54,8 +54,8 @@ public:
     UInt32 GetDN2() const { return dn2; }
     void SetDN2(UInt32 newDN2) { dn2 = newDN2; }
 
-    /// The second diameter, metres.
-    virtual double GetDiameter2() const = 0;
+    /// The second diameter, metres: a function of its own beside GetDiameter.
+    virtual double GetDiameter2() const = 0;  // NOLINT(bugprone-virtual-near-miss)
 
     /// By DN, then by DN2.
     bool operator>=(const DoubleDNTableEntryBase& other) const {

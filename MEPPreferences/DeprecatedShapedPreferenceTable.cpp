@@ -62,8 +62,6 @@ const ODB::Association11<DomainContainer, PreferenceTable> legacyReferenceSetAss
 DeprecatedShapedPreferenceTable::DeprecatedShapedPreferenceTable() : JZ::Object(&dynamicClass) {}
 DeprecatedShapedPreferenceTable::DeprecatedShapedPreferenceTable(
     const DeprecatedShapedPreferenceTable& other) = default;
-DeprecatedShapedPreferenceTable::DeprecatedShapedPreferenceTable(DeprecatedShapedPreferenceTable&& other)
-    : DeprecatedShapedPreferenceTable(static_cast<const DeprecatedShapedPreferenceTable&>(other)) {}
 DeprecatedShapedPreferenceTable::~DeprecatedShapedPreferenceTable() = default;
 
 QZ::Owner<QZ::Object> DeprecatedShapedPreferenceTable::ConstructorFunction() {

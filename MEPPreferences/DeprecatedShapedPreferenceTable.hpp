@@ -32,8 +32,8 @@ public:
     static const QZ::ClassInfo* GetClassInfoStatic() { return &dynamicClass; }
 
     DeprecatedShapedPreferenceTable();
+    /// Copies the fields, no id and no links; a move copies as well.
     DeprecatedShapedPreferenceTable(const DeprecatedShapedPreferenceTable& other);
-    DeprecatedShapedPreferenceTable(DeprecatedShapedPreferenceTable&& other);
     ~DeprecatedShapedPreferenceTable() override;
 
     /// Hangs the table under the preference table; a table without an id first gets a new one in `idSpace`.

@@ -52,7 +52,7 @@ const DNTableEntryBase* GetFirstValidDNTableEntry(const IShapedPreferenceTable* 
     return FindClosest(circularTable, [](const DNTableEntryBase&) { return true; });
 }
 
-bool IsEntryEmptiable(ODB::ConstRef<IShapedPreferenceTable> table, UInt32 index) {
+bool IsEntryEmptiable(const ODB::ConstRef<IShapedPreferenceTable>& table, UInt32 index) {
     if (table.IsNull()) {
         return false;
     }

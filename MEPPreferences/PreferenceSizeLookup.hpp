@@ -16,12 +16,12 @@ namespace PreferenceUtils {
 
 /// The first valid row whose DN reaches `dnNumber`, else the last valid row. Asks for DN > 0.
 MEP_API const MEPPreferences::DNTableEntryBase* GetClosestPreferenceByDN(
-    UInt32 dnNumber, ODB::ConstRef<MEPPreferences::PreferenceTable> preferenceTable);
+    UInt32 dnNumber, const ODB::ConstRef<MEPPreferences::PreferenceTable>& preferenceTable);
 /// The first valid row whose diameter reaches `diameter` (metres, no tolerance), else the last valid row.
 MEP_API const MEPPreferences::DNTableEntryBase* GetClosestPreferenceByDiameter(
-    double diameter, ODB::ConstRef<MEPPreferences::PreferenceTable> preferenceTable);
+    double diameter, const ODB::ConstRef<MEPPreferences::PreferenceTable>& preferenceTable);
 MEP_API const MEPPreferences::DNTableEntryBase* GetFirstValidDNTableEntry(
-    ODB::ConstRef<MEPPreferences::PreferenceTable> preferenceTable);
+    const ODB::ConstRef<MEPPreferences::PreferenceTable>& preferenceTable);
 
 /// The same on a circular shaped table itself; null gives no row.
 MEP_API const MEPPreferences::DNTableEntryBase* GetClosestPreferenceByDN(
@@ -32,6 +32,7 @@ MEP_API const MEPPreferences::DNTableEntryBase* GetFirstValidDNTableEntry(
     const MEPPreferences::IShapedPreferenceTable* circularTable);
 
 /// Whether a row other than the one at index is valid, so that the one at index may be emptied.
-MEP_API bool IsEntryEmptiable(ODB::ConstRef<MEPPreferences::IShapedPreferenceTable> table, UInt32 index);
+MEP_API bool IsEntryEmptiable(const ODB::ConstRef<MEPPreferences::IShapedPreferenceTable>& table,
+                              UInt32 index);
 
 }  // namespace PreferenceUtils

@@ -23,19 +23,19 @@ const MEPPreferences::IShapedPreferenceTable* CircularTableOf(
 }  // namespace
 
 const DNTableEntryBase* GetClosestPreferenceByDN(
-    UInt32 dnNumber, ODB::ConstRef<MEPPreferences::PreferenceTable> preferenceTable) {
+    UInt32 dnNumber, const ODB::ConstRef<MEPPreferences::PreferenceTable>& preferenceTable) {
     QZ::Assert(dnNumber > 0 && !preferenceTable.IsNull(), "dnNumber > 0 && !preferenceTable.IsNull ()");
     return GetClosestPreferenceByDN(dnNumber, CircularTableOf(preferenceTable));
 }
 
 const DNTableEntryBase* GetClosestPreferenceByDiameter(
-    double diameter, ODB::ConstRef<MEPPreferences::PreferenceTable> preferenceTable) {
+    double diameter, const ODB::ConstRef<MEPPreferences::PreferenceTable>& preferenceTable) {
     QZ::Assert(diameter > 0.0 && !preferenceTable.IsNull(), "diameter > 0.0 && !preferenceTable.IsNull ()");
     return GetClosestPreferenceByDiameter(diameter, CircularTableOf(preferenceTable));
 }
 
 const DNTableEntryBase* GetFirstValidDNTableEntry(
-    ODB::ConstRef<MEPPreferences::PreferenceTable> preferenceTable) {
+    const ODB::ConstRef<MEPPreferences::PreferenceTable>& preferenceTable) {
     QZ::Assert(!preferenceTable.IsNull(), "!preferenceTable.IsNull ()");
     return GetFirstValidDNTableEntry(CircularTableOf(preferenceTable));
 }
