@@ -8,7 +8,6 @@
 
 namespace {
 
-using Testing::RecordingObserver;
 using XQElem::KPSObjectDefault;
 
 /// Symbol settings that take the layer and the story of a picked element.
