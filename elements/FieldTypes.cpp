@@ -127,21 +127,3 @@ QZ::ErrorCode Vector3ArrayForm::Restore(const QZ::ObjectState& os, std::string_v
 }
 
 }  // namespace MEPElem::FieldForms
-
-QZ::ErrorCode ODB::FieldValueTraits<KPS::Parameters>::Store(QZ::ObjectState& os, std::string_view key,
-                                                            const KPS::Parameters& parameters) {
-    if (os.Contains(key)) {
-        return QZ::ErrorCode::BadParameter;
-    }
-    QZ::ObjectState nested;
-    if (const QZ::ErrorStatus stored = parameters.Store(nested); !stored.IsOk()) {
-        return stored.GetCode();
-    }
-    return os.Add(key, std::move(nested));
-}
-
-QZ::ErrorCode ODB::FieldValueTraits<KPS::Parameters>::Restore(const QZ::ObjectState& os, std::string_view key,
-                                                              KPS::Parameters& parameters) {
-    const QZ::ObjectState* nested = os.FindState(key);
-    return nested != nullptr ? parameters.Restore(*nested).GetCode() : QZ::ErrorCode::BadParameter;
-}

@@ -4,7 +4,6 @@
 #include "Foundation/Channel.hpp"
 #include "Geometry/Vector3.hpp"
 #include "ObjectDatabase/FieldTypeFactory.hpp"
-#include "PartRuntime/Parameters.hpp"
 
 /// The stored forms of the module's field values that differ from the database's defaults. The other value
 /// types of the module's fields (enumerations as 32-bit integers, optional DN keys, connection types, plan
@@ -55,20 +54,3 @@ struct ODB::FieldValueTraits<Geometry::Vector3<double>> : MEPElem::FieldForms::V
 
 template <>
 struct ODB::FieldValueTraits<QZ::Array<Geometry::Vector3<double>>> : MEPElem::FieldForms::Vector3ArrayForm {};
-
-/// A library part's parameters are written and stored by the parameter set itself, and the database never
-/// compares them.
-template <>
-struct MEP_API ODB::FieldValueTraits<KPS::Parameters> {
-    static constexpr bool hasEquality = false;
-    static constexpr bool hasOrdering = false;
-    static bool Equal(const KPS::Parameters&, const KPS::Parameters&) { return false; }
-    static bool Less(const KPS::Parameters&, const KPS::Parameters&) { return false; }
-    static QZ::ErrorCode Read(QZ::IChannel& ic, KPS::Parameters& parameters) { return parameters.Read(ic); }
-    static QZ::ErrorCode Write(QZ::OChannel& oc, const KPS::Parameters& parameters) {
-        return parameters.Write(oc);
-    }
-    static QZ::ErrorCode Store(QZ::ObjectState& os, std::string_view key, const KPS::Parameters& parameters);
-    static QZ::ErrorCode Restore(const QZ::ObjectState& os, std::string_view key,
-                                 KPS::Parameters& parameters);
-};

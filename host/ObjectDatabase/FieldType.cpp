@@ -4,9 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "AttributeDatabase/AttributeIndex.hpp"
 #include "Foundation/Channel.hpp"
-#include "ObjectDatabase/FieldTypeFactory.hpp"
 #include "ObjectDatabase/ReferenceTable.hpp"
 
 namespace ODB {
@@ -214,22 +212,5 @@ QZ::ErrorCode WriteObjectReference(QZ::OChannel& oc, const Object* object) {
 }
 
 }  // namespace Imp
-
-template struct FieldTypeFactory<bool>;
-template struct FieldTypeFactory<Int8>;
-template struct FieldTypeFactory<UInt8>;
-template struct FieldTypeFactory<Int16>;
-template struct FieldTypeFactory<UInt16>;
-template struct FieldTypeFactory<Int32>;
-template struct FieldTypeFactory<UInt32>;
-template struct FieldTypeFactory<Int64>;
-template struct FieldTypeFactory<UInt64>;
-template struct FieldTypeFactory<float>;
-template struct FieldTypeFactory<double>;
-template struct FieldTypeFactory<QZ::UniString>;
-template struct FieldTypeFactory<QZ::Guid>;
-template struct FieldTypeFactory<Id>;
-template struct FieldTypeFactory<QZ::Optional<UInt32>>;
-template struct FieldTypeFactory<ADB::AttributeIndex>;
 
 }  // namespace ODB

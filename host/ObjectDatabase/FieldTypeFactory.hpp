@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <limits>
 #include <new>
 #include <string_view>
@@ -10,10 +11,6 @@
 #include "Foundation/ObjectState.hpp"
 #include "ObjectDatabase/FieldType.hpp"
 #include "ObjectDatabase/Ref.hpp"
-
-namespace ADB {
-class AttributeIndex;
-}
 
 namespace ODB {
 
@@ -28,12 +25,17 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<QZ::Optional<T>> : std::true_type {};
 
+/// A value type says that the database must not compare its values, though it has an equality of its own,
+/// with `static constexpr bool comparedByDatabase = false;`.
+template <class T>
+constexpr bool NeverCompared = requires { requires !T::comparedByDatabase; };
+
 template <class T>
 constexpr bool HasEquality() {
     if constexpr (IsArray<T>::value || IsOptional<T>::value) {
         return HasEquality<typename T::value_type>();
     } else {
-        return std::equality_comparable<T>;
+        return std::equality_comparable<T> && !NeverCompared<T>;
     }
 }
 
@@ -451,39 +453,48 @@ private:
     }
 };
 
+namespace Imp {
+
+/// Keeps a field type in the registry while the library or program that made it is loaded.
+class FieldTypeRegistration {
+public:
+    FieldTypeRegistration(const std::type_info& valueType, const FieldType* type)
+        : type(type), registered(RegisterFieldType(valueType, type)) {}
+    FieldTypeRegistration(const FieldTypeRegistration&) = delete;
+    FieldTypeRegistration& operator=(const FieldTypeRegistration&) = delete;
+    ~FieldTypeRegistration() { StaticFieldValueContainer::FieldTypeDeleted(type); }
+
+    /// The type registered first for the value type: this one, or one that another library made before.
+    const FieldType* Get() const { return registered; }
+
+private:
+    const FieldType* type;
+    const FieldType* registered;
+};
+
+/// The field type of T as this library or program knows it. Hidden, so that each library and program keeps
+/// its own and none replaces another's at load time. The type object is never destroyed: the classes of a
+/// library may still destroy values of the type while the library's static objects go, in any order. Leaving
+/// the library only takes the type out of the registry, which hands out the one registered first.
+template <class T>
+[[gnu::visibility("hidden")]] const FieldType* GetRegisteredFieldType() {
+    static const FieldType* const registered = [] {
+        StaticFieldValueContainer::Init();
+        alignas(FieldTypeDefaultImp<T>) static std::byte storage[sizeof(FieldTypeDefaultImp<T>)];
+        const FieldType* type = new (storage) FieldTypeDefaultImp<T>();
+        static const FieldTypeRegistration registration(typeid(T), type);
+        return registration.Get();
+    }();
+    return registered;
+}
+
+}  // namespace Imp
+
 /// The field type of T: built and registered on the first call, and the same one afterwards.
 template <class T>
 struct FieldTypeFactory {
-    static const FieldType* Get() {
-        static const FieldType* const registered = [] {
-            StaticFieldValueContainer::Init();
-            static const FieldTypeDefaultImp<T> type;
-            return RegisterFieldType(typeid(T), &type);
-        }();
-        return registered;
-    }
+    static const FieldType* Get() { return Imp::GetRegisteredFieldType<T>(); }
 };
-
-// The field types of the host's own values are made once, in the host library. A program or module that uses
-// them calls the library's, so that no copy of its own replaces the library's at load time and is destroyed
-// before the classes that refer to it. Host layers that hold values of their own types in fields add theirs
-// here and beside the instantiations in FieldType.cpp.
-extern template struct FieldTypeFactory<bool>;
-extern template struct FieldTypeFactory<Int8>;
-extern template struct FieldTypeFactory<UInt8>;
-extern template struct FieldTypeFactory<Int16>;
-extern template struct FieldTypeFactory<UInt16>;
-extern template struct FieldTypeFactory<Int32>;
-extern template struct FieldTypeFactory<UInt32>;
-extern template struct FieldTypeFactory<Int64>;
-extern template struct FieldTypeFactory<UInt64>;
-extern template struct FieldTypeFactory<float>;
-extern template struct FieldTypeFactory<double>;
-extern template struct FieldTypeFactory<QZ::UniString>;
-extern template struct FieldTypeFactory<QZ::Guid>;
-extern template struct FieldTypeFactory<Id>;
-extern template struct FieldTypeFactory<QZ::Optional<UInt32>>;
-extern template struct FieldTypeFactory<ADB::AttributeIndex>;
 
 /// The field type of a value type: the host's for its own values, the generated one for others.
 template <class T>

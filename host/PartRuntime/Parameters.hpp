@@ -29,6 +29,9 @@ struct ParametersAccess;
 /// threads at once.
 class Parameters final : public ParameterAccessor {
 public:
+    /// A field that holds parameters is never compared by the object database.
+    static constexpr bool comparedByDatabase = false;
+
     Parameters();
     Parameters(const Parameters& other);
     Parameters(Parameters&& other) noexcept;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "AttributeDatabase/AttributeIndex.hpp"
 #include "Connector/ConnectionType.hpp"
 #include "FieldTypes.hpp"
 #include "Foundation/ObjectState.hpp"
+#include "Geometry/Point2.hpp"
+#include "ModelElements/Anchor.hpp"
+#include "PartRuntime/Parameters.hpp"
 
 namespace {
 
@@ -120,13 +124,49 @@ TEST(FieldTypesTest, EnumerationsAreStoredAsThirtyTwoBitIntegers) {
     EXPECT_TRUE(TypeOf<MEPElem::ConnectorShape>().Less(&circular, &shape));
 }
 
-TEST(FieldTypesTest, StoredDataCanNameFieldTypes) {
-    const std::pair<const char*, const ODB::FieldType*> named[] = {
-        {"{529F6E0D-5064-451B-8814-4FC80BB42887}", &TypeOf<Vector>()},
-        {"{83889206-28A1-4CDE-A29E-AE155C5EE38C}", &TypeOf<MEPElem::ConnectionType>()},
-    };
-    for (const auto& [guid, type] : named) {
-        EXPECT_EQ(ODB::FindFieldType(QZ::Guid(guid)), type) << guid;
+TEST(FieldTypesTest, ValuesWithFormsOfTheirOwnAreNestedStatesUnderTheKey) {
+    const Geometry::Point2<double> point{1.25, -3.0};
+    EXPECT_EQ(ThroughChannel(point), point);
+    EXPECT_EQ(ThroughObjectState(point), point);
+
+    const ADB::AttributeIndex system = ADB::CreateAttributeIndex(12);
+    EXPECT_EQ(ThroughChannel(system), system);
+    EXPECT_EQ(ThroughObjectState(system), system);
+
+    const MEPElem::ConnectionType pipeFlange = MEPElem::ConnectionType::GetAvailableConnectionTypes()[2];
+    for (const MEPElem::ConnectionType& read : {ThroughChannel(pipeFlange), ThroughObjectState(pipeFlange)}) {
+        EXPECT_EQ(read.GetGuid(), pipeFlange.GetGuid());
+        EXPECT_EQ(read.GetName(), pipeFlange.GetName());
+        EXPECT_EQ(read.GetStyle(), pipeFlange.GetStyle());
+        EXPECT_EQ(read.GetConnectorClass(), pipeFlange.GetConnectorClass());
     }
-    EXPECT_EQ(TypeOf<Vector>().GetName(), "Point3D");
+
+    KPS::Parameters parameters;
+    parameters.AddNumber("A", 0.4);
+    parameters.AddNumberArray("MEP_Position", 2, 3);
+    EXPECT_EQ(ThroughChannel(parameters), parameters);
+    EXPECT_EQ(ThroughObjectState(parameters), parameters);
+    EXPECT_FALSE(TypeOf<KPS::Parameters>().HasEquality());
+
+    QZ::ObjectState os;
+    ASSERT_EQ(TypeOf<Geometry::Point2<double>>().Store(os, "point", &point), QZ::NoError);
+    ASSERT_EQ(TypeOf<ADB::AttributeIndex>().Store(os, "system", &system), QZ::NoError);
+    ASSERT_EQ(TypeOf<MEPElem::ConnectionType>().Store(os, "type", &pipeFlange), QZ::NoError);
+    ASSERT_EQ(TypeOf<KPS::Parameters>().Store(os, "parameters", &parameters), QZ::NoError);
+    for (const char* key : {"point", "system", "type", "parameters"}) {
+        EXPECT_NE(os.FindState(key), nullptr) << key;
+    }
+}
+
+TEST(FieldTypesTest, StoredDataCanNameFieldTypes) {
+    const std::tuple<const char*, const char*, const ODB::FieldType*> named[] = {
+        {"Point3D", "{529F6E0D-5064-451B-8814-4FC80BB42887}", &TypeOf<Vector>()},
+        {"XQElem::Anchor", "{DA05FEA2-1AC7-4F4D-8B3B-43B689DA83F8}", &TypeOf<XQElem::Anchor>()},
+        {"MEPElem::ConnectionType", "{83889206-28A1-4CDE-A29E-AE155C5EE38C}",
+         &TypeOf<MEPElem::ConnectionType>()},
+    };
+    for (const auto& [name, guid, type] : named) {
+        EXPECT_EQ(ODB::FindFieldType(QZ::Guid(guid)), type) << guid;
+        EXPECT_EQ(type->GetName(), name);
+    }
 }

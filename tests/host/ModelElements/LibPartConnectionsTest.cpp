@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "ElementDatabase/Project.hpp"
+#include "Kernel/KernelInterface.hpp"
+#include "ModelElements/ElemParameterQueryFactory.hpp"
+#include "ModelElements/LibPartConnections.hpp"
+#include "ModelElements/LibPartExtension.hpp"
+#include "TestModelElements.hpp"
+#include "ToolSettings/SymbDefault.hpp"
+
+namespace {
+
+using Testing::NumberOf;
+using Testing::TestPipe;
+
+/// A pipe of the test part, 3 long, whose stored parameters still hold the part's defaults.
+class LibPartConnectionsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        XQElem::LibPartConnections::SetLibPartId(pipe, Testing::TestPipePart().GetId(), nullptr);
+        ASSERT_TRUE(XQElem::LibPartConnections::SetParameters(
+            pipe, Testing::TestPipePart().GetDefaultParameters(), nullptr));
+        pipe->SetLength(3.0);
+        TestPipe::adjusterCalls = 0;
+    }
+
+    const KPS::Parameters& Stored() const { return XQElem::LibPartConnections::GetParameters(pipe); }
+
+    const Testing::TestLibraryScope library;
+    const ODB::Ref<TestPipe> pipe = TestPipe::Create(XQElem::SymbDefault());
+};
+
+TEST_F(LibPartConnectionsTest, GettingAndSettingOnlyGetAndStore) {
+    EXPECT_EQ(NumberOf(Stored(), "length"), 1.0);
+
+    KPS::Parameters changed = Stored();
+    changed.ModifyNumVar(changed.GetIndexOfName("doubled"), 7.0);
+    ASSERT_TRUE(XQElem::LibPartConnections::SetParameters(pipe, changed, nullptr));
+
+    EXPECT_EQ(Stored(), changed);
+    EXPECT_EQ(TestPipe::adjusterCalls, 0);
+}
+
+TEST_F(LibPartConnectionsTest, RecalculatingStoresTheAdjustedCopyWithoutRunningTheScript) {
+    const ODB::Id contentBefore = TestPipe::GetLibPartReference(pipe)->GetAddParContentId();
+
+    XQElem::LibPartConnections::RecalculateCurrentKPSParamList(pipe);
+
+    EXPECT_EQ(TestPipe::adjusterCalls, 1);
+    EXPECT_EQ(NumberOf(Stored(), "length"), 3.0);
+    EXPECT_EQ(NumberOf(Stored(), "doubled"), 0.0);
+    EXPECT_NE(TestPipe::GetLibPartReference(pipe)->GetAddParContentId(), contentBefore);
+}
+
+TEST_F(LibPartConnectionsTest, TheScriptRunsOnTheAdjustedParametersAndItsResultIsStored) {
+    EXPECT_EQ(DeprecatedDontUse::GetInterface()->CallElemParamScript(pipe, {}), QZ::NoError);
+
+    EXPECT_EQ(TestPipe::adjusterCalls, 1);
+    EXPECT_EQ(NumberOf(Stored(), "length"), 3.0);
+    EXPECT_EQ(NumberOf(Stored(), "doubled"), 6.0);
+}
+
+TEST_F(LibPartConnectionsTest, AScriptThatCannotRunLeavesTheParametersAlone) {
+    const KPS::Parameters before = Stored();
+    XQElem::LibPartConnections::SetLibPartId(pipe, Testing::StrayPart().GetId(), nullptr);
+    EXPECT_EQ(DeprecatedDontUse::GetInterface()->CallElemParamScript(pipe, {}), QZ::ErrorCode::BadParameter);
+    EXPECT_EQ(Stored(), before);
+
+    const ODB::Ref<Testing::TestPlainElem> plain = ODB::New<Testing::TestPlainElem>();
+    EXPECT_EQ(DeprecatedDontUse::GetInterface()->CallElemParamScript(plain, {}), QZ::ErrorCode::BadParameter);
+}
+
+TEST_F(LibPartConnectionsTest, TheReferenceRefusesParametersThatAreNotThoseOfItsPart) {
+    KPS::Parameters lacking;
+    lacking.AddNumber("length", 2.0);
+    KPS::Parameters ofThePart = Testing::TestPipePart().GetDefaultParameters();
+    KPS::Parameters text;
+    text.AddText("doubled", "two");
+    text.AddNumber("length", 2.0);
+    text.AddNumber(KPS::ParamAName, 0.1);
+    text.AddNumber(KPS::ParamBName, 0.1);
+
+    const KPS::Parameters before = Stored();
+    for (const auto& [name, parameters] :
+         {std::pair{"null", KPS::Parameters()}, std::pair{"lacking", lacking},
+          std::pair{"of another type", text}}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(XQElem::LibPartConnections::SetParameters(pipe, parameters, &Testing::TestLibrary()));
+        EXPECT_EQ(Stored(), before);
+    }
+    EXPECT_TRUE(XQElem::LibPartConnections::SetParameters(pipe, ofThePart, &Testing::TestLibrary()));
+}
+
+TEST_F(LibPartConnectionsTest, SettingThePartTakesTheNameOfItsLibrary) {
+    const ODB::Ref<XQElem::LibPartReference> reference = TestPipe::GetLibPartReference(pipe);
+    EXPECT_EQ(reference->GetLibraryName(), QZ::UniString("Test Library"));
+
+    XQElem::LibPartConnections::SetLibPartId(pipe, Testing::StrayPart().GetId(), nullptr);
+    EXPECT_EQ(reference->GetLibPartId(), Testing::StrayPart().GetId());
+    EXPECT_TRUE(reference->GetLibraryName().IsEmpty());
+}
+
+TEST_F(LibPartConnectionsTest, ElementsWithoutLibraryPartAnswerNothing) {
+    const ODB::Ref<Testing::TestPlainElem> plain = ODB::New<Testing::TestPlainElem>();
+    EXPECT_EQ(XQElem::LibPartConnections::GetExtension(plain), nullptr);
+    EXPECT_TRUE(XQElem::LibPartConnections::GetParameters(plain).IsNull());
+    EXPECT_FALSE(XQElem::LibPartConnections::SetParameters(plain, Stored(), nullptr));
+    EXPECT_FALSE(XQElem::LibPartConnections::ExistsAddPar(plain));
+    EXPECT_TRUE(XQElem::LibPartConnections::GetLibPartReference(ODB::Ref<EDB::GeneralElem>(plain)).IsNull());
+}
+
+TEST_F(LibPartConnectionsTest, TheAdjusterOfAnElementWithoutOneChangesNothing) {
+    const ODB::Ref<Testing::TestPlainElem> plain = ODB::New<Testing::TestPlainElem>();
+    KPS::Parameters parameters = Stored();
+    EXPECT_EQ(TestPipe::GetLibPartReference(pipe)->AdjustAddParHdlWithInstance(
+                  plain, XQElem::ElemParameterQueryFactory::GetDefault(), parameters),
+              XQElem::AdjustAddParResult::NotAdjusted);
+    EXPECT_EQ(parameters, Stored());
+}
+
+}  // namespace
