@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
+#include <locale>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ElementDatabase/Project.hpp"
+#include "Foundation/Report.hpp"
 #include "PreferencesRoot.hpp"
 #include "ShapedPreferenceTableT.hpp"
 
@@ -121,5 +124,46 @@ inline std::string ReadFile(const char* path) {
     text << file.rdbuf();
     return text.str();
 }
+
+/// Collects the reports of a failure whose chain of warnings is not what the test is about.
+class CollectedReports {
+public:
+    CollectedReports()
+        : previous(QZ::SetReportSink([this](const QZ::Report& report) { reports.push_back(report); })) {}
+    CollectedReports(const CollectedReports&) = delete;
+    CollectedReports& operator=(const CollectedReports&) = delete;
+    ~CollectedReports() { QZ::SetReportSink(previous); }
+
+    bool Has(QZ::Report::Kind kind, std::string_view text) const {
+        return std::ranges::any_of(reports, [&](const QZ::Report& report) {
+            return report.kind == kind && report.text.find(text) != std::string::npos;
+        });
+    }
+
+    std::vector<QZ::Report> reports;
+
+private:
+    QZ::ReportSink previous;
+};
+
+/// Decimal commas and thousands points for the C++ streams of the process while it lives.
+class DecimalCommaLocale {
+public:
+    DecimalCommaLocale()
+        : previous(std::locale::global(std::locale(std::locale::classic(), new CommaNumbers))) {}
+    DecimalCommaLocale(const DecimalCommaLocale&) = delete;
+    DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
+    ~DecimalCommaLocale() { std::locale::global(previous); }
+
+private:
+    class CommaNumbers : public std::numpunct<char> {
+    protected:
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+
+    std::locale previous;
+};
 
 }  // namespace Testing
