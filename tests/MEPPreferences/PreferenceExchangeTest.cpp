@@ -309,7 +309,7 @@ TEST(PreferenceExchange, AFailingOutputChannelGivesItsErrorAfterTheElementIsClos
     AddPipeTable(project.Segments(Domain::Pipe), "Steel", {15, 20});
     AddPipeTable(project.Segments(Domain::Pipe), "Copper", {25});
     for (const UInt32 id : {15U, 20U}) {
-        ReferenceSet::ConnectEntry(project.Set(Domain::Pipe), ODB::New<ReferenceTableEntry>(id));
+        AddEntry(project.Set(Domain::Pipe), id);
     }
     const auto writeTables = [&](QZ::XMLOChannel& ox) {
         return project.Segments(Domain::Pipe)->WriteXML(ox, {});
@@ -352,7 +352,7 @@ TEST(PreferenceExchange, AFailingOutputChannelGivesItsErrorAfterTheElementIsClos
 
 TEST(PreferenceExchange, AReferenceSetReadsEachIdOnce) {
     const TreeProject project;
-    ReferenceSet::ConnectEntry(project.Set(Domain::Pipe), ODB::New<ReferenceTableEntry>(50));
+    AddEntry(project.Set(Domain::Pipe), 50);
     QZ::XMLIChannel ix(
         "<ReferenceSet><Name>DN</Name>"
         "<ReferenceTableEntry><ReferenceId>65</ReferenceId></ReferenceTableEntry>"

@@ -90,6 +90,16 @@ inline ODB::Ref<PreferenceTable> AddPipeTable(const ODB::Ref<PreferenceTableCont
     return table;
 }
 
+/// An entry connected to the set, with an id in the set's project.
+inline ODB::Ref<ReferenceTableEntry> AddEntry(const ODB::Ref<ReferenceSet>& set, UInt32 referenceId) {
+    const ODB::Ref<ReferenceTableEntry> entry = ODB::New<ReferenceTableEntry>(referenceId);
+    if (set.IsInDatabase()) {
+        entry.GenerateId(set.GetIdSpace());
+    }
+    ReferenceSet::ConnectEntry(set, entry);
+    return entry;
+}
+
 inline std::vector<std::string> Names(const ODB::ConstRef<PreferenceTableContainer>& container) {
     std::vector<std::string> names;
     for (const QZ::UniString& name : PreferenceTableContainer::CollectPreferenceTableNames(container)) {

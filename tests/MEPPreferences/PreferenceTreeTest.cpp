@@ -101,7 +101,7 @@ TEST(ReferenceSet, EntriesStandInAscendingOrderAndAreFoundByPositionAndId) {
     const TreeProject project;
     const ODB::Ref<ReferenceSet> set = project.Set(Domain::Pipe);
     for (const UInt32 id : {25U, 15U, 20U}) {
-        ReferenceSet::ConnectEntry(set, ODB::New<ReferenceTableEntry>(id));
+        AddEntry(set, id);
     }
     EXPECT_EQ(Ids(set), (std::vector<UInt32>{15, 20, 25}));
     EXPECT_EQ(PreferenceUtils::FindIndexOfReferenceId(set, 25), 2U);
@@ -126,10 +126,10 @@ TEST(ReferenceSet, UnifyAddsTheMissingIdsOfASetOfTheSameName) {
     const TreeProject target;
     const TreeProject source;
     for (const UInt32 id : {15U, 20U}) {
-        ReferenceSet::ConnectEntry(target.Set(Domain::Pipe), ODB::New<ReferenceTableEntry>(id));
+        AddEntry(target.Set(Domain::Pipe), id);
     }
     for (const UInt32 id : {20U, 25U}) {
-        ReferenceSet::ConnectEntry(source.Set(Domain::Pipe), ODB::New<ReferenceTableEntry>(id));
+        AddEntry(source.Set(Domain::Pipe), id);
     }
     source.Set(Domain::Pipe)->SetName("Other");
     target.Set(Domain::Pipe)->Unify(source.Set(Domain::Pipe));
