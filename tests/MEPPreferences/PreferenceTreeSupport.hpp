@@ -26,7 +26,11 @@ using Domain = XQAttr::MEPDomain;
 /// An open project with a preference tree, closed when the test ends.
 class TreeProject {
 public:
-    TreeProject() : project(EDB::Project::Create()) { PreferencesRoot::FindOrCreatePreferencesRoot(project); }
+    explicit TreeProject(bool withTree = true) : project(EDB::Project::Create()) {
+        if (withTree) {
+            PreferencesRoot::FindOrCreatePreferencesRoot(project);
+        }
+    }
     TreeProject(const TreeProject&) = delete;
     TreeProject& operator=(const TreeProject&) = delete;
     ~TreeProject() { project->Close(); }
