@@ -205,6 +205,16 @@ TEST(PreferenceTransfer, AFailedTransferLeavesTheTargetAsItWas) {
     }
     EXPECT_EQ(targetTables(), std::vector<std::string>{"Old"});
     EXPECT_EQ(Ids(target.Set(Domain::Duct)), std::vector<UInt32>{99});
+    {
+        // A target without a tree is left without one.
+        const TreeProject bare(false);
+        const auto stranger = ODB::New<ReferenceTableEntry>(99);
+        bare.Space().SetId(*stranger, steel.GetId());
+        const ExpectedReports failed(QZ::Report::Kind::Assertion, "mergeResult.IsOK ()");
+        EXPECT_TRUE(
+            QZ::Failed(PreferenceUtils::TransferDomainContainer(Domain::Pipe, source.project, bare.project)));
+        EXPECT_TRUE(bare.Root().IsNull());
+    }
 
     {
         // A source without a tree gives the target none either.
