@@ -6,7 +6,8 @@
 namespace MEPPreferences {
 
 /// A row of an earlier layout that held one DN key. Kept so that stored tables of it load.
-class MEP_API DEPRECATED_ReferenceTableEntry : public TableRow<DEPRECATED_ReferenceTableEntry, TableEntryBase> {
+class MEP_API DEPRECATED_ReferenceTableEntry
+    : public TableRow<DEPRECATED_ReferenceTableEntry, TableEntryBase> {
 public:
     static const QZ::ClassInfo classInfo;
 

@@ -60,7 +60,10 @@ QZ::ErrorCode WriteElement(QZ::XMLOChannel& ox, std::string_view tag, Body&& bod
     {
         const QZ::XMLTag element(ox, tag);
         code = QZ::FirstError(
-            [&] { return Warned(element.GetStatus(), {"ox.WriteStartElement (XMLTag_", tag, ")"}); }, body);
+            [&] {
+                return Warned(element.GetStatus(), {"ox.WriteStartElement (XMLTag_", tag, ")"});
+            },
+            body);
     }
     return QZ::Failed(code) ? code : ox.GetStatus();
 }
@@ -69,8 +72,13 @@ QZ::ErrorCode WriteElement(QZ::XMLOChannel& ox, std::string_view tag, Body&& bod
 template <class Body>
 QZ::ErrorCode ReadElement(QZ::XMLIChannel& ix, std::string_view tag, Body&& body) {
     return QZ::FirstError(
-        [&] { return Warned(ix.ReadStartElement(tag), {"ix.ReadStartElement (XMLTag_", tag, ")"}); }, body,
-        [&] { return Warned(ix.ReadEndElement(tag), {"ix.ReadEndElement (XMLTag_", tag, ")"}); });
+        [&] {
+            return Warned(ix.ReadStartElement(tag), {"ix.ReadStartElement (XMLTag_", tag, ")"});
+        },
+        body,
+        [&] {
+            return Warned(ix.ReadEndElement(tag), {"ix.ReadEndElement (XMLTag_", tag, ")"});
+        });
 }
 
 /// Rejects a version that the reader does not know.
@@ -94,7 +102,8 @@ QZ::ErrorCode WriteFields(QZ::OChannel& oc, const Row& row, const QZ::Array<RowF
 template <class Row>
 QZ::ErrorCode ReadFields(QZ::IChannel& ic, Row& row, const QZ::Array<RowField<Row>>& fields) {
     for (const RowField<Row>& field : fields) {
-        const QZ::ErrorCode code = std::visit([&](auto member) { return ic.Read(row.*member); }, field.member);
+        const QZ::ErrorCode code =
+            std::visit([&](auto member) { return ic.Read(row.*member); }, field.member);
         if (QZ::Failed(Warned(code, {"ic.Read (", field.name, ")"}))) {
             return code;
         }
@@ -111,9 +120,9 @@ QZ::ErrorCode WriteXMLFields(QZ::XMLOChannel& ox, const Row& row, const QZ::Arra
             code = Warned(ox.WriteXML(field.xmlTag, row.**length * MillimetresPerMetre),
                           {"ox.WriteXML (XMLTag_", field.xmlTag, ", ", field.name, " * 1000.0)"});
         } else {
-            code = Warned(std::visit([&](auto member) { return ox.WriteXML(field.xmlTag, row.*member); },
-                                     field.member),
-                          {"ox.WriteXML (XMLTag_", field.xmlTag, ", ", field.name, ")"});
+            code = Warned(
+                std::visit([&](auto member) { return ox.WriteXML(field.xmlTag, row.*member); }, field.member),
+                {"ox.WriteXML (XMLTag_", field.xmlTag, ", ", field.name, ")"});
         }
         if (QZ::Failed(code)) {
             return code;
@@ -126,15 +135,15 @@ QZ::ErrorCode WriteXMLFields(QZ::XMLOChannel& ox, const Row& row, const QZ::Arra
 template <class Row>
 QZ::ErrorCode ReadXMLFields(QZ::XMLIChannel& ix, Row& row, const QZ::Array<RowField<Row>>& fields) {
     for (const RowField<Row>& field : fields) {
-        const QZ::ErrorCode code =
-            Warned(std::visit([&](auto member) { return ix.ReadXML(field.xmlTag, row.*member); }, field.member),
-                   {"ix.ReadXML (XMLTag_", field.xmlTag, ", ", field.name, ")"});
+        const QZ::ErrorCode code = Warned(
+            std::visit([&](auto member) { return ix.ReadXML(field.xmlTag, row.*member); }, field.member),
+            {"ix.ReadXML (XMLTag_", field.xmlTag, ", ", field.name, ")"});
         if (QZ::Failed(code)) {
             return code;
         }
         if (const auto* length = std::get_if<double Row::*>(&field.member);
             length != nullptr && field.unit == RowField<Row>::Unit::Metres) {
-            row.**length /= MillimetresPerMetre;
+            row.** length /= MillimetresPerMetre;
         }
     }
     return QZ::NoError;
@@ -191,12 +200,14 @@ QZ::ErrorCode RowLevel<Self, Base>::Write(QZ::OChannel& oc) const {
     return QZ::FirstError(
         [&] {
             if constexpr (RowForms::HasBaseForms<Base>) {
-                return RowForms::Warned(Base::Write(oc), {RowForms::ShortName(Base::classInfo), "::Write (oc)"});
+                return RowForms::Warned(Base::Write(oc),
+                                        {RowForms::ShortName(Base::classInfo), "::Write (oc)"});
             }
             return QZ::NoError;
         },
         [&] {
-            return RowForms::WriteFields(oc, static_cast<const Self&>(*this), LayoutAccess::Of<Self>().fields);
+            return RowForms::WriteFields(oc, static_cast<const Self&>(*this),
+                                         LayoutAccess::Of<Self>().fields);
         },
         [&] { return oc.GetStatus(); });
 }
@@ -206,7 +217,8 @@ QZ::ErrorCode RowLevel<Self, Base>::ReadCurrentLayout(QZ::IChannel& ic) {
     return QZ::FirstError(
         [&] {
             if constexpr (RowForms::HasBaseForms<Base>) {
-                return RowForms::Warned(Base::Read(ic), {RowForms::ShortName(Base::classInfo), "::Read (ic)"});
+                return RowForms::Warned(Base::Read(ic),
+                                        {RowForms::ShortName(Base::classInfo), "::Read (ic)"});
             }
             return QZ::NoError;
         },
@@ -244,11 +256,15 @@ QZ::ErrorCode RowLevel<Self, Base>::WriteXML(QZ::XMLOChannel& ox) const {
                     const QZ::ErrorCode code = Base::WriteXML(ox);
                     return LayoutAccess::Of<Base>().xmlPartOfDerived
                                ? code
-                               : RowForms::Warned(code, {RowForms::ShortName(Base::classInfo), "::WriteXML (ox)"});
+                               : RowForms::Warned(code,
+                                                  {RowForms::ShortName(Base::classInfo), "::WriteXML (ox)"});
                 }
                 return QZ::NoError;
             },
-            [&] { return RowForms::WriteXMLFields(ox, static_cast<const Self&>(*this), RowForms::XMLOrder(layout)); });
+            [&] {
+                return RowForms::WriteXMLFields(ox, static_cast<const Self&>(*this),
+                                                RowForms::XMLOrder(layout));
+            });
     };
     return layout.xmlTag.empty() ? children() : RowForms::WriteElement(ox, layout.xmlTag, children);
 }
@@ -263,11 +279,14 @@ QZ::ErrorCode RowLevel<Self, Base>::ReadXML(QZ::XMLIChannel& ix) {
                     const QZ::ErrorCode code = Base::ReadXML(ix);
                     return LayoutAccess::Of<Base>().xmlPartOfDerived
                                ? code
-                               : RowForms::Warned(code, {RowForms::ShortName(Base::classInfo), "::ReadXML (ix)"});
+                               : RowForms::Warned(code,
+                                                  {RowForms::ShortName(Base::classInfo), "::ReadXML (ix)"});
                 }
                 return QZ::NoError;
             },
-            [&] { return RowForms::ReadXMLFields(ix, static_cast<Self&>(*this), RowForms::XMLOrder(layout)); });
+            [&] {
+                return RowForms::ReadXMLFields(ix, static_cast<Self&>(*this), RowForms::XMLOrder(layout));
+            });
     };
     return layout.xmlTag.empty() ? children() : RowForms::ReadElement(ix, layout.xmlTag, children);
 }
@@ -280,8 +299,9 @@ bool RowLevel<Self, Base>::IsValid() const {
         }
     }
     const auto& self = static_cast<const Self&>(*this);
-    return std::ranges::all_of(LayoutAccess::Of<Self>().fields,
-                               [&](const RowField<Self>& field) { return RowForms::FieldIsSet(self, field); });
+    return std::ranges::all_of(LayoutAccess::Of<Self>().fields, [&](const RowField<Self>& field) {
+        return RowForms::FieldIsSet(self, field);
+    });
 }
 
 template <class Self, class Base>

@@ -91,7 +91,8 @@ const RowLayout<PipeSegmentDNTableEntry>& PipeSegmentDNTableEntry::Layout() {
     static const RowLayout<PipeSegmentDNTableEntry> layout{
         .xmlTag = XMLTag_PipeSegmentDNTableEntry,
         .readsOnlyKnownVersions = true,
-        .earlierVersions = {{PipeWallThicknessFirstVersion, &PipeSegmentDNTableEntry::ReadWallThicknessFirst}},
+        .earlierVersions = {{PipeWallThicknessFirstVersion,
+                             &PipeSegmentDNTableEntry::ReadWallThicknessFirst}},
         .tableClassName = "MEPPreferences::ShapedPreferenceTable<PipeSegmentDNTableEntry>",
         .tableClassGuid = "{405B8C8C-C987-46F2-96B7-158169BBC95A}",
     };

@@ -14,7 +14,8 @@ SimpleTableEntry::SimpleTableEntry(double value, const QZ::UniString& descriptio
 const RowLayout<SimpleTableEntry>& SimpleTableEntry::Layout() {
     static const RowLayout<SimpleTableEntry> layout{
         .xmlTag = XMLTag_SimpleTableEntry,
-        .fields = {{&SimpleTableEntry::value, "value", XMLTag_Value, RowField<SimpleTableEntry>::Unit::Metres},
+        .fields = {{&SimpleTableEntry::value, "value", XMLTag_Value,
+                    RowField<SimpleTableEntry>::Unit::Metres},
                    {&SimpleTableEntry::description, "description", XMLTag_Description}},
         .tableClassName = "MEPPreferences::ShapedPreferenceTable<SimpleTableEntry>",
         .tableClassGuid = "{F37B5C7D-44A9-4EC4-926C-BABC4D828E35}",

@@ -44,7 +44,8 @@ const RowLayout<TransitionDNTableEntryBase>& TransitionDNTableEntryBase::Layout(
     using Field = RowField<TransitionDNTableEntryBase>;
     static const RowLayout<TransitionDNTableEntryBase> layout{
         .fields = {{&TransitionDNTableEntryBase::diameter, "diameter", XMLTag_Diameter, Field::Unit::Metres},
-                   {&TransitionDNTableEntryBase::diameter2, "diameter2", XMLTag_Diameter2, Field::Unit::Metres},
+                   {&TransitionDNTableEntryBase::diameter2, "diameter2", XMLTag_Diameter2,
+                    Field::Unit::Metres},
                    {&TransitionDNTableEntryBase::description, "description", XMLTag_Description}},
     };
     return layout;
