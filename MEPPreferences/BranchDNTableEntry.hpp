@@ -30,8 +30,6 @@ protected:
     BranchDNTableEntryBase(UInt32 dn, UInt32 dn2) : RowLevel(dn, dn2) {}
     BranchDNTableEntryBase(UInt32 dn, UInt32 dn2, double diameter, double diameter2, double length,
                            double branchOffset, double connectionLength, const QZ::UniString& description);
-    BranchDNTableEntryBase(const BranchDNTableEntryBase&) = default;
-    BranchDNTableEntryBase& operator=(const BranchDNTableEntryBase&) = default;
 
 private:
     friend struct LayoutAccess;

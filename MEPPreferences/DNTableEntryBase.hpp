@@ -24,8 +24,6 @@ public:
 protected:
     DNTableEntryBase() = default;
     explicit DNTableEntryBase(UInt32 dn) : dn(dn) {}
-    DNTableEntryBase(const DNTableEntryBase&) = default;
-    DNTableEntryBase& operator=(const DNTableEntryBase&) = default;
 
 private:
     friend struct LayoutAccess;
@@ -60,8 +58,6 @@ public:
 protected:
     DoubleDNTableEntryBase() = default;
     DoubleDNTableEntryBase(UInt32 dn, UInt32 dn2) : RowLevel(dn), dn2(dn2) {}
-    DoubleDNTableEntryBase(const DoubleDNTableEntryBase&) = default;
-    DoubleDNTableEntryBase& operator=(const DoubleDNTableEntryBase&) = default;
 
 private:
     friend struct LayoutAccess;

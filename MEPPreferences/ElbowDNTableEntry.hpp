@@ -25,8 +25,6 @@ protected:
     ElbowDNTableEntryBase() = default;
     explicit ElbowDNTableEntryBase(UInt32 dn) : RowLevel(dn) {}
     ElbowDNTableEntryBase(UInt32 dn, double diameter, double radius, const QZ::UniString& description);
-    ElbowDNTableEntryBase(const ElbowDNTableEntryBase&) = default;
-    ElbowDNTableEntryBase& operator=(const ElbowDNTableEntryBase&) = default;
 
 private:
     friend struct LayoutAccess;

@@ -67,8 +67,12 @@ QZ::ErrorCode SegmentDNTableEntry::ReadDiameterFirst(QZ::IChannel& ic) {
 
 QZ::ErrorCode SegmentDNTableEntry::ReadAfterDN(QZ::IChannel& ic,
                                                const QZ::Array<RowField<SegmentDNTableEntry>>& fields) {
+    // Those versions held the DN's record directly, without a frame of the segment around it.
     return QZ::FirstError(
-        [&] { return MEPElem::Warned(DNTableEntryBase::Read(ic), "DNTableEntryBase::Read (ic)"); },
+        [&] {
+            // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+            return MEPElem::Warned(DNTableEntryBase::Read(ic), "DNTableEntryBase::Read (ic)");
+        },
         [&] { return RowForms::ReadFields(ic, *this, fields); }, [&] { return ic.GetStatus(); });
 }
 

@@ -25,8 +25,6 @@ protected:
     SegmentDNTableEntry() = default;
     explicit SegmentDNTableEntry(UInt32 dn) : RowLevel(dn) {}
     SegmentDNTableEntry(UInt32 dn, double diameter, double wallThickness, const QZ::UniString& description);
-    SegmentDNTableEntry(const SegmentDNTableEntry&) = default;
-    SegmentDNTableEntry& operator=(const SegmentDNTableEntry&) = default;
 
     /// The fields after the framed DN, as the leaves' earlier versions stored them.
     QZ::ErrorCode ReadDiameterFirst(QZ::IChannel& ic);

@@ -25,8 +25,6 @@ protected:
     TransitionDNTableEntryBase(UInt32 dn, UInt32 dn2) : RowLevel(dn, dn2) {}
     TransitionDNTableEntryBase(UInt32 dn, double diameter, UInt32 dn2, double diameter2,
                                const QZ::UniString& description);
-    TransitionDNTableEntryBase(const TransitionDNTableEntryBase&) = default;
-    TransitionDNTableEntryBase& operator=(const TransitionDNTableEntryBase&) = default;
 
 private:
     friend struct LayoutAccess;
@@ -56,8 +54,6 @@ protected:
     AngleBasedTransitionDNTableEntryBase(UInt32 dn, UInt32 dn2) : RowLevel(dn, dn2) {}
     AngleBasedTransitionDNTableEntryBase(UInt32 dn, double diameter, UInt32 dn2, double diameter2,
                                          double angle, const QZ::UniString& description);
-    AngleBasedTransitionDNTableEntryBase(const AngleBasedTransitionDNTableEntryBase&) = default;
-    AngleBasedTransitionDNTableEntryBase& operator=(const AngleBasedTransitionDNTableEntryBase&) = default;
 
 private:
     friend struct LayoutAccess;
@@ -84,8 +80,6 @@ protected:
     LengthBasedTransitionDNTableEntryBase(UInt32 dn, UInt32 dn2) : RowLevel(dn, dn2) {}
     LengthBasedTransitionDNTableEntryBase(UInt32 dn, double diameter, UInt32 dn2, double diameter2,
                                           double length, const QZ::UniString& description);
-    LengthBasedTransitionDNTableEntryBase(const LengthBasedTransitionDNTableEntryBase&) = default;
-    LengthBasedTransitionDNTableEntryBase& operator=(const LengthBasedTransitionDNTableEntryBase&) = default;
 
 private:
     friend struct LayoutAccess;
