@@ -190,6 +190,30 @@ const QZ::Array<RowField<Row>>& XMLOrder(const RowLayout<Row>& layout) {
 template <class Base>
 inline constexpr bool HasBaseForms = !std::is_same_v<Base, TableEntryBase>;
 
+/// The base's part of a record, which `call` reads or writes; a failure warns with the base's `function`.
+template <class Base, class Call>
+QZ::ErrorCode BaseRecord(Call&& call, std::string_view function) {
+    if constexpr (HasBaseForms<Base>) {
+        return Warned(call(), {ShortName(Base::classInfo), function});
+    } else {
+        return QZ::NoError;
+    }
+}
+
+/// The base's XML children, which `call` reads or writes. A key class's children count as the caller's
+/// own: their failure warns only for the child.
+template <class Base, class Call>
+QZ::ErrorCode BaseChildren(Call&& call, std::string_view function) {
+    if constexpr (HasBaseForms<Base>) {
+        const QZ::ErrorCode code = call();
+        return LayoutAccess::Of<Base>().xmlPartOfDerived
+                   ? code
+                   : Warned(code, {ShortName(Base::classInfo), function});
+    } else {
+        return QZ::NoError;
+    }
+}
+
 }  // namespace MEPPreferences::RowForms
 
 namespace MEPPreferences {
@@ -198,13 +222,7 @@ template <class Self, class Base>
 QZ::ErrorCode RowLevel<Self, Base>::Write(QZ::OChannel& oc) const {
     const QZ::OutputFrame frame(oc, &Self::classInfo);
     return QZ::FirstError(
-        [&] {
-            if constexpr (RowForms::HasBaseForms<Base>) {
-                return RowForms::Warned(Base::Write(oc),
-                                        {RowForms::ShortName(Base::classInfo), "::Write (oc)"});
-            }
-            return QZ::NoError;
-        },
+        [&] { return RowForms::BaseRecord<Base>([&] { return Base::Write(oc); }, "::Write (oc)"); },
         [&] {
             return RowForms::WriteFields(oc, static_cast<const Self&>(*this),
                                          LayoutAccess::Of<Self>().fields);
@@ -215,13 +233,7 @@ QZ::ErrorCode RowLevel<Self, Base>::Write(QZ::OChannel& oc) const {
 template <class Self, class Base>
 QZ::ErrorCode RowLevel<Self, Base>::ReadCurrentLayout(QZ::IChannel& ic) {
     return QZ::FirstError(
-        [&] {
-            if constexpr (RowForms::HasBaseForms<Base>) {
-                return RowForms::Warned(Base::Read(ic),
-                                        {RowForms::ShortName(Base::classInfo), "::Read (ic)"});
-            }
-            return QZ::NoError;
-        },
+        [&] { return RowForms::BaseRecord<Base>([&] { return Base::Read(ic); }, "::Read (ic)"); },
         [&] { return RowForms::ReadFields(ic, static_cast<Self&>(*this), LayoutAccess::Of<Self>().fields); },
         [&] { return ic.GetStatus(); });
 }
@@ -252,14 +264,7 @@ QZ::ErrorCode RowLevel<Self, Base>::WriteXML(QZ::XMLOChannel& ox) const {
     const auto children = [&] {
         return QZ::FirstError(
             [&] {
-                if constexpr (RowForms::HasBaseForms<Base>) {
-                    const QZ::ErrorCode code = Base::WriteXML(ox);
-                    return LayoutAccess::Of<Base>().xmlPartOfDerived
-                               ? code
-                               : RowForms::Warned(code,
-                                                  {RowForms::ShortName(Base::classInfo), "::WriteXML (ox)"});
-                }
-                return QZ::NoError;
+                return RowForms::BaseChildren<Base>([&] { return Base::WriteXML(ox); }, "::WriteXML (ox)");
             },
             [&] {
                 return RowForms::WriteXMLFields(ox, static_cast<const Self&>(*this),
@@ -274,16 +279,7 @@ QZ::ErrorCode RowLevel<Self, Base>::ReadXML(QZ::XMLIChannel& ix) {
     const RowLayout<Self>& layout = LayoutAccess::Of<Self>();
     const auto children = [&] {
         return QZ::FirstError(
-            [&] {
-                if constexpr (RowForms::HasBaseForms<Base>) {
-                    const QZ::ErrorCode code = Base::ReadXML(ix);
-                    return LayoutAccess::Of<Base>().xmlPartOfDerived
-                               ? code
-                               : RowForms::Warned(code,
-                                                  {RowForms::ShortName(Base::classInfo), "::ReadXML (ix)"});
-                }
-                return QZ::NoError;
-            },
+            [&] { return RowForms::BaseChildren<Base>([&] { return Base::ReadXML(ix); }, "::ReadXML (ix)"); },
             [&] {
                 return RowForms::ReadXMLFields(ix, static_cast<Self&>(*this), RowForms::XMLOrder(layout));
             });
