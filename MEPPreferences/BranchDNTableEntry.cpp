@@ -1,11 +1,8 @@
 #include "BranchDNTableEntry.hpp"
 
-#include "PreferenceXMLTags.hpp"
 #include "RowClassForms.hpp"
 
 namespace MEPPreferences {
-
-using MEPElem::Warned;
 
 namespace {
 
@@ -28,7 +25,7 @@ const QZ::ClassInfo DuctBranchDNTableEntry::classInfo = RowForms::BuildLeafClass
 BranchDNTableEntryBase::BranchDNTableEntryBase(UInt32 dn, UInt32 dn2, double diameter, double diameter2,
                                                double length, double branchOffset, double connectionLength,
                                                const QZ::UniString& description)
-    : DoubleDNTableEntryBase(dn, dn2),
+    : RowLevel(dn, dn2),
       diameter(diameter),
       diameter2(diameter2),
       length(length),
@@ -38,217 +35,51 @@ BranchDNTableEntryBase::BranchDNTableEntryBase(UInt32 dn, UInt32 dn2, double dia
 
 BranchDNTableEntryBase::~BranchDNTableEntryBase() = default;
 
-QZ::ErrorCode BranchDNTableEntryBase::Write(QZ::OChannel& oc) const {
-    const QZ::OutputFrame frame(oc, &classInfo);
-    return QZ::FirstError(
-        [&] { return Warned(DoubleDNTableEntryBase::Write(oc), "DoubleDNTableEntryBase::Write (oc)"); },
-        [&] { return Warned(oc.Write(diameter), "oc.Write (diameter)"); },
-        [&] { return Warned(oc.Write(diameter2), "oc.Write (diameter2)"); },
-        [&] { return Warned(oc.Write(length), "oc.Write (length)"); },
-        [&] { return Warned(oc.Write(branchOffset), "oc.Write (branchOffset)"); },
-        [&] { return Warned(oc.Write(connectionLength), "oc.Write (connectionLength)"); },
-        [&] { return Warned(oc.Write(description), "oc.Write (description)"); },
-        [&] { return oc.GetStatus(); });
+const RowLayout<BranchDNTableEntryBase>& BranchDNTableEntryBase::Layout() {
+    using Field = RowField<BranchDNTableEntryBase>;
+    constexpr Field::Unit Metres = Field::Unit::Metres;
+    static const RowLayout<BranchDNTableEntryBase> layout{
+        .fields = {{&BranchDNTableEntryBase::diameter, "diameter", XMLTag_Diameter, Metres},
+                   {&BranchDNTableEntryBase::diameter2, "diameter2", XMLTag_Diameter2, Metres},
+                   {&BranchDNTableEntryBase::length, "length", XMLTag_Length, Metres},
+                   {&BranchDNTableEntryBase::branchOffset, "branchOffset", XMLTag_BranchOffset, Metres},
+                   {&BranchDNTableEntryBase::connectionLength, "connectionLength", XMLTag_ConnectionLength,
+                    Metres},
+                   {&BranchDNTableEntryBase::description, "description", XMLTag_Description}},
+    };
+    return layout;
 }
 
-QZ::ErrorCode BranchDNTableEntryBase::Read(QZ::IChannel& ic) {
-    const QZ::InputFrame frame(ic, &classInfo);
-    return QZ::FirstError(
-        [&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); },
-        [&] { return Warned(DoubleDNTableEntryBase::Read(ic), "DoubleDNTableEntryBase::Read (ic)"); },
-        [&] { return Warned(ic.Read(diameter), "ic.Read (diameter)"); },
-        [&] { return Warned(ic.Read(diameter2), "ic.Read (diameter2)"); },
-        [&] { return Warned(ic.Read(length), "ic.Read (length)"); },
-        [&] { return Warned(ic.Read(branchOffset), "ic.Read (branchOffset)"); },
-        [&] { return Warned(ic.Read(connectionLength), "ic.Read (connectionLength)"); },
-        [&] { return Warned(ic.Read(description), "ic.Read (description)"); },
-        [&] { return ic.GetStatus(); });
+template class RowLevel<BranchDNTableEntryBase, DoubleDNTableEntryBase>;
+
+const RowLayout<PipeBranchDNTableEntry>& PipeBranchDNTableEntry::Layout() {
+    static const RowLayout<PipeBranchDNTableEntry> layout{
+        .xmlTag = XMLTag_PipeBranchDNTableEntry,
+        .tableClassName = "MEPPreferences::ShapedPreferenceTable<PipeBranchDNTableEntry>",
+        .tableClassGuid = "{3F44D4E6-7653-4A3B-AB96-ED18375C894D}",
+    };
+    return layout;
 }
 
-QZ::ErrorCode BranchDNTableEntryBase::WriteXML(QZ::XMLOChannel& ox) const {
-    return QZ::FirstError(
-        [&] { return WriteDNsXML(ox); },
-        [&] {
-            return RowForms::WriteLength(ox, XMLTag_Diameter, diameter,
-                                         "ox.WriteXML (XMLTag_Diameter, diameter * 1000.0)");
-        },
-        [&] {
-            return RowForms::WriteLength(ox, XMLTag_Diameter2, diameter2,
-                                         "ox.WriteXML (XMLTag_Diameter2, diameter2 * 1000.0)");
-        },
-        [&] {
-            return RowForms::WriteLength(ox, XMLTag_Length, length,
-                                         "ox.WriteXML (XMLTag_Length, length * 1000.0)");
-        },
-        [&] {
-            return RowForms::WriteLength(ox, XMLTag_BranchOffset, branchOffset,
-                                         "ox.WriteXML (XMLTag_BranchOffset, branchOffset * 1000.0)");
-        },
-        [&] {
-            return RowForms::WriteLength(ox, XMLTag_ConnectionLength, connectionLength,
-                                         "ox.WriteXML (XMLTag_ConnectionLength, connectionLength * 1000.0)");
-        },
-        [&] {
-            return Warned(ox.WriteXML(XMLTag_Description, description),
-                          "ox.WriteXML (XMLTag_Description, description)");
-        });
-}
-
-QZ::ErrorCode BranchDNTableEntryBase::ReadXML(QZ::XMLIChannel& ix) {
-    const QZ::ErrorCode code = QZ::FirstError(
-        [&] { return ReadDNsXML(ix); },
-        [&] {
-            return Warned(ix.ReadXML(XMLTag_Diameter, diameter), "ix.ReadXML (XMLTag_Diameter, diameter)");
-        },
-        [&] {
-            return Warned(ix.ReadXML(XMLTag_Diameter2, diameter2),
-                          "ix.ReadXML (XMLTag_Diameter2, diameter2)");
-        },
-        [&] { return Warned(ix.ReadXML(XMLTag_Length, length), "ix.ReadXML (XMLTag_Length, length)"); },
-        [&] {
-            return Warned(ix.ReadXML(XMLTag_BranchOffset, branchOffset),
-                          "ix.ReadXML (XMLTag_BranchOffset, branchOffset)");
-        },
-        [&] {
-            return Warned(ix.ReadXML(XMLTag_ConnectionLength, connectionLength),
-                          "ix.ReadXML (XMLTag_ConnectionLength, connectionLength)");
-        },
-        [&] {
-            return Warned(ix.ReadXML(XMLTag_Description, description),
-                          "ix.ReadXML (XMLTag_Description, description)");
-        });
-    if (!QZ::Failed(code)) {
-        for (double* value : {&diameter, &diameter2, &length, &branchOffset, &connectionLength}) {
-            *value /= MillimetresPerMetre;
-        }
-    }
-    return code;
-}
-
-bool BranchDNTableEntryBase::IsValid() const {
-    return GetDN() != 0 && GetDN2() != 0 && IsSet(diameter) && IsSet(diameter2) && IsSet(length) &&
-           IsSet(branchOffset) && IsSet(connectionLength);
-}
-
-bool BranchDNTableEntryBase::IsEqual(const TableEntryBase& other, double eps) const {
-    const auto* row = AsSameClass<BranchDNTableEntryBase>(other);
-    return row != nullptr && HasSameKey(other) && IsWithin(diameter, row->diameter, eps) &&
-           IsWithin(diameter2, row->diameter2, eps) && IsWithin(length, row->length, eps) &&
-           IsWithin(branchOffset, row->branchOffset, eps) &&
-           IsWithin(connectionLength, row->connectionLength, eps);
-}
-
-bool BranchDNTableEntryBase::HasSameKey(const TableEntryBase& other) const {
-    return DoubleDNTableEntryBase::HasSameKey(other);
-}
-
-PipeBranchDNTableEntry::~PipeBranchDNTableEntry() = default;
-
-QZ::Owner<QZ::Object> PipeBranchDNTableEntry::ConstructorFunction() {
-    return QZ::Construct<PipeBranchDNTableEntry>();
-}
-
-QZ::Owner<QZ::Object> PipeBranchDNTableEntry::Clone() const {
-    return std::make_unique<PipeBranchDNTableEntry>(*this);
-}
-
-std::string_view PipeBranchDNTableEntry::GetXMLTag() {
-    return XMLTag_PipeBranchDNTableEntry;
-}
-
-std::string_view PipeBranchDNTableEntry::GetParentTableClassName() {
-    return "MEPPreferences::ShapedPreferenceTable<PipeBranchDNTableEntry>";
-}
-
-QZ::Guid PipeBranchDNTableEntry::GetParentTableClassGuid() {
-    return QZ::Guid("{3F44D4E6-7653-4A3B-AB96-ED18375C894D}");
-}
-
-QZ::ErrorCode PipeBranchDNTableEntry::Write(QZ::OChannel& oc) const {
-    const QZ::OutputFrame frame(oc, &classInfo);
-    return QZ::FirstError(
-        [&] { return Warned(BranchDNTableEntryBase::Write(oc), "BranchDNTableEntryBase::Write (oc)"); },
-        [&] { return oc.GetStatus(); });
-}
-
-QZ::ErrorCode PipeBranchDNTableEntry::Read(QZ::IChannel& ic) {
-    const QZ::InputFrame frame(ic, &classInfo);
-    return QZ::FirstError(
-        [&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); },
-        [&] { return Warned(BranchDNTableEntryBase::Read(ic), "BranchDNTableEntryBase::Read (ic)"); });
-}
-
-QZ::ErrorCode PipeBranchDNTableEntry::WriteXML(QZ::XMLOChannel& ox) const {
-    return RowForms::WriteElement(
-        ox, XMLTag_PipeBranchDNTableEntry, "ox.WriteStartElement (XMLTag_PipeBranchDNTableEntry)", [&] {
-            return Warned(BranchDNTableEntryBase::WriteXML(ox), "BranchDNTableEntryBase::WriteXML (ox)");
-        });
-}
-
-QZ::ErrorCode PipeBranchDNTableEntry::ReadXML(QZ::XMLIChannel& ix) {
-    return RowForms::ReadElement(
-        ix, XMLTag_PipeBranchDNTableEntry, "ix.ReadStartElement (XMLTag_PipeBranchDNTableEntry)",
-        "ix.ReadEndElement (XMLTag_PipeBranchDNTableEntry)",
-        [&] { return Warned(BranchDNTableEntryBase::ReadXML(ix), "BranchDNTableEntryBase::ReadXML (ix)"); });
-}
+template class RowLevel<PipeBranchDNTableEntry, BranchDNTableEntryBase>;
 
 DuctBranchDNTableEntry::DuctBranchDNTableEntry(UInt32 dn, UInt32 dn2)
-    : BranchDNTableEntryBase(dn, dn2, dn / MillimetresPerMetre, dn2 / MillimetresPerMetre, 0.0, 0.0, 0.0,
-                             {}) {}
+    : TableRow(dn, dn2, dn / MillimetresPerMetre, dn2 / MillimetresPerMetre, 0.0, 0.0, 0.0, {}) {}
 
 DuctBranchDNTableEntry::DuctBranchDNTableEntry(UInt32 dn, UInt32 dn2, double length, double branchOffset,
                                                double connectionLength, const QZ::UniString& description)
-    : BranchDNTableEntryBase(dn, dn2, dn / MillimetresPerMetre, dn2 / MillimetresPerMetre, length,
-                             branchOffset, connectionLength, description) {}
+    : TableRow(dn, dn2, dn / MillimetresPerMetre, dn2 / MillimetresPerMetre, length, branchOffset,
+               connectionLength, description) {}
 
-DuctBranchDNTableEntry::~DuctBranchDNTableEntry() = default;
-
-QZ::Owner<QZ::Object> DuctBranchDNTableEntry::ConstructorFunction() {
-    return QZ::Construct<DuctBranchDNTableEntry>();
+const RowLayout<DuctBranchDNTableEntry>& DuctBranchDNTableEntry::Layout() {
+    static const RowLayout<DuctBranchDNTableEntry> layout{
+        .xmlTag = XMLTag_DuctBranchDNTableEntry,
+        .tableClassName = "MEPPreferences::ShapedPreferenceTable<DuctBranchDNTableEntry>",
+        .tableClassGuid = "{5E5C9A7F-EBA7-422B-87F7-7A72548F3E80}",
+    };
+    return layout;
 }
 
-QZ::Owner<QZ::Object> DuctBranchDNTableEntry::Clone() const {
-    return std::make_unique<DuctBranchDNTableEntry>(*this);
-}
-
-std::string_view DuctBranchDNTableEntry::GetXMLTag() {
-    return XMLTag_DuctBranchDNTableEntry;
-}
-
-std::string_view DuctBranchDNTableEntry::GetParentTableClassName() {
-    return "MEPPreferences::ShapedPreferenceTable<DuctBranchDNTableEntry>";
-}
-
-QZ::Guid DuctBranchDNTableEntry::GetParentTableClassGuid() {
-    return QZ::Guid("{5E5C9A7F-EBA7-422B-87F7-7A72548F3E80}");
-}
-
-QZ::ErrorCode DuctBranchDNTableEntry::Write(QZ::OChannel& oc) const {
-    const QZ::OutputFrame frame(oc, &classInfo);
-    return QZ::FirstError(
-        [&] { return Warned(BranchDNTableEntryBase::Write(oc), "BranchDNTableEntryBase::Write (oc)"); },
-        [&] { return oc.GetStatus(); });
-}
-
-QZ::ErrorCode DuctBranchDNTableEntry::Read(QZ::IChannel& ic) {
-    const QZ::InputFrame frame(ic, &classInfo);
-    return QZ::FirstError(
-        [&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); },
-        [&] { return Warned(BranchDNTableEntryBase::Read(ic), "BranchDNTableEntryBase::Read (ic)"); });
-}
-
-QZ::ErrorCode DuctBranchDNTableEntry::WriteXML(QZ::XMLOChannel& ox) const {
-    return RowForms::WriteElement(
-        ox, XMLTag_DuctBranchDNTableEntry, "ox.WriteStartElement (XMLTag_DuctBranchDNTableEntry)", [&] {
-            return Warned(BranchDNTableEntryBase::WriteXML(ox), "BranchDNTableEntryBase::WriteXML (ox)");
-        });
-}
-
-QZ::ErrorCode DuctBranchDNTableEntry::ReadXML(QZ::XMLIChannel& ix) {
-    return RowForms::ReadElement(
-        ix, XMLTag_DuctBranchDNTableEntry, "ix.ReadStartElement (XMLTag_DuctBranchDNTableEntry)",
-        "ix.ReadEndElement (XMLTag_DuctBranchDNTableEntry)",
-        [&] { return Warned(BranchDNTableEntryBase::ReadXML(ix), "BranchDNTableEntryBase::ReadXML (ix)"); });
-}
+template class RowLevel<DuctBranchDNTableEntry, BranchDNTableEntryBase>;
 
 }  // namespace MEPPreferences

@@ -1,22 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "DNTableEntryBase.hpp"
-#include "Foundation/Guid.hpp"
 #include "Foundation/UniString.hpp"
 
 namespace MEPPreferences {
 
 /// A row of a tee: main and branch diameters and the tee's lengths for a pair (DN, DN2).
-class MEP_API BranchDNTableEntryBase : public DoubleDNTableEntryBase {
+class MEP_API BranchDNTableEntryBase : public RowLevel<BranchDNTableEntryBase, DoubleDNTableEntryBase> {
 public:
     static const QZ::ClassInfo classInfo;
 
     ~BranchDNTableEntryBase() override;
-
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &classInfo; }
-    const QZ::ClassInfo* GetClassInfo() const override { return &classInfo; }
 
     double GetDiameter() const override { return diameter; }
     void SetDiameter(double newDiameter) { diameter = newDiameter; }
@@ -31,25 +25,16 @@ public:
     const QZ::UniString& GetDescription() const { return description; }
     void SetDescription(const QZ::UniString& newDescription) { description = newDescription; }
 
-    QZ::ErrorCode Read(QZ::IChannel& ic) override;
-    QZ::ErrorCode Write(QZ::OChannel& oc) const override;
-    /// The children "DN" to "Description", into the leaf's element.
-    QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox) const override;
-    QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix) override;
-
-    bool IsValid() const override;
-    bool IsEqual(const TableEntryBase& other, double eps) const override;
-    bool HasSameKey(const TableEntryBase& other) const override;
-
 protected:
     BranchDNTableEntryBase() = default;
-    BranchDNTableEntryBase(UInt32 dn, UInt32 dn2) : DoubleDNTableEntryBase(dn, dn2) {}
+    BranchDNTableEntryBase(UInt32 dn, UInt32 dn2) : RowLevel(dn, dn2) {}
     BranchDNTableEntryBase(UInt32 dn, UInt32 dn2, double diameter, double diameter2, double length,
                            double branchOffset, double connectionLength, const QZ::UniString& description);
-    BranchDNTableEntryBase(const BranchDNTableEntryBase&) = default;
-    BranchDNTableEntryBase& operator=(const BranchDNTableEntryBase&) = default;
 
 private:
+    friend struct LayoutAccess;
+    static const RowLayout<BranchDNTableEntryBase>& Layout();
+
     double diameter = 0.0;          ///< metres
     double diameter2 = 0.0;         ///< metres
     double length = 0.0;            ///< metres
@@ -58,37 +43,27 @@ private:
     QZ::UniString description;
 };
 
-class MEP_API PipeBranchDNTableEntry : public BranchDNTableEntryBase {
+extern template class RowLevel<BranchDNTableEntryBase, DoubleDNTableEntryBase>;
+
+class MEP_API PipeBranchDNTableEntry : public TableRow<PipeBranchDNTableEntry, BranchDNTableEntryBase> {
 public:
     static const QZ::ClassInfo classInfo;
 
     PipeBranchDNTableEntry() = default;
-    PipeBranchDNTableEntry(UInt32 dn, UInt32 dn2) : BranchDNTableEntryBase(dn, dn2) {}
+    PipeBranchDNTableEntry(UInt32 dn, UInt32 dn2) : TableRow(dn, dn2) {}
     PipeBranchDNTableEntry(UInt32 dn, UInt32 dn2, double diameter, double diameter2, double length,
                            double branchOffset, double connectionLength, const QZ::UniString& description)
-        : BranchDNTableEntryBase(dn, dn2, diameter, diameter2, length, branchOffset, connectionLength,
-                                 description) {}
-    PipeBranchDNTableEntry(const PipeBranchDNTableEntry&) = default;
-    PipeBranchDNTableEntry& operator=(const PipeBranchDNTableEntry&) = default;
-    ~PipeBranchDNTableEntry() override;
+        : TableRow(dn, dn2, diameter, diameter2, length, branchOffset, connectionLength, description) {}
 
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &classInfo; }
-    const QZ::ClassInfo* GetClassInfo() const override { return &classInfo; }
-    static QZ::Owner<QZ::Object> ConstructorFunction();
-    QZ::Owner<QZ::Object> Clone() const override;
-
-    static std::string_view GetXMLTag();
-    static std::string_view GetParentTableClassName();
-    static QZ::Guid GetParentTableClassGuid();
-
-    QZ::ErrorCode Read(QZ::IChannel& ic) override;
-    QZ::ErrorCode Write(QZ::OChannel& oc) const override;
-    QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox) const override;
-    QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix) override;
+private:
+    friend struct LayoutAccess;
+    static const RowLayout<PipeBranchDNTableEntry>& Layout();
 };
 
+extern template class RowLevel<PipeBranchDNTableEntry, BranchDNTableEntryBase>;
+
 /// A round duct tee: both diameters follow from the DNs in millimetres.
-class MEP_API DuctBranchDNTableEntry : public BranchDNTableEntryBase {
+class MEP_API DuctBranchDNTableEntry : public TableRow<DuctBranchDNTableEntry, BranchDNTableEntryBase> {
 public:
     static const QZ::ClassInfo classInfo;
 
@@ -97,23 +72,12 @@ public:
     DuctBranchDNTableEntry(UInt32 dn, UInt32 dn2);
     DuctBranchDNTableEntry(UInt32 dn, UInt32 dn2, double length, double branchOffset, double connectionLength,
                            const QZ::UniString& description);
-    DuctBranchDNTableEntry(const DuctBranchDNTableEntry&) = default;
-    DuctBranchDNTableEntry& operator=(const DuctBranchDNTableEntry&) = default;
-    ~DuctBranchDNTableEntry() override;
 
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &classInfo; }
-    const QZ::ClassInfo* GetClassInfo() const override { return &classInfo; }
-    static QZ::Owner<QZ::Object> ConstructorFunction();
-    QZ::Owner<QZ::Object> Clone() const override;
-
-    static std::string_view GetXMLTag();
-    static std::string_view GetParentTableClassName();
-    static QZ::Guid GetParentTableClassGuid();
-
-    QZ::ErrorCode Read(QZ::IChannel& ic) override;
-    QZ::ErrorCode Write(QZ::OChannel& oc) const override;
-    QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox) const override;
-    QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix) override;
+private:
+    friend struct LayoutAccess;
+    static const RowLayout<DuctBranchDNTableEntry>& Layout();
 };
+
+extern template class RowLevel<DuctBranchDNTableEntry, BranchDNTableEntryBase>;
 
 }  // namespace MEPPreferences

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "Diagnostics.hpp"
+#include "Foundation/Channel.hpp"
 #include "Foundation/ClassInfo.hpp"
 #include "Foundation/Guid.hpp"
 #include "Foundation/XMLIChannel.hpp"
 #include "Foundation/XMLOChannel.hpp"
+#include "PreferenceXMLTags.hpp"
 #include "Registration/ValueClassForms.hpp"
+#include "TableEntryBase.hpp"
 
-// What the row classes share in their sources: the registration forms of their classes and the framing of
-// their XML elements.
+// What the row classes share in their sources: the registration forms of their classes, and the bodies of
+// RowLevel, which each row class's source instantiates for its class.
 namespace MEPPreferences::RowForms {
 
 /// An abstract row base with a base class.
@@ -26,31 +33,52 @@ inline QZ::ClassInfo BuildLeafClassInfo(std::string_view name, const QZ::Guid& g
     return QZ::ClassInfo(name, {guid, QZ::Constructor{constructor}, &base, version});
 }
 
+/// The code, warning on failure with the text that `parts` make up; the text is made only then.
+inline QZ::ErrorCode Warned(QZ::ErrorCode code, std::initializer_list<std::string_view> parts) {
+    if (QZ::Failed(code)) {
+        std::string text;
+        for (const std::string_view part : parts) {
+            text += part;
+        }
+        QZ::Warn(text);
+    }
+    return code;
+}
+
+/// The class's name without its namespace, as a call of one of its functions names it.
+inline std::string_view ShortName(const QZ::ClassInfo& info) {
+    const std::string_view name = info.GetName();
+    const std::size_t separator = name.rfind("::");
+    return separator == std::string_view::npos ? name : name.substr(separator + 2);
+}
+
 /// Writes the element `tag` around what `body` writes into it. The element is closed on every way out; the
 /// result is the first failure, that of closing included.
 template <class Body>
-QZ::ErrorCode WriteElement(QZ::XMLOChannel& ox, std::string_view tag, std::string_view startText,
-                           Body&& body) {
+QZ::ErrorCode WriteElement(QZ::XMLOChannel& ox, std::string_view tag, Body&& body) {
     QZ::ErrorCode code = QZ::NoError;
     {
         const QZ::XMLTag element(ox, tag);
-        code = QZ::FirstError([&] { return MEPElem::Warned(element.GetStatus(), startText); }, body);
+        code = QZ::FirstError(
+            [&] {
+                return Warned(element.GetStatus(), {"ox.WriteStartElement (XMLTag_", tag, ")"});
+            },
+            body);
     }
     return QZ::Failed(code) ? code : ox.GetStatus();
 }
 
 /// Reads the element `tag` and what `body` reads from it.
 template <class Body>
-QZ::ErrorCode ReadElement(QZ::XMLIChannel& ix, std::string_view tag, std::string_view startText,
-                          std::string_view endText, Body&& body) {
-    return QZ::FirstError([&] { return MEPElem::Warned(ix.ReadStartElement(tag), startText); }, body,
-                          [&] { return MEPElem::Warned(ix.ReadEndElement(tag), endText); });
-}
-
-/// A length written in millimetres.
-inline QZ::ErrorCode WriteLength(QZ::XMLOChannel& ox, std::string_view tag, double metres,
-                                 std::string_view expression) {
-    return MEPElem::Warned(ox.WriteXML(tag, metres * 1000.0), expression);
+QZ::ErrorCode ReadElement(QZ::XMLIChannel& ix, std::string_view tag, Body&& body) {
+    return QZ::FirstError(
+        [&] {
+            return Warned(ix.ReadStartElement(tag), {"ix.ReadStartElement (XMLTag_", tag, ")"});
+        },
+        body,
+        [&] {
+            return Warned(ix.ReadEndElement(tag), {"ix.ReadEndElement (XMLTag_", tag, ")"});
+        });
 }
 
 /// Rejects a version that the reader does not know.
@@ -59,4 +87,234 @@ inline QZ::ErrorCode UnknownVersion() {
     return QZ::ErrorCode::BadParameter;
 }
 
+template <class Row>
+QZ::ErrorCode WriteFields(QZ::OChannel& oc, const Row& row, const QZ::Array<RowField<Row>>& fields) {
+    for (const RowField<Row>& field : fields) {
+        const QZ::ErrorCode code =
+            std::visit([&](auto member) { return oc.Write(row.*member); }, field.member);
+        if (QZ::Failed(Warned(code, {"oc.Write (", field.name, ")"}))) {
+            return code;
+        }
+    }
+    return QZ::NoError;
+}
+
+template <class Row>
+QZ::ErrorCode ReadFields(QZ::IChannel& ic, Row& row, const QZ::Array<RowField<Row>>& fields) {
+    for (const RowField<Row>& field : fields) {
+        const QZ::ErrorCode code =
+            std::visit([&](auto member) { return ic.Read(row.*member); }, field.member);
+        if (QZ::Failed(Warned(code, {"ic.Read (", field.name, ")"}))) {
+            return code;
+        }
+    }
+    return QZ::NoError;
+}
+
+template <class Row>
+QZ::ErrorCode WriteXMLFields(QZ::XMLOChannel& ox, const Row& row, const QZ::Array<RowField<Row>>& fields) {
+    for (const RowField<Row>& field : fields) {
+        QZ::ErrorCode code = QZ::NoError;
+        if (const auto* length = std::get_if<double Row::*>(&field.member);
+            length != nullptr && field.unit == RowField<Row>::Unit::Metres) {
+            code = Warned(ox.WriteXML(field.xmlTag, row.**length * MillimetresPerMetre),
+                          {"ox.WriteXML (XMLTag_", field.xmlTag, ", ", field.name, " * 1000.0)"});
+        } else {
+            code = Warned(
+                std::visit([&](auto member) { return ox.WriteXML(field.xmlTag, row.*member); }, field.member),
+                {"ox.WriteXML (XMLTag_", field.xmlTag, ", ", field.name, ")"});
+        }
+        if (QZ::Failed(code)) {
+            return code;
+        }
+    }
+    return QZ::NoError;
+}
+
+/// Lengths are held in metres as soon as they are read, so that a failed read keeps what it read in metres.
+template <class Row>
+QZ::ErrorCode ReadXMLFields(QZ::XMLIChannel& ix, Row& row, const QZ::Array<RowField<Row>>& fields) {
+    for (const RowField<Row>& field : fields) {
+        const QZ::ErrorCode code = Warned(
+            std::visit([&](auto member) { return ix.ReadXML(field.xmlTag, row.*member); }, field.member),
+            {"ix.ReadXML (XMLTag_", field.xmlTag, ", ", field.name, ")"});
+        if (QZ::Failed(code)) {
+            return code;
+        }
+        if (const auto* length = std::get_if<double Row::*>(&field.member);
+            length != nullptr && field.unit == RowField<Row>::Unit::Metres) {
+            row.** length /= MillimetresPerMetre;
+        }
+    }
+    return QZ::NoError;
+}
+
+template <class Row>
+bool FieldIsSet(const Row& row, const RowField<Row>& field) {
+    return std::visit(
+        [&](auto member) {
+            using Value = std::remove_cvref_t<decltype(row.*member)>;
+            if constexpr (std::is_same_v<Value, double>) {
+                return IsSet(row.*member);
+            } else if constexpr (std::is_same_v<Value, UInt32>) {
+                return row.*member != 0;
+            } else {
+                return true;
+            }
+        },
+        field.member);
+}
+
+template <class Row>
+bool FieldIsEqual(const Row& row, const Row& other, const RowField<Row>& field, double eps) {
+    return std::visit(
+        [&](auto member) {
+            using Value = std::remove_cvref_t<decltype(row.*member)>;
+            if constexpr (std::is_same_v<Value, double>) {
+                return IsWithin(row.*member, other.*member, eps);
+            } else if constexpr (std::is_same_v<Value, UInt32>) {
+                return row.*member == other.*member;
+            } else {
+                return true;
+            }
+        },
+        field.member);
+}
+
+template <class Row>
+const QZ::Array<RowField<Row>>& XMLOrder(const RowLayout<Row>& layout) {
+    return layout.xmlFields.empty() ? layout.fields : layout.xmlFields;
+}
+
+/// TableEntryBase stores nothing: the classes on it have no base record and no base children.
+template <class Base>
+inline constexpr bool HasBaseForms = !std::is_same_v<Base, TableEntryBase>;
+
+/// The base's part of a record, which `call` reads or writes; a failure warns with the base's `function`.
+template <class Base, class Call>
+QZ::ErrorCode BaseRecord(Call&& call, std::string_view function) {
+    if constexpr (HasBaseForms<Base>) {
+        return Warned(call(), {ShortName(Base::classInfo), function});
+    } else {
+        return QZ::NoError;
+    }
+}
+
+/// The base's XML children, which `call` reads or writes. A key class's children count as the caller's
+/// own: their failure warns only for the child.
+template <class Base, class Call>
+QZ::ErrorCode BaseChildren(Call&& call, std::string_view function) {
+    if constexpr (HasBaseForms<Base>) {
+        const QZ::ErrorCode code = call();
+        return LayoutAccess::Of<Base>().xmlPartOfDerived
+                   ? code
+                   : Warned(code, {ShortName(Base::classInfo), function});
+    } else {
+        return QZ::NoError;
+    }
+}
+
 }  // namespace MEPPreferences::RowForms
+
+namespace MEPPreferences {
+
+template <class Self, class Base>
+QZ::ErrorCode RowLevel<Self, Base>::Write(QZ::OChannel& oc) const {
+    const QZ::OutputFrame frame(oc, &Self::classInfo);
+    return QZ::FirstError(
+        [&] { return RowForms::BaseRecord<Base>([&] { return Base::Write(oc); }, "::Write (oc)"); },
+        [&] {
+            return RowForms::WriteFields(oc, static_cast<const Self&>(*this),
+                                         LayoutAccess::Of<Self>().fields);
+        },
+        [&] { return oc.GetStatus(); });
+}
+
+template <class Self, class Base>
+QZ::ErrorCode RowLevel<Self, Base>::ReadCurrentLayout(QZ::IChannel& ic) {
+    return QZ::FirstError(
+        [&] { return RowForms::BaseRecord<Base>([&] { return Base::Read(ic); }, "::Read (ic)"); },
+        [&] { return RowForms::ReadFields(ic, static_cast<Self&>(*this), LayoutAccess::Of<Self>().fields); },
+        [&] { return ic.GetStatus(); });
+}
+
+template <class Self, class Base>
+QZ::ErrorCode RowLevel<Self, Base>::Read(QZ::IChannel& ic) {
+    const QZ::InputFrame frame(ic, &Self::classInfo);
+    return QZ::FirstError([&] { return MEPElem::Warned(frame.GetStatus(), "frame.GetStatus ()"); },
+                          [&] {
+                              const RowLayout<Self>& layout = LayoutAccess::Of<Self>();
+                              const UInt8 stored = frame.GetVersion().main;
+                              if (!layout.readsOnlyKnownVersions ||
+                                  stored == Self::classInfo.GetVersion().value_or(QZ::ClassVersion{}).main) {
+                                  return ReadCurrentLayout(ic);
+                              }
+                              const auto earlier = std::ranges::find(layout.earlierVersions, stored,
+                                                                     &EarlierVersion<Self>::mainVersion);
+                              if (earlier == layout.earlierVersions.end()) {
+                                  return RowForms::UnknownVersion();
+                              }
+                              return (static_cast<Self&>(*this).*(earlier->read))(ic);
+                          });
+}
+
+template <class Self, class Base>
+QZ::ErrorCode RowLevel<Self, Base>::WriteXML(QZ::XMLOChannel& ox) const {
+    const RowLayout<Self>& layout = LayoutAccess::Of<Self>();
+    const auto children = [&] {
+        return QZ::FirstError(
+            [&] {
+                return RowForms::BaseChildren<Base>([&] { return Base::WriteXML(ox); }, "::WriteXML (ox)");
+            },
+            [&] {
+                return RowForms::WriteXMLFields(ox, static_cast<const Self&>(*this),
+                                                RowForms::XMLOrder(layout));
+            });
+    };
+    return layout.xmlTag.empty() ? children() : RowForms::WriteElement(ox, layout.xmlTag, children);
+}
+
+template <class Self, class Base>
+QZ::ErrorCode RowLevel<Self, Base>::ReadXML(QZ::XMLIChannel& ix) {
+    const RowLayout<Self>& layout = LayoutAccess::Of<Self>();
+    const auto children = [&] {
+        return QZ::FirstError(
+            [&] { return RowForms::BaseChildren<Base>([&] { return Base::ReadXML(ix); }, "::ReadXML (ix)"); },
+            [&] {
+                return RowForms::ReadXMLFields(ix, static_cast<Self&>(*this), RowForms::XMLOrder(layout));
+            });
+    };
+    return layout.xmlTag.empty() ? children() : RowForms::ReadElement(ix, layout.xmlTag, children);
+}
+
+template <class Self, class Base>
+bool RowLevel<Self, Base>::IsValid() const {
+    if constexpr (RowForms::HasBaseForms<Base>) {
+        if (!Base::IsValid()) {
+            return false;
+        }
+    }
+    const auto& self = static_cast<const Self&>(*this);
+    return std::ranges::all_of(LayoutAccess::Of<Self>().fields, [&](const RowField<Self>& field) {
+        return RowForms::FieldIsSet(self, field);
+    });
+}
+
+template <class Self, class Base>
+bool RowLevel<Self, Base>::IsEqual(const TableEntryBase& other, double eps) const {
+    const Self* row = this->template AsSameClass<Self>(other);
+    if (row == nullptr) {
+        return false;
+    }
+    if constexpr (RowForms::HasBaseForms<Base>) {
+        if (!Base::IsEqual(other, eps)) {
+            return false;
+        }
+    }
+    const auto& self = static_cast<const Self&>(*this);
+    return std::ranges::all_of(LayoutAccess::Of<Self>().fields, [&](const RowField<Self>& field) {
+        return RowForms::FieldIsEqual(self, *row, field, eps);
+    });
+}
+
+}  // namespace MEPPreferences

@@ -1,11 +1,8 @@
 #include "SegmentDNTableEntry.hpp"
 
-#include "PreferenceXMLTags.hpp"
 #include "RowClassForms.hpp"
 
 namespace MEPPreferences {
-
-using MEPElem::Warned;
 
 namespace {
 
@@ -41,235 +38,93 @@ const QZ::ClassInfo DuctCircularSegmentDNTableEntry::classInfo = RowForms::Build
 
 SegmentDNTableEntry::SegmentDNTableEntry(UInt32 dn, double diameter, double wallThickness,
                                          const QZ::UniString& description)
-    : DNTableEntryBase(dn), diameter(diameter), wallThickness(wallThickness), description(description) {}
+    : RowLevel(dn), diameter(diameter), wallThickness(wallThickness), description(description) {}
 
 SegmentDNTableEntry::~SegmentDNTableEntry() = default;
 
-QZ::ErrorCode SegmentDNTableEntry::Write(QZ::OChannel& oc) const {
-    const QZ::OutputFrame frame(oc, &classInfo);
-    return QZ::FirstError([&] { return Warned(DNTableEntryBase::Write(oc), "DNTableEntryBase::Write (oc)"); },
-                          [&] { return Warned(oc.Write(diameter), "oc.Write (diameter)"); },
-                          [&] { return Warned(oc.Write(wallThickness), "oc.Write (wallThickness)"); },
-                          [&] { return Warned(oc.Write(description), "oc.Write (description)"); },
-                          [&] { return oc.GetStatus(); });
-}
-
-QZ::ErrorCode SegmentDNTableEntry::Read(QZ::IChannel& ic) {
-    const QZ::InputFrame frame(ic, &classInfo);
-    return QZ::FirstError([&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); },
-                          [&] { return MEPElem::CheckVersion(frame, SegmentVersion.main); },
-                          [&] { return ReadDiameterFirst(ic); });
+const RowLayout<SegmentDNTableEntry>& SegmentDNTableEntry::Layout() {
+    static const RowLayout<SegmentDNTableEntry> layout = [] {
+        using Field = RowField<SegmentDNTableEntry>;
+        const Field diameterField{&SegmentDNTableEntry::diameter, "diameter", XMLTag_Diameter,
+                                  Field::Unit::Metres};
+        const Field wallThicknessField{&SegmentDNTableEntry::wallThickness, "wallThickness",
+                                       XMLTag_WallThickness, Field::Unit::Metres};
+        const Field descriptionField{&SegmentDNTableEntry::description, "description", XMLTag_Description};
+        // The XML form gives the wall thickness first, as the pipe rows of version 1 stored it.
+        return RowLayout<SegmentDNTableEntry>{
+            .xmlTag = XMLTag_SegmentDNTableEntry,
+            .fields = {diameterField, wallThicknessField, descriptionField},
+            .xmlFields = {wallThicknessField, diameterField, descriptionField},
+            .readsOnlyKnownVersions = true,
+        };
+    }();
+    return layout;
 }
 
 QZ::ErrorCode SegmentDNTableEntry::ReadDiameterFirst(QZ::IChannel& ic) {
-    return QZ::FirstError([&] { return Warned(DNTableEntryBase::Read(ic), "DNTableEntryBase::Read (ic)"); },
-                          [&] { return Warned(ic.Read(diameter), "ic.Read (diameter)"); },
-                          [&] { return Warned(ic.Read(wallThickness), "ic.Read (wallThickness)"); },
-                          [&] { return Warned(ic.Read(description), "ic.Read (description)"); },
-                          [&] { return ic.GetStatus(); });
+    return ReadCurrentLayout(ic);
+}
+
+QZ::ErrorCode SegmentDNTableEntry::ReadAfterDN(QZ::IChannel& ic,
+                                               const QZ::Array<RowField<SegmentDNTableEntry>>& fields) {
+    // Those versions held the DN's record directly, without a frame of the segment around it.
+    return QZ::FirstError(
+        [&] {
+            // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+            return MEPElem::Warned(DNTableEntryBase::Read(ic), "DNTableEntryBase::Read (ic)");
+        },
+        [&] { return RowForms::ReadFields(ic, *this, fields); }, [&] { return ic.GetStatus(); });
 }
 
 QZ::ErrorCode SegmentDNTableEntry::ReadWallThicknessFirst(QZ::IChannel& ic) {
-    return QZ::FirstError([&] { return Warned(DNTableEntryBase::Read(ic), "DNTableEntryBase::Read (ic)"); },
-                          [&] { return Warned(ic.Read(wallThickness), "ic.Read (wallThickness)"); },
-                          [&] { return Warned(ic.Read(diameter), "ic.Read (diameter)"); },
-                          [&] { return Warned(ic.Read(description), "ic.Read (description)"); },
-                          [&] { return ic.GetStatus(); });
+    return ReadAfterDN(ic, Layout().xmlFields);
 }
 
 QZ::ErrorCode SegmentDNTableEntry::ReadWithoutWallThickness(QZ::IChannel& ic) {
-    const QZ::ErrorCode code =
-        QZ::FirstError([&] { return Warned(DNTableEntryBase::Read(ic), "DNTableEntryBase::Read (ic)"); },
-                       [&] { return Warned(ic.Read(diameter), "ic.Read (diameter)"); },
-                       [&] { return Warned(ic.Read(description), "ic.Read (description)"); },
-                       [&] { return ic.GetStatus(); });
+    const QZ::Array<RowField<SegmentDNTableEntry>>& current = Layout().fields;
+    const QZ::ErrorCode code = ReadAfterDN(ic, {current.front(), current.back()});
     if (!QZ::Failed(code)) {
         wallThickness = DefaultDuctWallThickness;
     }
     return code;
 }
 
-QZ::ErrorCode SegmentDNTableEntry::WriteXML(QZ::XMLOChannel& ox) const {
-    return RowForms::WriteElement(
-        ox, XMLTag_SegmentDNTableEntry, "ox.WriteStartElement (XMLTag_SegmentDNTableEntry)", [&] {
-            return QZ::FirstError([&] { return WriteDNXML(ox); },
-                                  [&] {
-                                      return RowForms::WriteLength(
-                                          ox, XMLTag_WallThickness, wallThickness,
-                                          "ox.WriteXML (XMLTag_WallThickness, wallThickness * 1000.0)");
-                                  },
-                                  [&] {
-                                      return RowForms::WriteLength(
-                                          ox, XMLTag_Diameter, diameter,
-                                          "ox.WriteXML (XMLTag_Diameter, diameter * 1000.0)");
-                                  },
-                                  [&] {
-                                      return Warned(ox.WriteXML(XMLTag_Description, description),
-                                                    "ox.WriteXML (XMLTag_Description, description)");
-                                  });
-        });
+template class RowLevel<SegmentDNTableEntry, DNTableEntryBase>;
+
+const RowLayout<PipeSegmentDNTableEntry>& PipeSegmentDNTableEntry::Layout() {
+    static const RowLayout<PipeSegmentDNTableEntry> layout{
+        .xmlTag = XMLTag_PipeSegmentDNTableEntry,
+        .readsOnlyKnownVersions = true,
+        .earlierVersions = {{PipeWallThicknessFirstVersion,
+                             &PipeSegmentDNTableEntry::ReadWallThicknessFirst}},
+        .tableClassName = "MEPPreferences::ShapedPreferenceTable<PipeSegmentDNTableEntry>",
+        .tableClassGuid = "{405B8C8C-C987-46F2-96B7-158169BBC95A}",
+    };
+    return layout;
 }
 
-QZ::ErrorCode SegmentDNTableEntry::ReadXML(QZ::XMLIChannel& ix) {
-    const QZ::ErrorCode code = RowForms::ReadElement(
-        ix, XMLTag_SegmentDNTableEntry, "ix.ReadStartElement (XMLTag_SegmentDNTableEntry)",
-        "ix.ReadEndElement (XMLTag_SegmentDNTableEntry)", [&] {
-            return QZ::FirstError([&] { return ReadDNXML(ix); },
-                                  [&] {
-                                      return Warned(ix.ReadXML(XMLTag_WallThickness, wallThickness),
-                                                    "ix.ReadXML (XMLTag_WallThickness, wallThickness)");
-                                  },
-                                  [&] {
-                                      return Warned(ix.ReadXML(XMLTag_Diameter, diameter),
-                                                    "ix.ReadXML (XMLTag_Diameter, diameter)");
-                                  },
-                                  [&] {
-                                      return Warned(ix.ReadXML(XMLTag_Description, description),
-                                                    "ix.ReadXML (XMLTag_Description, description)");
-                                  });
-        });
-    if (!QZ::Failed(code)) {
-        wallThickness /= MillimetresPerMetre;
-        diameter /= MillimetresPerMetre;
-    }
-    return code;
-}
-
-bool SegmentDNTableEntry::IsValid() const {
-    return GetDN() != 0 && IsSet(diameter) && IsSet(wallThickness);
-}
-
-bool SegmentDNTableEntry::IsEqual(const TableEntryBase& other, double eps) const {
-    const auto* row = AsSameClass<SegmentDNTableEntry>(other);
-    return row != nullptr && GetDN() == row->GetDN() && IsWithin(diameter, row->diameter, eps) &&
-           IsWithin(wallThickness, row->wallThickness, eps);
-}
-
-bool SegmentDNTableEntry::HasSameKey(const TableEntryBase& other) const {
-    const auto* row = AsSameClass<SegmentDNTableEntry>(other);
-    return row != nullptr && GetDN() == row->GetDN();
-}
-
-PipeSegmentDNTableEntry::~PipeSegmentDNTableEntry() = default;
-
-QZ::Owner<QZ::Object> PipeSegmentDNTableEntry::ConstructorFunction() {
-    return QZ::Construct<PipeSegmentDNTableEntry>();
-}
-
-QZ::Owner<QZ::Object> PipeSegmentDNTableEntry::Clone() const {
-    return std::make_unique<PipeSegmentDNTableEntry>(*this);
-}
-
-std::string_view PipeSegmentDNTableEntry::GetXMLTag() {
-    return XMLTag_PipeSegmentDNTableEntry;
-}
-
-std::string_view PipeSegmentDNTableEntry::GetParentTableClassName() {
-    return "MEPPreferences::ShapedPreferenceTable<PipeSegmentDNTableEntry>";
-}
-
-QZ::Guid PipeSegmentDNTableEntry::GetParentTableClassGuid() {
-    return QZ::Guid("{405B8C8C-C987-46F2-96B7-158169BBC95A}");
-}
-
-QZ::ErrorCode PipeSegmentDNTableEntry::Write(QZ::OChannel& oc) const {
-    const QZ::OutputFrame frame(oc, &classInfo);
-    return QZ::FirstError(
-        [&] { return Warned(SegmentDNTableEntry::Write(oc), "SegmentDNTableEntry::Write (oc)"); },
-        [&] { return oc.GetStatus(); });
-}
-
-QZ::ErrorCode PipeSegmentDNTableEntry::Read(QZ::IChannel& ic) {
-    const QZ::InputFrame frame(ic, &classInfo);
-    return QZ::FirstError([&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); },
-                          [&] {
-                              switch (frame.GetVersion().main) {
-                                  case PipeSegmentVersion.main:
-                                      return Warned(SegmentDNTableEntry::Read(ic),
-                                                    "SegmentDNTableEntry::Read (ic)");
-                                  case PipeWallThicknessFirstVersion: return ReadWallThicknessFirst(ic);
-                                  default: return RowForms::UnknownVersion();
-                              }
-                          });
-}
-
-QZ::ErrorCode PipeSegmentDNTableEntry::WriteXML(QZ::XMLOChannel& ox) const {
-    return RowForms::WriteElement(
-        ox, XMLTag_PipeSegmentDNTableEntry, "ox.WriteStartElement (XMLTag_PipeSegmentDNTableEntry)",
-        [&] { return Warned(SegmentDNTableEntry::WriteXML(ox), "SegmentDNTableEntry::WriteXML (ox)"); });
-}
-
-QZ::ErrorCode PipeSegmentDNTableEntry::ReadXML(QZ::XMLIChannel& ix) {
-    return RowForms::ReadElement(
-        ix, XMLTag_PipeSegmentDNTableEntry, "ix.ReadStartElement (XMLTag_PipeSegmentDNTableEntry)",
-        "ix.ReadEndElement (XMLTag_PipeSegmentDNTableEntry)",
-        [&] { return Warned(SegmentDNTableEntry::ReadXML(ix), "SegmentDNTableEntry::ReadXML (ix)"); });
-}
+template class RowLevel<PipeSegmentDNTableEntry, SegmentDNTableEntry>;
 
 DuctCircularSegmentDNTableEntry::DuctCircularSegmentDNTableEntry(UInt32 dn)
-    : SegmentDNTableEntry(dn, DiameterOfDN(dn), 0.0, {}) {}
+    : TableRow(dn, DiameterOfDN(dn), 0.0, {}) {}
 
 DuctCircularSegmentDNTableEntry::DuctCircularSegmentDNTableEntry(UInt32 dn, double wallThickness,
                                                                  const QZ::UniString& description)
-    : SegmentDNTableEntry(dn, DiameterOfDN(dn), wallThickness, description) {}
+    : TableRow(dn, DiameterOfDN(dn), wallThickness, description) {}
 
-DuctCircularSegmentDNTableEntry::~DuctCircularSegmentDNTableEntry() = default;
-
-QZ::Owner<QZ::Object> DuctCircularSegmentDNTableEntry::ConstructorFunction() {
-    return QZ::Construct<DuctCircularSegmentDNTableEntry>();
+const RowLayout<DuctCircularSegmentDNTableEntry>& DuctCircularSegmentDNTableEntry::Layout() {
+    static const RowLayout<DuctCircularSegmentDNTableEntry> layout{
+        .xmlTag = XMLTag_DuctCircularSegmentDNTableEntry,
+        .readsOnlyKnownVersions = true,
+        .earlierVersions = {{DuctDiameterFirstVersion, &DuctCircularSegmentDNTableEntry::ReadDiameterFirst},
+                            {DuctWithoutWallThicknessVersion,
+                             &DuctCircularSegmentDNTableEntry::ReadWithoutWallThickness}},
+        .tableClassName = "MEPPreferences::ShapedPreferenceTable<DuctCircularSegmentDNTableEntry>",
+        .tableClassGuid = "{D83B1C84-3B3E-4AF6-91E6-FC74A629E635}",
+    };
+    return layout;
 }
 
-QZ::Owner<QZ::Object> DuctCircularSegmentDNTableEntry::Clone() const {
-    return std::make_unique<DuctCircularSegmentDNTableEntry>(*this);
-}
-
-std::string_view DuctCircularSegmentDNTableEntry::GetXMLTag() {
-    return XMLTag_DuctCircularSegmentDNTableEntry;
-}
-
-std::string_view DuctCircularSegmentDNTableEntry::GetParentTableClassName() {
-    return "MEPPreferences::ShapedPreferenceTable<DuctCircularSegmentDNTableEntry>";
-}
-
-QZ::Guid DuctCircularSegmentDNTableEntry::GetParentTableClassGuid() {
-    return QZ::Guid("{D83B1C84-3B3E-4AF6-91E6-FC74A629E635}");
-}
-
-QZ::ErrorCode DuctCircularSegmentDNTableEntry::Write(QZ::OChannel& oc) const {
-    const QZ::OutputFrame frame(oc, &classInfo);
-    return QZ::FirstError(
-        [&] { return Warned(SegmentDNTableEntry::Write(oc), "SegmentDNTableEntry::Write (oc)"); },
-        [&] { return oc.GetStatus(); });
-}
-
-QZ::ErrorCode DuctCircularSegmentDNTableEntry::Read(QZ::IChannel& ic) {
-    const QZ::InputFrame frame(ic, &classInfo);
-    return QZ::FirstError([&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); },
-                          [&] {
-                              switch (frame.GetVersion().main) {
-                                  case DuctSegmentVersion.main:
-                                      return Warned(SegmentDNTableEntry::Read(ic),
-                                                    "SegmentDNTableEntry::Read (ic)");
-                                  case DuctDiameterFirstVersion: return ReadDiameterFirst(ic);
-                                  case DuctWithoutWallThicknessVersion: return ReadWithoutWallThickness(ic);
-                                  default: return RowForms::UnknownVersion();
-                              }
-                          });
-}
-
-QZ::ErrorCode DuctCircularSegmentDNTableEntry::WriteXML(QZ::XMLOChannel& ox) const {
-    return RowForms::WriteElement(
-        ox, XMLTag_DuctCircularSegmentDNTableEntry,
-        "ox.WriteStartElement (XMLTag_DuctCircularSegmentDNTableEntry)",
-        [&] { return Warned(SegmentDNTableEntry::WriteXML(ox), "SegmentDNTableEntry::WriteXML (ox)"); });
-}
-
-QZ::ErrorCode DuctCircularSegmentDNTableEntry::ReadXML(QZ::XMLIChannel& ix) {
-    return RowForms::ReadElement(
-        ix, XMLTag_DuctCircularSegmentDNTableEntry,
-        "ix.ReadStartElement (XMLTag_DuctCircularSegmentDNTableEntry)",
-        "ix.ReadEndElement (XMLTag_DuctCircularSegmentDNTableEntry)",
-        [&] { return Warned(SegmentDNTableEntry::ReadXML(ix), "SegmentDNTableEntry::ReadXML (ix)"); });
-}
+template class RowLevel<DuctCircularSegmentDNTableEntry, SegmentDNTableEntry>;
 
 }  // namespace MEPPreferences

@@ -29,8 +29,8 @@ ODB::ClassHistory BuildTableHistory(const ODB::InternalField<QZ::Array<T>, 0>& t
 }
 
 template <class T>
-ODB::DynamicClass BuildTableClass(MEPElem::ConstructorFunction constructor,
-                                  const ODB::InternalField<QZ::Array<T>, 0>& tableContent) {
+ODB::DynamicClass BuildTableClass(const ODB::InternalField<QZ::Array<T>, 0>& tableContent) {
+    const MEPElem::ConstructorFunction constructor = QZ::Construct<ShapedPreferenceTable<T>>;
     // The base is named as a property too: the database tells a class's bases by it, not by the history.
     return ODB::DynamicClass(T::GetParentTableClassName(),
                              {T::GetParentTableClassGuid(), QZ::Constructor{constructor},
@@ -39,7 +39,34 @@ ODB::DynamicClass BuildTableClass(MEPElem::ConstructorFunction constructor,
                               XQUtil::ClassSinceVQ28, BuildTableHistory(tableContent)});
 }
 
+/// One table class's registration: the class is built after its field, whose descriptor it keeps.
+template <class T>
+struct TableRegistration {
+    ODB::InternalField<QZ::Array<T>, 0> tableContent{
+        ODB::Field<QZ::Array<T>, 0>("tableContent", QZ::Array<T>{})};
+    ODB::DynamicClass dynamicClass{BuildTableClass<T>(tableContent)};
+};
+
+/// The bases of one object are built in the order listed, so the registrations are made in a fixed order.
+template <class... Entries>
+struct TableRegistrations : TableRegistration<Entries>... {};
+
+TableRegistrations<SimpleTableEntry, PipeSegmentDNTableEntry, PipeElbowDNTableEntry, PipeBranchDNTableEntry,
+                   DuctCircularSegmentDNTableEntry, DuctElbowDNTableEntry, DuctBranchDNTableEntry,
+                   PipeTransitionDNTableEntry, DuctTransitionDNTableEntry, DEPRECATED_ReferenceTableEntry>
+    registrations;
+
 }  // namespace
+
+// Bound to the registrations above before any code runs: a reference to a static object needs no
+// initialisation order.
+template <class T>
+ODB::DynamicClass& ShapedPreferenceTable<T>::dynamicClass =
+    static_cast<TableRegistration<T>&>(registrations).dynamicClass;
+
+template <class T>
+const ODB::InternalField<QZ::Array<T>, 0>& ShapedPreferenceTable<T>::mTableContent =
+    static_cast<TableRegistration<T>&>(registrations).tableContent;
 
 template <class T>
 ShapedPreferenceTable<T>::ShapedPreferenceTable() : IShapedPreferenceTable(&dynamicClass) {}
@@ -56,11 +83,6 @@ ShapedPreferenceTable<T>& ShapedPreferenceTable<T>::operator=(const ShapedPrefer
 
 template <class T>
 ShapedPreferenceTable<T>::~ShapedPreferenceTable() = default;
-
-template <class T>
-QZ::Owner<QZ::Object> ShapedPreferenceTable<T>::ConstructorFunction() {
-    return QZ::Construct<ShapedPreferenceTable>();
-}
 
 template <class T>
 std::string_view ShapedPreferenceTable<T>::GetXMLTag() {
@@ -275,27 +297,15 @@ QZ::ErrorCode ShapedPreferenceTable<T>::ReadXMLContent(QZ::XMLIChannel& ix) {
     return ix.GetStatus();
 }
 
-// The registrations, in the order in which the module builds them: each class after its field.
-#define MEP_REGISTER_SHAPED_TABLE(Entry)                                                                 \
-    template <>                                                                                          \
-    const ODB::InternalField<QZ::Array<Entry>, 0> ShapedPreferenceTable<Entry>::mTableContent(           \
-        ODB::Field<QZ::Array<Entry>, 0>("tableContent", QZ::Array<Entry>{}));                            \
-    template <>                                                                                          \
-    ODB::DynamicClass ShapedPreferenceTable<Entry>::dynamicClass = BuildTableClass<Entry>(               \
-        ShapedPreferenceTable<Entry>::ConstructorFunction, ShapedPreferenceTable<Entry>::mTableContent); \
-    template class ShapedPreferenceTable<Entry>;
-
-MEP_REGISTER_SHAPED_TABLE(SimpleTableEntry)
-MEP_REGISTER_SHAPED_TABLE(PipeSegmentDNTableEntry)
-MEP_REGISTER_SHAPED_TABLE(PipeElbowDNTableEntry)
-MEP_REGISTER_SHAPED_TABLE(PipeBranchDNTableEntry)
-MEP_REGISTER_SHAPED_TABLE(DuctCircularSegmentDNTableEntry)
-MEP_REGISTER_SHAPED_TABLE(DuctElbowDNTableEntry)
-MEP_REGISTER_SHAPED_TABLE(DuctBranchDNTableEntry)
-MEP_REGISTER_SHAPED_TABLE(PipeTransitionDNTableEntry)
-MEP_REGISTER_SHAPED_TABLE(DuctTransitionDNTableEntry)
-MEP_REGISTER_SHAPED_TABLE(DEPRECATED_ReferenceTableEntry)
-
-#undef MEP_REGISTER_SHAPED_TABLE
+template class ShapedPreferenceTable<SimpleTableEntry>;
+template class ShapedPreferenceTable<PipeSegmentDNTableEntry>;
+template class ShapedPreferenceTable<PipeElbowDNTableEntry>;
+template class ShapedPreferenceTable<PipeBranchDNTableEntry>;
+template class ShapedPreferenceTable<DuctCircularSegmentDNTableEntry>;
+template class ShapedPreferenceTable<DuctElbowDNTableEntry>;
+template class ShapedPreferenceTable<DuctBranchDNTableEntry>;
+template class ShapedPreferenceTable<PipeTransitionDNTableEntry>;
+template class ShapedPreferenceTable<DuctTransitionDNTableEntry>;
+template class ShapedPreferenceTable<DEPRECATED_ReferenceTableEntry>;
 
 }  // namespace MEPPreferences

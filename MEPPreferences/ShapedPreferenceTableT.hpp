@@ -23,8 +23,9 @@ class MEP_API ShapedPreferenceTable final : public IShapedPreferenceTable {
 public:
     using Entry = T;
 
-    static ODB::DynamicClass dynamicClass;
-    static const ODB::InternalField<QZ::Array<T>, 0> mTableContent;
+    /// The class and its one field, built in the module, the field first.
+    static ODB::DynamicClass& dynamicClass;
+    static const ODB::InternalField<QZ::Array<T>, 0>& mTableContent;
 
     static const ODB::DynamicClass* GetDynamicClassStatic() { return &dynamicClass; }
     static const QZ::ClassInfo* GetClassInfoStatic() { return &dynamicClass; }
@@ -66,83 +67,21 @@ public:
     QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix) override;
 
 private:
-    static QZ::Owner<QZ::Object> ConstructorFunction();
-
     QZ::ErrorCode ReadXMLContent(QZ::XMLIChannel& ix);
     const QZ::Array<T>& Rows() const;
     /// The other table as one of this class, or null.
     static const ShapedPreferenceTable* AsSameClass(const IShapedPreferenceTable& other);
 };
 
-// Each instance's registration is defined once, in the module.
-template <>
-const ODB::InternalField<QZ::Array<SimpleTableEntry>, 0>
-    ShapedPreferenceTable<SimpleTableEntry>::mTableContent;
-template <>
-ODB::DynamicClass ShapedPreferenceTable<SimpleTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<SimpleTableEntry>;
-
-template <>
-const ODB::InternalField<QZ::Array<PipeSegmentDNTableEntry>, 0>
-    ShapedPreferenceTable<PipeSegmentDNTableEntry>::mTableContent;
-template <>
-ODB::DynamicClass ShapedPreferenceTable<PipeSegmentDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<PipeSegmentDNTableEntry>;
-
-template <>
-const ODB::InternalField<QZ::Array<PipeElbowDNTableEntry>, 0>
-    ShapedPreferenceTable<PipeElbowDNTableEntry>::mTableContent;
-template <>
-ODB::DynamicClass ShapedPreferenceTable<PipeElbowDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<PipeElbowDNTableEntry>;
-
-template <>
-const ODB::InternalField<QZ::Array<PipeBranchDNTableEntry>, 0>
-    ShapedPreferenceTable<PipeBranchDNTableEntry>::mTableContent;
-template <>
-ODB::DynamicClass ShapedPreferenceTable<PipeBranchDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<PipeBranchDNTableEntry>;
-
-template <>
-const ODB::InternalField<QZ::Array<DuctCircularSegmentDNTableEntry>, 0>
-    ShapedPreferenceTable<DuctCircularSegmentDNTableEntry>::mTableContent;
-template <>
-ODB::DynamicClass ShapedPreferenceTable<DuctCircularSegmentDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<DuctCircularSegmentDNTableEntry>;
-
-template <>
-const ODB::InternalField<QZ::Array<DuctElbowDNTableEntry>, 0>
-    ShapedPreferenceTable<DuctElbowDNTableEntry>::mTableContent;
-template <>
-ODB::DynamicClass ShapedPreferenceTable<DuctElbowDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<DuctElbowDNTableEntry>;
-
-template <>
-const ODB::InternalField<QZ::Array<DuctBranchDNTableEntry>, 0>
-    ShapedPreferenceTable<DuctBranchDNTableEntry>::mTableContent;
-template <>
-ODB::DynamicClass ShapedPreferenceTable<DuctBranchDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<DuctBranchDNTableEntry>;
-
-template <>
-const ODB::InternalField<QZ::Array<PipeTransitionDNTableEntry>, 0>
-    ShapedPreferenceTable<PipeTransitionDNTableEntry>::mTableContent;
-template <>
-ODB::DynamicClass ShapedPreferenceTable<PipeTransitionDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<PipeTransitionDNTableEntry>;
-
-template <>
-const ODB::InternalField<QZ::Array<DuctTransitionDNTableEntry>, 0>
-    ShapedPreferenceTable<DuctTransitionDNTableEntry>::mTableContent;
-template <>
-ODB::DynamicClass ShapedPreferenceTable<DuctTransitionDNTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<DuctTransitionDNTableEntry>;
-
-template <>
-const ODB::InternalField<QZ::Array<DEPRECATED_ReferenceTableEntry>, 0>
-    ShapedPreferenceTable<DEPRECATED_ReferenceTableEntry>::mTableContent;
-template <>
-ODB::DynamicClass ShapedPreferenceTable<DEPRECATED_ReferenceTableEntry>::dynamicClass;
 extern template class ShapedPreferenceTable<DEPRECATED_ReferenceTableEntry>;
 
 using SimpleTable = ShapedPreferenceTable<SimpleTableEntry>;

@@ -1,31 +1,17 @@
 #pragma once
 
-#include <string_view>
-
-#include "Foundation/Guid.hpp"
 #include "Foundation/UniString.hpp"
 #include "TableEntryBase.hpp"
 
 namespace MEPPreferences {
 
 /// A row of one length with a free description, keyed by the length within 1e-5 m.
-class MEP_API SimpleTableEntry : public TableEntryBase {
+class MEP_API SimpleTableEntry : public TableRow<SimpleTableEntry, TableEntryBase> {
 public:
     static const QZ::ClassInfo classInfo;
 
     SimpleTableEntry() = default;
     SimpleTableEntry(double value, const QZ::UniString& description);
-    SimpleTableEntry(const SimpleTableEntry&) = default;
-    SimpleTableEntry& operator=(const SimpleTableEntry&) = default;
-    ~SimpleTableEntry() override;
-
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &classInfo; }
-    const QZ::ClassInfo* GetClassInfo() const override { return &classInfo; }
-    QZ::Owner<QZ::Object> Clone() const override;
-
-    static std::string_view GetXMLTag();
-    static std::string_view GetParentTableClassName();
-    static QZ::Guid GetParentTableClassGuid();
 
     double GetValue() const { return value; }
     void SetValue(double newValue) { value = newValue; }
@@ -35,18 +21,16 @@ public:
     /// No tolerance: the tables sort by it.
     bool operator>=(const SimpleTableEntry& other) const { return value >= other.value; }
 
-    QZ::ErrorCode Read(QZ::IChannel& ic) override;
-    QZ::ErrorCode Write(QZ::OChannel& oc) const override;
-    QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox) const override;
-    QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix) override;
-
-    bool IsValid() const override;
-    bool IsEqual(const TableEntryBase& other, double eps) const override;
     bool HasSameKey(const TableEntryBase& other) const override;
 
 private:
+    friend struct LayoutAccess;
+    static const RowLayout<SimpleTableEntry>& Layout();
+
     double value = 0.0;  ///< metres
     QZ::UniString description;
 };
+
+extern template class RowLevel<SimpleTableEntry, TableEntryBase>;
 
 }  // namespace MEPPreferences

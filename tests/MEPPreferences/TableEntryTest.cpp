@@ -1,4 +1,5 @@
 #include <functional>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,26 @@ QZ::Owner<TableEntryBase> BlankOfSameClass(const TableEntryBase& row) {
     QZ::Owner<QZ::Object> made = constructor != nullptr ? constructor->function() : row.Clone();
     return QZ::Owner<TableEntryBase>(dynamic_cast<TableEntryBase*>(made.release()));
 }
+
+/// The XML a row should write: the elements, outermost first, around the children.
+struct ExpectedXML {
+    std::vector<std::string_view> elements;
+    std::vector<std::pair<std::string_view, std::variant<UInt32, double, const char*>>> children;
+
+    std::string Text() const {
+        QZ::XMLOChannel ox;
+        for (const std::string_view element : elements) {
+            ox.WriteStartElement(element);
+        }
+        for (const auto& [tag, value] : children) {
+            std::visit([&](const auto& held) { ox.WriteXML(tag, held); }, value);
+        }
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            ox.WriteEndElement();
+        }
+        return std::string(ox.GetText());
+    }
+};
 
 template <class Row>
 Row ReadFrom(const QZ::Bytes& bytes, QZ::ErrorCode& code) {
@@ -136,6 +157,93 @@ TEST(TableEntry, EveryRowClassSurvivesItsBinaryAndXMLForms) {
         ASSERT_EQ(fromXML->ReadXML(ix), QZ::NoError);
         EXPECT_EQ(ix.ReadEndElement("Rows"), QZ::NoError);
         EXPECT_TRUE(fromXML->IsEqual(*sample, 1e-12));
+    }
+}
+
+TEST(TableEntry, EveryRowClassWritesItsStoredLayout) {
+    using V = RowBytes;
+    const auto dn = [](UInt32 value) { return V::Frame(1, {V::Values(value)}); };
+    const auto dns = [&](UInt32 first, UInt32 second) { return V::Frame(1, {dn(first), V::Values(second)}); };
+    const auto text = [](const char* value) { return QZ::UniString(value); };
+    constexpr double mm = 1000.0;
+    struct Case {
+        QZ::Bytes bytes;
+        ExpectedXML xml;
+    };
+    // One case for each row of SampleRows, in its order: each class frames its own fields after its base's.
+    const std::vector<Case> cases = {
+        {V::Frame(1, {V::Values(0.125, text("a length"))}),
+         {{"SimpleTableEntry"}, {{"Value", 0.125 * mm}, {"Description", "a length"}}}},
+        {V::Frame(1, {V::Values(UInt32{80})}), {{"DEPRECATED_ReferenceTableEntry"}, {{"Value", UInt32{80}}}}},
+        {V::Frame(2, {V::Frame(1, {dn(25), V::Values(0.0337, 0.0032, text("DN 25"))})}),
+         {{"PipeSegmentDNTableEntry", "SegmentDNTableEntry"},
+          {{"DN", UInt32{25}},
+           {"WallThickness", 0.0032 * mm},
+           {"Diameter", 0.0337 * mm},
+           {"Description", "DN 25"}}}},
+        {V::Frame(3, {V::Frame(1, {dn(250), V::Values(0.25, 0.0005, text("spiral"))})}),
+         {{"DuctCircularSegmentDNTableEntry", "SegmentDNTableEntry"},
+          {{"DN", UInt32{250}},
+           {"WallThickness", 0.0005 * mm},
+           {"Diameter", 0.25 * mm},
+           {"Description", "spiral"}}}},
+        {V::Frame(1, {V::Frame(1, {dn(50), V::Values(0.0603, 0.076, text("3D"))})}),
+         {{"PipeElbowDNTableEntry"},
+          {{"DN", UInt32{50}}, {"Diameter", 0.0603 * mm}, {"Radius", 0.076 * mm}, {"Description", "3D"}}}},
+        {V::Frame(1, {V::Frame(1, {dn(200), V::Values(0.2, 0.2, text("R = D"))})}),
+         {{"DuctElbowDNTableEntry"},
+          {{"DN", UInt32{200}}, {"Diameter", 0.2 * mm}, {"Radius", 0.2 * mm}, {"Description", "R = D"}}}},
+        {V::Frame(1,
+                  {V::Frame(1, {dns(50, 32), V::Values(0.0603, 0.0424, 0.128, 0.064, 0.032, text("tee"))})}),
+         {{"PipeBranchDNTableEntry"},
+          {{"DN", UInt32{50}},
+           {"DN2", UInt32{32}},
+           {"Diameter", 0.0603 * mm},
+           {"Diameter2", 0.0424 * mm},
+           {"Length", 0.128 * mm},
+           {"BranchOffset", 0.064 * mm},
+           {"ConnectionLength", 0.032 * mm},
+           {"Description", "tee"}}}},
+        {V::Frame(1, {V::Frame(1, {dns(315, 200), V::Values(0.315, 0.2, 0.515, 0.2575, 0.05, text("tee"))})}),
+         {{"DuctBranchDNTableEntry"},
+          {{"DN", UInt32{315}},
+           {"DN2", UInt32{200}},
+           {"Diameter", 0.315 * mm},
+           {"Diameter2", 0.2 * mm},
+           {"Length", 0.515 * mm},
+           {"BranchOffset", 0.2575 * mm},
+           {"ConnectionLength", 0.05 * mm},
+           {"Description", "tee"}}}},
+        {V::Frame(1, {V::Frame(1, {V::Frame(1, {dns(50, 40), V::Values(0.0603, 0.0483, text("reducer"))}),
+                                   V::Values(0.2)})}),
+         {{"PipeTransitionDNTableEntry"},
+          {{"DN", UInt32{50}},
+           {"DN2", UInt32{40}},
+           {"Diameter", 0.0603 * mm},
+           {"Diameter2", 0.0483 * mm},
+           {"Description", "reducer"},
+           {"Length", 0.2 * mm}}}},
+        {V::Frame(1, {V::Frame(1, {V::Frame(1, {dns(315, 250), V::Values(0.315, 0.25, text("cone"))}),
+                                   V::Values(30.0)})}),
+         {{"DuctTransitionDNTableEntry"},
+          {{"DN", UInt32{315}},
+           {"DN2", UInt32{250}},
+           {"Diameter", 0.315 * mm},
+           {"Diameter2", 0.25 * mm},
+           {"Description", "cone"},
+           {"Angle", 30.0}}}},
+    };
+    const auto samples = SampleRows();
+    ASSERT_EQ(samples.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const QZ::Owner<TableEntryBase> sample = samples[i]();
+        SCOPED_TRACE(sample->GetClassInfo()->GetName());
+        QZ::OChannel oc;
+        ASSERT_EQ(sample->Write(oc), QZ::NoError);
+        EXPECT_EQ(QZ::Bytes(oc.GetBytes().begin(), oc.GetBytes().end()), cases[i].bytes);
+        QZ::XMLOChannel ox;
+        ASSERT_EQ(sample->WriteXML(ox), QZ::NoError);
+        EXPECT_EQ(std::string(ox.GetText()), cases[i].xml.Text());
     }
 }
 
@@ -282,4 +390,17 @@ TEST(TableEntry, ANumberThatIsNoneFailsTheXMLRead) {
     QZ::XMLIChannel ix(text);
     EXPECT_EQ(row.ReadXML(ix), QZ::ErrorCode::ReadFailed);
     EXPECT_FALSE(row.IsValid());
+}
+
+TEST(TableEntry, AFailedXMLReadKeepsWhatItReadInMetres) {
+    const std::string text =
+        "<PipeElbowDNTableEntry><DN>50</DN><Diameter>60.3</Diameter><Radius>7,6</Radius>"
+        "<Description/></PipeElbowDNTableEntry>";
+    const Testing::ExpectedReports radius(QZ::Report::Kind::Warning, "XMLTag_Radius, radius");
+    const Testing::ExpectedReports base(QZ::Report::Kind::Warning, "ElbowDNTableEntryBase::ReadXML");
+    PipeElbowDNTableEntry row;
+    QZ::XMLIChannel ix(text);
+    EXPECT_TRUE(QZ::Failed(row.ReadXML(ix)));
+    EXPECT_EQ(row.GetDN(), 50U);
+    EXPECT_DOUBLE_EQ(row.GetDiameter(), 0.0603);
 }
