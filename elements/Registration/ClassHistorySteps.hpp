@@ -5,8 +5,8 @@
 
 /// The steps of a class's stored schema, written in history order at the class's registration:
 ///
-///     ODB::ClassHistory history = MEPElem::RegisterEmptyClassHistory() +
-///     XQElem::ModelElement::GetDynamicClassStatic(); MEPElem::AddFieldToClassHistory(history, mInfoString);
+///     ODB::ClassHistory history = MEPElem::RegisterEmptyClassHistory() + ModelElement::dynamicClass;
+///     MEPElem::AddFieldToClassHistory(history, mInfoString);
 ///     MEPElem::DeleteFieldFromClassHistory(history, mInfoString);
 ///
 /// Each step takes the field's static descriptor, which must be built before the class: the step reads its

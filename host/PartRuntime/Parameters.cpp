@@ -258,8 +258,8 @@ template <Numeric Target>
 Target ReadNumericCell(const Parameters& parameters, Int32 index, Int32 i, Int32 j, Int16* status,
                        QZ::UniString* errorText) {
     Target result{};
-    const std::string wanted =
-        std::string("an array of ") + (std::is_same_v<Target, double> ? "numbers" : "integers");
+    constexpr std::string_view wanted =
+        std::is_same_v<Target, double> ? "an array of numbers" : "an array of integers";
     const Int16 outcome = WithCell<Target>(parameters, index, i, j, errorText, wanted, [&](const auto& grid) {
         return Convert(grid.At(i, j), result)
                    ? StatusOk
@@ -274,8 +274,8 @@ Target ReadNumericCell(const Parameters& parameters, Int32 index, Int32 i, Int32
 template <Numeric Source>
 Int16 WriteNumericCell(Parameters& parameters, Int32 index, Int32 i, Int32 j, Source source,
                        QZ::UniString* errorText) {
-    const std::string wanted =
-        std::string("an array of ") + (std::is_same_v<Source, double> ? "numbers" : "integers");
+    constexpr std::string_view wanted =
+        std::is_same_v<Source, double> ? "an array of numbers" : "an array of integers";
     return WithCell<Source>(parameters, index, i, j, errorText, wanted, [&](const auto& grid) -> Int16 {
         using Cell = std::decay_t<decltype(grid.At(i, j))>;
         Cell converted{};

@@ -1,0 +1,115 @@
+#include "IShapedPreferenceTable.hpp"
+
+#include "Diagnostics.hpp"
+#include "Foundation/XMLIChannel.hpp"
+#include "Foundation/XMLOChannel.hpp"
+#include "ObjectDatabase/DynamicObject.hpp"
+#include "PreferenceClassMarkers.hpp"
+#include "Registration/ClassHistorySteps.hpp"
+#include "SharedProjects/ClassProperties.hpp"
+
+namespace MEPPreferences {
+
+using MEPElem::Warned;
+
+namespace {
+
+constexpr std::string_view XMLTag_Shape = "Shape";
+constexpr std::string_view XMLValue_RectangularShape = "Rectangular";
+constexpr std::string_view XMLValue_CircularShape = "Circular";
+
+ODB::ClassHistory BuildHistory() {
+    ODB::ClassHistory history = MEPElem::RegisterEmptyClassHistory();
+    MEPElem::AddFieldToClassHistory(history, IShapedPreferenceTable::mShape);
+    MEPElem::AddFieldToClassHistory(history, IShapedPreferenceTable::mIsClientCreated);
+    return history;
+}
+
+}  // namespace
+
+const ODB::InternalField<PreferenceTableShape, 0> IShapedPreferenceTable::mShape(
+    ODB::Field<PreferenceTableShape, 0>("shape", PreferenceTableShape::Rectangular));
+const ODB::InternalField<bool, 0> IShapedPreferenceTable::mIsClientCreated(
+    ODB::Field<bool, 0>("isClientCreated", false));
+
+ODB::DynamicClass IShapedPreferenceTable::dynamicClass(
+    "MEPPreferences::IShapedPreferenceTable",
+    {QZ::Guid("{A4628212-BFCF-4ED6-B182-D141228A670D}"), JZ::Object::GetClassInfoStatic(),
+     QZ::PropertyList{JZ::JZClass, JZ::ClientCreatableObject}, Markers::ClassSinceVQ28, BuildHistory()});
+
+IShapedPreferenceTable::IShapedPreferenceTable(const ODB::DynamicClass* dynamicClass)
+    : JZ::Object(dynamicClass) {}
+
+IShapedPreferenceTable::IShapedPreferenceTable(const ODB::DynamicClass* dynamicClass,
+                                               PreferenceTableShape shape)
+    : JZ::Object(dynamicClass) {
+    SetShape(shape);
+}
+
+IShapedPreferenceTable::IShapedPreferenceTable(const IShapedPreferenceTable& other) = default;
+IShapedPreferenceTable& IShapedPreferenceTable::operator=(const IShapedPreferenceTable& other) = default;
+IShapedPreferenceTable::~IShapedPreferenceTable() = default;
+
+PreferenceTableShape IShapedPreferenceTable::GetShape() const {
+    return GetField(mShape);
+}
+
+void IShapedPreferenceTable::SetShape(PreferenceTableShape shape) {
+    SetField(mShape, shape);
+}
+
+bool IShapedPreferenceTable::IsClientCreated() const {
+    return GetField(mIsClientCreated);
+}
+
+void IShapedPreferenceTable::SetClientCreated(bool clientCreated) {
+    SetField(mIsClientCreated, clientCreated);
+}
+
+bool IShapedPreferenceTable::IsEqual(const IShapedPreferenceTable& other) const {
+    return GetShape() == other.GetShape();
+}
+
+QZ::ErrorCode IShapedPreferenceTable::WriteXML(QZ::XMLOChannel& ox) const {
+    const std::string_view text =
+        GetShape() == PreferenceTableShape::Rectangular ? XMLValue_RectangularShape : XMLValue_CircularShape;
+    return Warned(ox.WriteXML(XMLTag_Shape, QZ::UniString(text)),
+                  "ox.WriteXML (XMLTag_Shape, GetShape () == PreferenceTableShape::Rectangular ? "
+                  "XMLValue_RectangularShape : XMLValue_CircularShape)");
+}
+
+QZ::ErrorCode IShapedPreferenceTable::ReadXML(QZ::XMLIChannel& ix) {
+    QZ::UniString shape;
+    const QZ::ErrorCode code = Warned(ix.ReadXML(XMLTag_Shape, shape), "ix.ReadXML (XMLTag_Shape, shape)");
+    if (QZ::Failed(code)) {
+        return code;
+    }
+    // Only the exact text names the rectangular shape: files of other writers spell the circular one freely.
+    SetShape(shape == QZ::UniString(XMLValue_RectangularShape) ? PreferenceTableShape::Rectangular
+                                                               : PreferenceTableShape::Circular);
+    return QZ::NoError;
+}
+
+QZ::ErrorCode IShapedPreferenceTable::ReadJZIsolatedState(QZ::IChannel& ic) {
+    // The stored fields in schema order, each in its field type's binary form; all or nothing.
+    QZ::Array<ODB::DynamicClass::SchemaField> stored;
+    QZ::Array<ODB::FieldValue> values;
+    for (const ODB::DynamicClass::SchemaField& field : GetDynamicClass()->GetSchema()) {
+        if (field.kind != ODB::DynamicClass::FieldKind::Stored) {
+            continue;
+        }
+        ODB::FieldValue value(field.type);
+        if (QZ::Failed(Warned(field.type->Read(ic, value.GetData()), "field.type->Read (ic, value)"))) {
+            return ic.GetStatus();
+        }
+        stored.push_back(field);
+        values.push_back(std::move(value));
+    }
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        SetFieldValue(stored[i].name, values[i]);
+    }
+    SetClientCreated(false);
+    return ic.GetStatus();
+}
+
+}  // namespace MEPPreferences

@@ -1,0 +1,7 @@
+#include "TableEntryBase.hpp"
+
+namespace MEPPreferences {
+
+TableEntryBase::~TableEntryBase() = default;
+
+}  // namespace MEPPreferences
