@@ -6,6 +6,7 @@
 #include "MEPElement/MEPElement.hpp"
 #include "ModelElements/LibPartConnections.hpp"
 #include "ModelElements/OnStoryVisibilityObject.hpp"
+#include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPort.hpp"
 
 namespace MEPElem {
