@@ -11,7 +11,8 @@ QZ::UnID CreatorToolOf(const MEPElem::MEPElementDefault& settings) {
     return QZ::UnID(settings.GetClassInfo()->GetGuid());
 }
 
-QZ::ErrorCode SetUpToolSettings(MEPElem::MEPElementDefault& settings, StockPart part, const LM::LibrarySet& set) {
+QZ::ErrorCode SetUpToolSettings(MEPElem::MEPElementDefault& settings, StockPart part,
+                                const LM::LibrarySet& set) {
     const LM::LibPart* libPart = FindStockPart(set, part);
     if (libPart == nullptr) {
         return QZ::ErrorCode::BadParameter;
@@ -60,7 +61,8 @@ bool ConnectPorts(const ODB::Ref<MEPElem::MEPPort>& left, const ODB::Ref<MEPElem
 
 ODB::Ref<MEPElem::MEPElement> PlaceAtPort(const ODB::Ref<MEPElem::MEPElement>& element,
                                           const MEPElem::MEPElementDefault& settings,
-                                          const ODB::Ref<MEPElem::MEPPort>& clickedPort, EDB::Project* project) {
+                                          const ODB::Ref<MEPElem::MEPPort>& clickedPort,
+                                          EDB::Project* project) {
     MEPElem::MEPElementConstructionParameters parameters;
     if (!clickedPort.IsNull()) {
         parameters.SetPosition(clickedPort->GetPosition());

@@ -23,7 +23,8 @@ QZ::UnID CreatorToolOf(const MEPElem::MEPElementDefault& settings);
 /// Gives the settings the stock part of the set, its default parameters and the settings' creator tool id.
 /// BadParameter when the set lacks the part or the settings refuse its parameters; the settings are then as
 /// they were.
-QZ::ErrorCode SetUpToolSettings(MEPElem::MEPElementDefault& settings, StockPart part, const LM::LibrarySet& set);
+QZ::ErrorCode SetUpToolSettings(MEPElem::MEPElementDefault& settings, StockPart part,
+                                const LM::LibrarySet& set);
 
 /// Makes a new element from the settings as a creation function does: links a new library-part reference,
 /// fills the element with a full mask, applies the construction parameters and adds the element to the
@@ -42,6 +43,7 @@ bool ConnectPorts(const ODB::Ref<MEPElem::MEPPort>& left, const ODB::Ref<MEPElem
 /// cannot connect stays where the snap left it, unlinked.
 ODB::Ref<MEPElem::MEPElement> PlaceAtPort(const ODB::Ref<MEPElem::MEPElement>& element,
                                           const MEPElem::MEPElementDefault& settings,
-                                          const ODB::Ref<MEPElem::MEPPort>& clickedPort, EDB::Project* project);
+                                          const ODB::Ref<MEPElem::MEPPort>& clickedPort,
+                                          EDB::Project* project);
 
 }  // namespace Workbench

@@ -32,7 +32,9 @@ StockProject::~StockProject() {
     LM::SetDefaultLibrarySet(formerDefault);
 }
 
-double StockProject::GetStoryLevel(Int16 number) const { return project->GetFloorStructure()->GetFloorLevel(number); }
+double StockProject::GetStoryLevel(Int16 number) const {
+    return project->GetFloorStructure()->GetFloorLevel(number);
+}
 
 QZ::Result<ODB::Ref<EDB::Project>, QZ::ErrorStatus> StockProject::SaveAndReopen(
     const std::filesystem::path& path) const {

@@ -33,7 +33,8 @@ public:
 
     /// Saves the project and opens the file as a second project, which uses the same libraries; the caller
     /// closes it.
-    QZ::Result<ODB::Ref<EDB::Project>, QZ::ErrorStatus> SaveAndReopen(const std::filesystem::path& path) const;
+    QZ::Result<ODB::Ref<EDB::Project>, QZ::ErrorStatus> SaveAndReopen(
+        const std::filesystem::path& path) const;
 
     /// Deletes the project's objects; harmless twice.
     void Close();
