@@ -75,7 +75,7 @@ QZ::Owner<QZ::Object> PortTestElement::Clone() const {
     return std::make_unique<PortTestElement>(*this);
 }
 
-KPS::Parameters MakePortParameters(const QZ::Array<PortRow>& rows) {
+KPS::Parameters MakePortParameters(const QZ::Array<TestPortRow>& rows) {
     using MEPElem::AddParWrapper;
     namespace Column = MEPElem::PortColumn;
     namespace Name = MEPElem::PortParameter;
@@ -89,7 +89,7 @@ KPS::Parameters MakePortParameters(const QZ::Array<PortRow>& rows) {
     AddParWrapper::SetVectorInMatrix(parameters, Name::Position, 2, 1, {1.0, 0.0, 0.0});
     AddParWrapper::SetVectorInMatrix(parameters, Name::Position, 3, 1, {0.0, 1.0, 0.0});
     for (Int32 row = 1; row <= count; ++row) {
-        const PortRow& port = rows[static_cast<std::size_t>(row - 1)];
+        const TestPortRow& port = rows[static_cast<std::size_t>(row - 1)];
         AddParWrapper::SetVectorInMatrix(parameters, Name::NumConnectionData, row, Column::Position, port.position);
         AddParWrapper::SetVectorInMatrix(parameters, Name::NumConnectionData, row, Column::DirectionVector,
                                          port.direction);
@@ -104,7 +104,7 @@ KPS::Parameters MakePortParameters(const QZ::Array<PortRow>& rows) {
     return parameters;
 }
 
-ODB::Ref<PortTestElement> MakeElementWithPorts(const QZ::Array<PortRow>& rows) {
+ODB::Ref<PortTestElement> MakeElementWithPorts(const QZ::Array<TestPortRow>& rows) {
     const ODB::Ref<PortTestElement> element = ODB::New<PortTestElement>();
     MEPElem::MEPElement::ConnectNewLibPart(element);
     element->UpdateAddPar(MakePortParameters(rows));

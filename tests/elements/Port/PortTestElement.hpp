@@ -25,7 +25,7 @@ public:
 };
 
 /// One library-part row of a port.
-struct PortRow {
+struct TestPortRow {
     MEPElem::ConnectorClass connectorClass = MEPElem::ConnectorClass::Duct;
     Geometry::Vector3<double> position;
     Geometry::Vector3<double> direction{1.0, 0.0, 0.0};
@@ -44,9 +44,9 @@ inline constexpr const char* PlainCableCarrier = "{81BB1508-D83E-4135-B070-0A5A7
 
 /// A library part's port parameters with the rows: "MEP_NumberConnections", "MEP_Position" (3 x 3, the
 /// identity frame at the origin), the two numeric connection arrays (rows x 26) and the text array (rows x 4).
-KPS::Parameters MakePortParameters(const QZ::Array<PortRow>& rows);
+KPS::Parameters MakePortParameters(const QZ::Array<TestPortRow>& rows);
 
 /// A new element with those parameters and one port per row.
-ODB::Ref<PortTestElement> MakeElementWithPorts(const QZ::Array<PortRow>& rows);
+ODB::Ref<PortTestElement> MakeElementWithPorts(const QZ::Array<TestPortRow>& rows);
 
 }  // namespace PortTests
