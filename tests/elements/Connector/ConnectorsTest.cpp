@@ -48,7 +48,9 @@ PortTests::TestPortRow PipeRow(const char* type = PortTests::PipeWithConnector) 
 
 TEST(ConnectorsTest, EachConnectorHasItsDomainAndJoinsItsOwnClassOnly) {
     const auto element = MakeElementWithPorts(
-        {{}, PipeRow(), {.connectorClass = ConnectorClass::CableCarrier, .connectionType = PortTests::PlainCableCarrier}});
+        {{},
+         PipeRow(),
+         {.connectorClass = ConnectorClass::CableCarrier, .connectionType = PortTests::PlainCableCarrier}});
     const auto duct = PortOf<DuctConnector>(element, 0);
     const auto pipe = PortOf<PipeConnector>(element, 1);
     const auto carrier = PortOf<CableCarrierConnector>(element, 2);
@@ -62,7 +64,8 @@ TEST(ConnectorsTest, EachConnectorHasItsDomainAndJoinsItsOwnClassOnly) {
     EXPECT_EQ(PipeConnector::dynamicClass.GetBase(), &MEPElem::MEPPort::dynamicClass);
 
     // A duct port and a cable-carrier port of the same size, shape, system and type still do not join.
-    const auto other = MakeElementWithPorts({{.connectorClass = ConnectorClass::CableCarrier, .direction = {-1, 0, 0}}});
+    const auto other =
+        MakeElementWithPorts({{.connectorClass = ConnectorClass::CableCarrier, .direction = {-1, 0, 0}}});
     const auto otherCarrier = other->GetPort(0);
     otherCarrier->SetWidth(0.8);
     otherCarrier->SetHeight(0.5);
@@ -119,8 +122,10 @@ TEST(ConnectorsTest, APipeTakesThePartnersDiameterAndTheMirrorOfItsSex) {
         int partnerSex;
         ConnectionSex expected;
     };
-    const Case cases[] = {
-        {1, ConnectionSex::Female}, {2, ConnectionSex::Male}, {0, ConnectionSex::Neutral}, {5, ConnectionSex::Male}};
+    const Case cases[] = {{1, ConnectionSex::Female},
+                          {2, ConnectionSex::Male},
+                          {0, ConnectionSex::Neutral},
+                          {5, ConnectionSex::Male}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.partnerSex);
         const auto own = MakeElementWithPorts({PipeRow()});
@@ -147,7 +152,8 @@ TEST(ConnectorsTest, ADuctTakesThePartnersConnectorHeight) {
 }
 
 TEST(ConnectorsTest, AFemalePipeMeetsItsPartnerAtItsConnectedPosition) {
-    const auto element = MakeElementWithPorts({{.connectorClass = ConnectorClass::Pipe, .position = {1, 2, 3}}});
+    const auto element =
+        MakeElementWithPorts({{.connectorClass = ConnectorClass::Pipe, .position = {1, 2, 3}}});
     const auto pipe = PortOf<PipeConnector>(element);
     pipe->SetSex(ConnectionSex::Female);
     EXPECT_EQ(pipe->GetCoincidencePosition(), pipe->GetConnectedPosition());
@@ -156,7 +162,9 @@ TEST(ConnectorsTest, AFemalePipeMeetsItsPartnerAtItsConnectedPosition) {
 
 TEST(ConnectorsTest, TheDerivedDataUpdateWritesTheCrossSectionIntoTheRow) {
     const auto element = MakeElementWithPorts(
-        {{}, PipeRow(), {.connectorClass = ConnectorClass::CableCarrier, .connectionType = PortTests::PlainCableCarrier}});
+        {{},
+         PipeRow(),
+         {.connectorClass = ConnectorClass::CableCarrier, .connectionType = PortTests::PlainCableCarrier}});
     KPS::Parameters parameters = element->GetAddPar();
     for (const auto& port : element->GetPorts()) {
         EXPECT_TRUE(port->HasChangedDerivedData());
@@ -164,7 +172,8 @@ TEST(ConnectorsTest, TheDerivedDataUpdateWritesTheCrossSectionIntoTheRow) {
     }
     element->UpdateAddPar(parameters);
     const auto cell = [&](int row, int column) {
-        return AddParWrapper::GetDoubleArrayOneValue(element->GetAddPar(), Name::NumConnectionData, row, column);
+        return AddParWrapper::GetDoubleArrayOneValue(element->GetAddPar(), Name::NumConnectionData, row,
+                                                     column);
     };
     EXPECT_EQ(cell(1, Column::Width), 0.8);
     EXPECT_EQ(cell(1, Column::Height), 0.5);

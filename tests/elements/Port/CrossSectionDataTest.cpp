@@ -68,11 +68,13 @@ TEST(CrossSectionDataTest, NewCrossSectionsHaveTheDefaultsOfTheirDomain) {
 TEST(CrossSectionDataTest, TheClassesStoreTheirFieldsInHistoryOrder) {
     EXPECT_EQ(SchemaNames(DuctCrossSectionData::dynamicClass),
               (QZ::Array<QZ::String>{"mDuctWidth", "mDuctHeight", "mDuctShape", "mDuctDN"}));
-    EXPECT_EQ(SchemaNames(PipeCrossSectionData::dynamicClass), (QZ::Array<QZ::String>{"mPipeDiameter", "mPipeDN"}));
+    EXPECT_EQ(SchemaNames(PipeCrossSectionData::dynamicClass),
+              (QZ::Array<QZ::String>{"mPipeDiameter", "mPipeDN"}));
     EXPECT_EQ(SchemaNames(CableCarrierCrossSectionData::dynamicClass),
               (QZ::Array<QZ::String>{"mCableCarrierWidth", "mCableCarrierHeight"}));
     EXPECT_TRUE(SchemaNames(AssociativeCrossSectionData::dynamicClass).empty());
-    EXPECT_EQ(DuctCrossSectionData::dynamicClass.GetGuid(), QZ::Guid("{622E89DA-1776-499B-899E-002CC40ED323}"));
+    EXPECT_EQ(DuctCrossSectionData::dynamicClass.GetGuid(),
+              QZ::Guid("{622E89DA-1776-499B-899E-002CC40ED323}"));
     EXPECT_EQ(DuctCrossSectionData::dynamicClass.GetBase(), &MEPCrossSectionData::dynamicClass);
     EXPECT_EQ(MEPCrossSectionData::dynamicClass.CreateInstance(), nullptr);
 }

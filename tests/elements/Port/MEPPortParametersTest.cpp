@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "AddParWrapper.hpp"
 #include "Port/MEPPortParameters.hpp"
@@ -15,7 +15,8 @@ namespace Name = MEPElem::PortParameter;
 
 namespace {
 
-double Cell(const KPS::Parameters& parameters, int row, int column, const char* array = Name::NumConnectionData) {
+double Cell(const KPS::Parameters& parameters, int row, int column,
+            const char* array = Name::NumConnectionData) {
     return AddParWrapper::GetDoubleArrayOneValue(parameters, array, row, column);
 }
 
@@ -49,7 +50,8 @@ TEST(MEPPortParametersTest, EachReadTakesItsOwnColumnOfTheRow) {
     SetCell(parameters, row, Column::Width, 0.6, Name::NumConnectedConnectionData);
     SetCell(parameters, row, Column::Shape, 2, Name::NumConnectedConnectionData);
     AddParWrapper::SetStringArrayOneValue(parameters, Name::StrConnectionData, row, Column::Name, "Outlet");
-    AddParWrapper::SetStringArrayOneValue(parameters, Name::StrConnectionData, row, Column::NominalDiameter, "DN50");
+    AddParWrapper::SetStringArrayOneValue(parameters, Name::StrConnectionData, row, Column::NominalDiameter,
+                                          "DN50");
     AddParWrapper::SetStringArrayOneValue(parameters, Name::StrConnectionData, row, Column::MEPSystem, "12");
 
     const MEPPortParamGetter rows(parameters);
@@ -115,9 +117,12 @@ TEST(MEPPortParametersTest, NumbersWithinTheToleranceAreNotWrittenAndWrittenOnes
         void (*write)(MEPPortParamAccessor&, double);
     };
     const Case cases[] = {
-        {"length", Column::Length, [](MEPPortParamAccessor& rows, double value) { rows.SetLength(value, 2); }},
-        {"width", Column::Width, [](MEPPortParamAccessor& rows, double value) { rows.SetWidth(2, value, false); }},
-        {"height", Column::Height, [](MEPPortParamAccessor& rows, double value) { rows.SetHeight(2, value, false); }},
+        {"length", Column::Length,
+         [](MEPPortParamAccessor& rows, double value) { rows.SetLength(value, 2); }},
+        {"width", Column::Width,
+         [](MEPPortParamAccessor& rows, double value) { rows.SetWidth(2, value, false); }},
+        {"height", Column::Height,
+         [](MEPPortParamAccessor& rows, double value) { rows.SetHeight(2, value, false); }},
         {"wall thickness", Column::WallThickness,
          [](MEPPortParamAccessor& rows, double value) { rows.SetWallThickness(2, value); }},
         {"flange size", Column::ConnectorSize,
@@ -156,7 +161,8 @@ TEST(MEPPortParametersTest, VisibilityFlowAndSystemMarkTheRowWithOne) {
 
     KPS::Parameters system = TwoRows();
     MEPPortParamAccessor(system).SetMEPSystem(1, ADB::CreateAttributeIndex(12));
-    EXPECT_EQ(AddParWrapper::GetStringArrayOneValue(system, Name::StrConnectionData, 1, Column::MEPSystem), "12");
+    EXPECT_EQ(AddParWrapper::GetStringArrayOneValue(system, Name::StrConnectionData, 1, Column::MEPSystem),
+              "12");
     EXPECT_EQ(Cell(system, 1, Column::DirtyFlag), 1.0);
 }
 
@@ -187,7 +193,8 @@ TEST(MEPPortParametersTest, TheXRotationTurnsOwnVectorsOnReadingOnly) {
     MEPPortParamAccessor rows(parameters);
     rows.SetDirectionVector({0.0, 1.0, 0.0}, false, 1);
     rows.SetDirectionVector({0.0, 1.0, 0.0}, true, 1);
-    AddParWrapper::SetVectorInMatrix(parameters, Name::NumConnectionData, 1, Column::Position, {1.0, 2.0, 0.0});
+    AddParWrapper::SetVectorInMatrix(parameters, Name::NumConnectionData, 1, Column::Position,
+                                     {1.0, 2.0, 0.0});
 
     // A quarter turn about x takes y to z.
     const Geometry::Vector3<double> turned = rows.GetDirectionVector(1, false);
@@ -200,7 +207,8 @@ TEST(MEPPortParametersTest, TheXRotationTurnsOwnVectorsOnReadingOnly) {
     EXPECT_EQ(rows.GetDirectionVector(1, true), (Geometry::Vector3<double>{0.0, 1.0, 0.0}));
 
     Geometry::Vector3<double> stored;
-    AddParWrapper::GetVectorFromMatrix(parameters, Name::NumConnectionData, 1, Column::DirectionVector, stored);
+    AddParWrapper::GetVectorFromMatrix(parameters, Name::NumConnectionData, 1, Column::DirectionVector,
+                                       stored);
     EXPECT_EQ(stored, (Geometry::Vector3<double>{0.0, 1.0, 0.0}));
     EXPECT_EQ(Cell(parameters, 1, Column::DirtyFlag), 2.0);
 }
@@ -227,8 +235,9 @@ TEST(MEPPortParametersTest, AConnectionTypeIsWrittenInBracesWhenItDiffers) {
     EXPECT_EQ(Cell(parameters, 1, Column::DirtyFlag), 0.0);
 
     rows.SetConnectionType(plain, 1);
-    EXPECT_EQ(AddParWrapper::GetStringArrayOneValue(parameters, Name::StrConnectionData, 1, Column::ConnectionType),
-              "{179FC42C-A611-4465-9DF4-9926B7C64A8E}");
+    EXPECT_EQ(
+        AddParWrapper::GetStringArrayOneValue(parameters, Name::StrConnectionData, 1, Column::ConnectionType),
+        "{179FC42C-A611-4465-9DF4-9926B7C64A8E}");
     EXPECT_EQ(Cell(parameters, 1, Column::DirtyFlag), 2.0);
     EXPECT_EQ(rows.GetConnectionType(1), plain);
 }
@@ -242,7 +251,8 @@ TEST(MEPPortParametersTest, ARowWithoutAKnownConnectionTypeIsLoggedAndTheFallbac
     }
     {
         const Testing::ExpectedReports logged(QZ::Report::Kind::LogError, "InvalidConnectionType");
-        const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition, "connectionType.has_value ()");
+        const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition,
+                                                "connectionType.has_value ()");
         const MEPElem::ConnectionType fallback = rows.GetFallbackConnectionType();
         EXPECT_TRUE(fallback.GetGuid().IsNull());
         EXPECT_EQ(fallback.GetStyle(), MEPElem::ConnectionStyle::Plain);
@@ -255,7 +265,8 @@ TEST(MEPPortParametersTest, ARowWithoutAKnownConnectionTypeIsLoggedAndTheFallbac
 }
 
 TEST(MEPPortParametersTest, AHeightOfAPipeRowIsReportedAndWrittenAllTheSame) {
-    KPS::Parameters parameters = PortTests::MakePortParameters({{.connectorClass = MEPElem::ConnectorClass::Pipe}});
+    KPS::Parameters parameters =
+        PortTests::MakePortParameters({{.connectorClass = MEPElem::ConnectorClass::Pipe}});
     MEPPortParamAccessor rows(parameters);
     const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition,
                                             "GetConnectorClass (index) == ConnectorClass::Duct", 2);

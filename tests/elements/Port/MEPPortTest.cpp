@@ -20,7 +20,8 @@ namespace Name = MEPElem::PortParameter;
 
 namespace {
 
-double Cell(const MEPElem::MEPElement& element, int row, int column, const char* array = Name::NumConnectionData) {
+double Cell(const MEPElem::MEPElement& element, int row, int column,
+            const char* array = Name::NumConnectionData) {
     return AddParWrapper::GetDoubleArrayOneValue(element.GetAddPar(), array, row, column);
 }
 
@@ -48,9 +49,9 @@ Ends FacingDucts(const Vector& widthOfB, double w, double h) {
 }  // namespace
 
 TEST(MEPPortTest, AnElementGetsOnePortOfTheRowsClassWithADefaultCrossSection) {
-    const auto element = MakeElementWithPorts({{.connectorClass = MEPElem::ConnectorClass::Duct},
-                                               {.connectorClass = MEPElem::ConnectorClass::Pipe,
-                                                .connectionType = PortTests::PlainPipe}});
+    const auto element = MakeElementWithPorts(
+        {{.connectorClass = MEPElem::ConnectorClass::Duct},
+         {.connectorClass = MEPElem::ConnectorClass::Pipe, .connectionType = PortTests::PlainPipe}});
     ASSERT_EQ(element->GetPortCount(), 2u);
     const ODB::Ref<MEPPort> duct = element->GetPort(0);
     const ODB::Ref<MEPPort> pipe = element->GetPort(1);
@@ -220,7 +221,8 @@ TEST(MEPPortTest, TheDomainSystemShapeAndConnectionTypeMustAgreeWhateverTheFlags
             EXPECT_FALSE(ends.a->IsConnectable(ends.b, flag, flag, flag));
         }
     };
-    differing("system", [](const ODB::Ref<MEPPort>& port) { port->SetMEPSystem(ADB::CreateAttributeIndex(4)); });
+    differing("system",
+              [](const ODB::Ref<MEPPort>& port) { port->SetMEPSystem(ADB::CreateAttributeIndex(4)); });
     differing("shape", [](const ODB::Ref<MEPPort>& port) { port->SetShape(ConnectorShape::Oval); });
     differing("connection type", [](const ODB::Ref<MEPPort>& port) {
         port->SetConnectionType(*MEPElem::ConnectionType::Find(QZ::Guid(PortTests::PlainDuct)));
@@ -253,7 +255,8 @@ TEST(MEPPortTest, ARowThatSaysConnectedWithoutAPartnerNeedsAnUpdateThatClearsIt)
 
     KPS::Parameters updated = element->GetAddPar();
     port->UpdateDerivedDataInSymb(updated);
-    EXPECT_EQ(AddParWrapper::GetDoubleArrayOneValue(updated, Name::NumConnectionData, 1, Column::Connected), 0.0);
+    EXPECT_EQ(AddParWrapper::GetDoubleArrayOneValue(updated, Name::NumConnectionData, 1, Column::Connected),
+              0.0);
 }
 
 TEST(MEPPortTest, AConnectedPortIsUpToDateOnceItsRowHoldsThePartnersCopy) {
@@ -274,7 +277,8 @@ TEST(MEPPortTest, AConnectedPortIsUpToDateOnceItsRowHoldsThePartnersCopy) {
 }
 
 TEST(MEPPortTest, AConnectionIsRepeatedAmongTheCopiesInAnIdSpace) {
-    EXPECT_EQ(MEPElem::CreatePortForConnectorClass(MEPElem::ConnectorClass::Duct)->ConnectInIdSpace(nullptr), -50);
+    EXPECT_EQ(MEPElem::CreatePortForConnectorClass(MEPElem::ConnectorClass::Duct)->ConnectInIdSpace(nullptr),
+              -50);
 
     Ends ends = FacingDucts({0, 1, 0}, 0.8, 0.5);
     ODB::IdSpace source;

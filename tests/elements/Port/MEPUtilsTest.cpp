@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <array>
 
+#include <gtest/gtest.h>
+
 #include "MEPUtils.hpp"
-#include "PortTestElement.hpp"
 #include "Port/MEPPort.hpp"
+#include "PortTestElement.hpp"
 #include "VectorUtilities.hpp"
 #include "elements/MEPElement/TestMEPSettings.hpp"
 
@@ -29,9 +29,10 @@ TEST(MEPUtilsTest, EveryKindOfSettingsNeedsThePortParameters) {
 }
 
 TEST(MEPUtilsTest, AFreePortIsFoundByCoordinateAndDomain) {
-    const auto element = MakeElementWithPorts(
-        {{.position = {1, 0, 0}}, {.position = {2, 0, 5}}, {.connectorClass = MEPElem::ConnectorClass::Pipe,
-                                                             .position = {3, 0, 0}}});
+    const auto element =
+        MakeElementWithPorts({{.position = {1, 0, 0}},
+                              {.position = {2, 0, 5}},
+                              {.connectorClass = MEPElem::ConnectorClass::Pipe, .position = {3, 0, 0}}});
     const auto other = MakeElementWithPorts({{.position = {1, 0, 0}, .direction = {-1, 0, 0}}});
     MEPElem::MEPPort::Connect(element->GetPort(0), other->GetPort(0));
     ASSERT_TRUE(element->GetPort(0)->IsConnected());
@@ -46,13 +47,22 @@ TEST(MEPUtilsTest, AFreePortIsFoundByCoordinateAndDomain) {
     const Case cases[] = {
         {"free duct port in space", {2, 0, 5}, false, 1u, {}},
         {"free duct port in plan, whatever the height", {2, 0, 0}, true, 1u, {}},
-        {"no port at the height in space", {2, 0, 0}, false, std::nullopt, MEPPortFindingError::NoPortAtPosition},
-        {"only a connected port there", {1, 0, 0}, false, std::nullopt, MEPPortFindingError::AllPortsConnected},
+        {"no port at the height in space",
+         {2, 0, 0},
+         false,
+         std::nullopt,
+         MEPPortFindingError::NoPortAtPosition},
+        {"only a connected port there",
+         {1, 0, 0},
+         false,
+         std::nullopt,
+         MEPPortFindingError::AllPortsConnected},
         {"only a pipe port there", {3, 0, 0}, false, std::nullopt, MEPPortFindingError::NoPortOfDomain},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto found = MEPUtils::GetNotConnectedPortByCoord(element, c.coordinate, c.inPlan, XQAttr::MEPDomain::Duct);
+        const auto found =
+            MEPUtils::GetNotConnectedPortByCoord(element, c.coordinate, c.inPlan, XQAttr::MEPDomain::Duct);
         if (c.port.has_value()) {
             ASSERT_TRUE(found.IsOk());
             EXPECT_EQ(found.Unwrap(), element->GetPort(*c.port));

@@ -17,11 +17,13 @@ public:
 
     ODB::Ref<XQElem::LibPartReference> GetLibPartReference(
         const ODB::Ref<EDB::GeneralElem>& element) const override {
-        return MEPElem::MEPElement::GetLibPartAssociation().GetRight(ODB::DynamicCast<MEPElem::MEPElement>(element));
+        return MEPElem::MEPElement::GetLibPartAssociation().GetRight(
+            ODB::DynamicCast<MEPElem::MEPElement>(element));
     }
     ODB::ConstRef<XQElem::LibPartReference> GetLibPartReference(
         const ODB::ConstRef<EDB::GeneralElem>& element) const override {
-        return MEPElem::MEPElement::GetLibPartAssociation().GetRight(ODB::DynamicCast<MEPElem::MEPElement>(element));
+        return MEPElem::MEPElement::GetLibPartAssociation().GetRight(
+            ODB::DynamicCast<MEPElem::MEPElement>(element));
     }
 
     // The test element draws with default attributes and keeps its placement in the base element.
@@ -53,11 +55,12 @@ public:
 
 }  // namespace
 
-ODB::DynamicClass PortTestElement::dynamicClass(
-    "PortTests::PortTestElement",
-    {QZ::Guid("{7C1E5A20-94B3-4D7E-A0C2-3F6B81D9E514}"), &MEPElem::MEPElement::dynamicClass,
-     QZ::Constructor{&PortTestElement::ConstructorFunction},
-     MEPElem::RegisterEmptyClassHistory() + MEPElem::MEPElement::dynamicClass});
+ODB::DynamicClass PortTestElement::dynamicClass("PortTests::PortTestElement",
+                                                {QZ::Guid("{7C1E5A20-94B3-4D7E-A0C2-3F6B81D9E514}"),
+                                                 &MEPElem::MEPElement::dynamicClass,
+                                                 QZ::Constructor{&PortTestElement::ConstructorFunction},
+                                                 MEPElem::RegisterEmptyClassHistory() +
+                                                     MEPElem::MEPElement::dynamicClass});
 
 namespace {
 const PortTestElementLibPartExtension libPartExtension(&PortTestElement::dynamicClass);
@@ -90,14 +93,17 @@ KPS::Parameters MakePortParameters(const QZ::Array<TestPortRow>& rows) {
     AddParWrapper::SetVectorInMatrix(parameters, Name::Position, 3, 1, {0.0, 1.0, 0.0});
     for (Int32 row = 1; row <= count; ++row) {
         const TestPortRow& port = rows[static_cast<std::size_t>(row - 1)];
-        AddParWrapper::SetVectorInMatrix(parameters, Name::NumConnectionData, row, Column::Position, port.position);
+        AddParWrapper::SetVectorInMatrix(parameters, Name::NumConnectionData, row, Column::Position,
+                                         port.position);
         AddParWrapper::SetVectorInMatrix(parameters, Name::NumConnectionData, row, Column::DirectionVector,
                                          port.direction);
-        AddParWrapper::SetVectorInMatrix(parameters, Name::NumConnectionData, row, Column::WidthVector, port.width);
-        AddParWrapper::SetDoubleArrayOneValue(parameters, Name::NumConnectionData, row, Column::ConnectorClass,
+        AddParWrapper::SetVectorInMatrix(parameters, Name::NumConnectionData, row, Column::WidthVector,
+                                         port.width);
+        AddParWrapper::SetDoubleArrayOneValue(parameters, Name::NumConnectionData, row,
+                                              Column::ConnectorClass,
                                               static_cast<double>(port.connectorClass));
-        AddParWrapper::SetStringArrayOneValue(parameters, Name::StrConnectionData, row, Column::ConnectionType,
-                                              port.connectionType);
+        AddParWrapper::SetStringArrayOneValue(parameters, Name::StrConnectionData, row,
+                                              Column::ConnectionType, port.connectionType);
         AddParWrapper::SetStringArrayOneValue(parameters, Name::StrConnectionData, row, Column::MEPSystem,
                                               port.mepSystem);
     }

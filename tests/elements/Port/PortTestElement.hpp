@@ -43,7 +43,8 @@ inline constexpr const char* PlainPipe = "{B58525F9-A8D8-454D-A768-BF66DE95BC32}
 inline constexpr const char* PlainCableCarrier = "{81BB1508-D83E-4135-B070-0A5A77E5D5B3}";
 
 /// A library part's port parameters with the rows: "MEP_NumberConnections", "MEP_Position" (3 x 3, the
-/// identity frame at the origin), the two numeric connection arrays (rows x 26) and the text array (rows x 4).
+/// identity frame at the origin), the two numeric connection arrays (rows x 26) and the text array (rows x
+/// 4).
 KPS::Parameters MakePortParameters(const QZ::Array<TestPortRow>& rows);
 
 /// A new element with those parameters and one port per row.
