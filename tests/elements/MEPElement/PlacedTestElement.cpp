@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Connector/ConnectionType.hpp"
 #include "Port/MEPPortParameters.hpp"
 
 namespace Testing {
@@ -35,6 +36,8 @@ KPS::Parameters PartParameters(const QZ::Array<PartPortRow>& rows) {
         setVector(Column::WidthVector, port.width);
         parameters.ModifyNumArrayVal(numbers, row, Column::ConnectorClass,
                                      static_cast<double>(port.connectorClass));
+        parameters.ModifyUStrArrayVal(texts, row, Column::ConnectionType,
+                                      MEPElem::ConnectionType::GetAvailableConnectionTypes().front().GetGuid().ToUniString());
         parameters.ModifyUStrArrayVal(texts, row, Column::MEPSystem, QZ::UniString(std::to_string(port.mepSystem)));
     }
     return parameters;
