@@ -28,7 +28,7 @@ void ExpectNear(const Vector& actual, const Vector& expected) {
 }
 
 /// Stories 0, 1 and 2, 2.5 m high each from level 0.
-class PlacementTest : public testing::Test {
+class MEPElementPlacementTest : public testing::Test {
 protected:
     static constexpr double StoryHeight = 2.5;
 
@@ -46,7 +46,7 @@ protected:
     ODB::Ref<EDB::FloorStructure> stories = ODB::New<EDB::FloorStructure>();
 };
 
-TEST_F(PlacementTest, TheLibraryPartFrameIsMirroredInXThenTurnedAboutTheVertical) {
+TEST_F(MEPElementPlacementTest, TheLibraryPartFrameIsMirroredInXThenTurnedAboutTheVertical) {
     const struct {
         const char* name;
         bool reflected;
@@ -69,7 +69,7 @@ TEST_F(PlacementTest, TheLibraryPartFrameIsMirroredInXThenTurnedAboutTheVertical
     }
 }
 
-TEST_F(PlacementTest, PointsAndVectorsComeBackFromTheModel) {
+TEST_F(MEPElementPlacementTest, PointsAndVectorsComeBackFromTheModel) {
     const ODB::Ref<PlacedTestElement> element = MakeElement();
     PutOnStory(element, 1);
     element->SetPosition({4.0, -2.0, 3.5});
@@ -92,7 +92,7 @@ TEST_F(PlacementTest, PointsAndVectorsComeBackFromTheModel) {
     }
 }
 
-TEST_F(PlacementTest, LevelsAreAbsoluteAndKeptAboveTheHomeStory) {
+TEST_F(MEPElementPlacementTest, LevelsAreAbsoluteAndKeptAboveTheHomeStory) {
     const ODB::Ref<PlacedTestElement> element = MakeElement();
     PutOnStory(element, 1);
 
@@ -110,7 +110,7 @@ TEST_F(PlacementTest, LevelsAreAbsoluteAndKeptAboveTheHomeStory) {
     ExpectNear(element->GetPosition(), {-1.0, 0.5, 2.0});
 }
 
-TEST_F(PlacementTest, AnElementWithoutHomeStoryMeasuresItsLevelFromZero) {
+TEST_F(MEPElementPlacementTest, AnElementWithoutHomeStoryMeasuresItsLevelFromZero) {
     const ODB::Ref<PlacedTestElement> element = MakeElement();
     element->SetRelativeLevel(0.7);
 
@@ -123,7 +123,7 @@ TEST_F(PlacementTest, AnElementWithoutHomeStoryMeasuresItsLevelFromZero) {
     EXPECT_DOUBLE_EQ(element->GetRelativeLevel(), 1.25);
 }
 
-TEST_F(PlacementTest, ASubElementMeasuresFromTheStoryOfItsMainElement) {
+TEST_F(MEPElementPlacementTest, ASubElementMeasuresFromTheStoryOfItsMainElement) {
     const ODB::Ref<PlacedTestElement> main = MakeElement();
     PutOnStory(main, 2);
     const ODB::Ref<PlacedTestElement> part = MakeElement();
@@ -138,7 +138,7 @@ TEST_F(PlacementTest, ASubElementMeasuresFromTheStoryOfItsMainElement) {
     EXPECT_DOUBLE_EQ(part->GetRelativeLevel(), 1.0) << "a default sub-element keeps its level";
 }
 
-TEST_F(PlacementTest, SmallOffsetsMoveOnlyWhenForced) {
+TEST_F(MEPElementPlacementTest, SmallOffsetsMoveOnlyWhenForced) {
     const struct {
         const char* name;
         void (*offset)(PlacedTestElement&, bool);
@@ -165,7 +165,7 @@ TEST_F(PlacementTest, SmallOffsetsMoveOnlyWhenForced) {
     ExpectNear(element->GetPosition(), {0.5, 0.0, 3.5});
 }
 
-TEST_F(PlacementTest, TheInnerRotationIsKeptInTheLibraryPartFrame) {
+TEST_F(MEPElementPlacementTest, TheInnerRotationIsKeptInTheLibraryPartFrame) {
     const ODB::Ref<PlacedTestElement> element = MakeElement();
     element->SetBaseRotation(Pi / 2);
 
@@ -202,7 +202,7 @@ Geometry::Matrix34 TurnAbout(const Vector& centre, double angle) {
     return {turn, centre - turn * centre};
 }
 
-TEST_F(PlacementTest, MovingTurningAndMirroringCarryThePortsAlong) {
+TEST_F(MEPElementPlacementTest, MovingTurningAndMirroringCarryThePortsAlong) {
     const Geometry::Matrix33 mirrorInY(Geometry::Matrix33::Rows{{{1, 0, 0}, {0, -1, 0}, {0, 0, 1}}});
     const Geometry::Matrix33 mirrorInX(Geometry::Matrix33::Rows{{{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}}});
     const struct {
@@ -247,7 +247,7 @@ TEST_F(PlacementTest, MovingTurningAndMirroringCarryThePortsAlong) {
     }
 }
 
-TEST_F(PlacementTest, AnIdentityOrSingularTransformationLeavesThePlacement) {
+TEST_F(MEPElementPlacementTest, AnIdentityOrSingularTransformationLeavesThePlacement) {
     const Geometry::Matrix34 move(Geometry::Matrix33(), {2.0, 2.0, 2.0});
     const Geometry::Matrix33 flatten(Geometry::Matrix33::Rows{{{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}});
     const struct {
@@ -271,7 +271,7 @@ TEST_F(PlacementTest, AnIdentityOrSingularTransformationLeavesThePlacement) {
     }
 }
 
-TEST_F(PlacementTest, TheFrameTransformsRefuseANullElement) {
+TEST_F(MEPElementPlacementTest, TheFrameTransformsRefuseANullElement) {
     const Testing::ExpectedReports expected(QZ::Report::Kind::Precondition, "element != nullptr");
     Vector vector{1.0, 2.0, 3.0};
     MEPUtils::TransformLibVectorToGlobal(nullptr, vector);
