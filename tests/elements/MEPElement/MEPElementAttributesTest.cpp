@@ -143,8 +143,8 @@ TEST(MEPElementAttributesTest, AFlatSectionThatIsTiltedMakesTheElementInvalid) {
     };
     for (const auto& [name, shape, width, valid] : cases) {
         SCOPED_TRACE(name);
-        const ODB::Ref<PlacedTestElement> element = MakeElement(
-            PartParameters({{}, {.position = {1.0, 0.0, 0.0}, .direction = {1.0, 0.0, 0.0}, .width = width}}));
+        const ODB::Ref<PlacedTestElement> element = MakeElement(PartParameters(
+            {{}, {.position = {1.0, 0.0, 0.0}, .direction = {1.0, 0.0, 0.0}, .width = width}}));
         element->GetPort(1)->SetShape(shape);
         EXPECT_EQ(element->IsValid(), valid);
     }
@@ -167,9 +167,21 @@ TEST(MEPElementAttributesTest, RouteUpdatingKeepsElementsWithTheSameFrameAndPort
         bool equal;
     } cases[] = {
         {"unchanged", [](PlacedTestElement&) {}, true},
-        {"inner position 1e-13 off", [](PlacedTestElement& e) { e.SetInnerPosition({1e-13, 0.0, 0.0}); }, true},
-        {"inner position 1e-11 off", [](PlacedTestElement& e) { e.SetInnerPosition({1e-11, 0.0, 0.0}); }, false},
-        {"turned", [](PlacedTestElement& e) { e.SetInnerRotation({0.0, 1.0, 0.0}, {-1.0, 0.0, 0.0}); }, false},
+        {"inner position 1e-13 off",
+         [](PlacedTestElement& e) {
+             e.SetInnerPosition({1e-13, 0.0, 0.0});
+         },
+         true},
+        {"inner position 1e-11 off",
+         [](PlacedTestElement& e) {
+             e.SetInnerPosition({1e-11, 0.0, 0.0});
+         },
+         false},
+        {"turned",
+         [](PlacedTestElement& e) {
+             e.SetInnerRotation({0.0, 1.0, 0.0}, {-1.0, 0.0, 0.0});
+         },
+         false},
         {"other MEP system", [](PlacedTestElement& e) { e.GetPort(1)->SetMEPSystem(Index(3)); }, false},
     };
     for (const auto& [name, change, equal] : cases) {

@@ -144,9 +144,15 @@ TEST_F(MEPElementPlacementTest, SmallOffsetsMoveOnlyWhenForced) {
         void (*offset)(PlacedTestElement&, bool);
         Vector moved;
     } cases[] = {
-        {"3D", [](PlacedTestElement& e, bool force) { e.OffsetPosition({0.0, 0.0, 0.000005}, force); },
+        {"3D",
+         [](PlacedTestElement& e, bool force) {
+             e.OffsetPosition({0.0, 0.0, 0.000005}, force);
+         },
          {1.0, 1.0, 0.000005}},
-        {"plan", [](PlacedTestElement& e, bool force) { e.OffsetPosition2D({0.000004, -0.000003}, force); },
+        {"plan",
+         [](PlacedTestElement& e, bool force) {
+             e.OffsetPosition2D({0.000004, -0.000003}, force);
+         },
          {1.000004, 0.999997, 0.0}},
     };
     for (const auto& [name, offset, moved] : cases) {
@@ -213,8 +219,8 @@ TEST_F(MEPElementPlacementTest, MovingTurningAndMirroringCarryThePortsAlong) {
         {"turn about a point", TurnAbout({1.0, 2.0, 0.0}, 0.7)},
         {"mirror in the x axis", {mirrorInY, {0.0, 0.0, 0.0}}},
         {"mirror across x = 4, lowered", {mirrorInX, {8.0, 0.0, -1.0}}},
-        {"mirror and turn", {Geometry::Matrix33::RotationMatrix(MEPElem::VerticalAxis, 2.0) * mirrorInY,
-                             {0.3, 0.1, 0.0}}},
+        {"mirror and turn",
+         {Geometry::Matrix33::RotationMatrix(MEPElem::VerticalAxis, 2.0) * mirrorInY, {0.3, 0.1, 0.0}}},
     };
     const KPS::Parameters part = PartParameters({
         {.position = {0.4, 0.0, 0.1}, .direction = {1.0, 0.0, 0.0}, .width = {0.0, 1.0, 0.0}},

@@ -43,7 +43,8 @@ protected:
         std::vector<Int16> shown;
         const ODB::ConstRef<EDB::FloorStructure> structure = stories;
         for (Int16 story = 0; story <= 4; ++story) {
-            const EDB::StoryWithRange range = structure->GetStoryWithRange(story).value_or(EDB::StoryWithRange());
+            const EDB::StoryWithRange range =
+                structure->GetStoryWithRange(story).value_or(EDB::StoryWithRange());
             if (extension->IsShownOnStory(range, element, nullptr, [&] { return structure; })) {
                 shown.push_back(story);
             }

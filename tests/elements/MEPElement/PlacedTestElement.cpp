@@ -7,11 +7,12 @@
 
 namespace Testing {
 
-ODB::DynamicClass PlacedTestElement::dynamicClass(
-    "Testing::PlacedTestElement",
-    {QZ::Guid("{6D2B8E41-93F7-4C05-A1E8-5B7C3F9D0A26}"), MEPElem::MEPElement::GetDynamicClassStatic(),
-     QZ::Constructor{&QZ::Construct<PlacedTestElement>},
-     ODB::ClassHistory() + *MEPElem::MEPElement::GetDynamicClassStatic()});
+ODB::DynamicClass PlacedTestElement::dynamicClass("Testing::PlacedTestElement",
+                                                  {QZ::Guid("{6D2B8E41-93F7-4C05-A1E8-5B7C3F9D0A26}"),
+                                                   MEPElem::MEPElement::GetDynamicClassStatic(),
+                                                   QZ::Constructor{&QZ::Construct<PlacedTestElement>},
+                                                   ODB::ClassHistory() +
+                                                       *MEPElem::MEPElement::GetDynamicClassStatic()});
 
 PlacedTestElement::PlacedTestElement() : MEPElem::MEPElement(&dynamicClass) {}
 
@@ -36,9 +37,11 @@ KPS::Parameters PartParameters(const QZ::Array<PartPortRow>& rows) {
         setVector(Column::WidthVector, port.width);
         parameters.ModifyNumArrayVal(numbers, row, Column::ConnectorClass,
                                      static_cast<double>(port.connectorClass));
-        parameters.ModifyUStrArrayVal(texts, row, Column::ConnectionType,
-                                      MEPElem::ConnectionType::GetAvailableConnectionTypes().front().GetGuid().ToUniString());
-        parameters.ModifyUStrArrayVal(texts, row, Column::MEPSystem, QZ::UniString(std::to_string(port.mepSystem)));
+        parameters.ModifyUStrArrayVal(
+            texts, row, Column::ConnectionType,
+            MEPElem::ConnectionType::GetAvailableConnectionTypes().front().GetGuid().ToUniString());
+        parameters.ModifyUStrArrayVal(texts, row, Column::MEPSystem,
+                                      QZ::UniString(std::to_string(port.mepSystem)));
     }
     return parameters;
 }
