@@ -133,12 +133,12 @@ MEPElementConstructionParameters& MEPElementConstructionParameters::operator=(
 MEPElementConstructionParameters& MEPElementConstructionParameters::operator=(
     MEPElementConstructionParameters&& other) noexcept {
     if (this != &other) {
-        ModelElementConstructionParameters::operator=(std::move(other));
         position = other.position;
         clickedPort = std::exchange(other.clickedPort, std::nullopt);
         clickedNode = std::exchange(other.clickedNode, std::nullopt);
         directionVector = std::exchange(other.directionVector, std::nullopt);
         widthVector = std::exchange(other.widthVector, std::nullopt);
+        ModelElementConstructionParameters::operator=(std::move(other));
     }
     return *this;
 }

@@ -130,7 +130,13 @@ TEST_F(ConstructionParametersTest, AFailedReadAnswersTheErrorAndChangesNothing) 
     const QZ::Array<UInt8> bytes = Written(written);
     QZ::Array<UInt8> otherVersion = bytes;
     otherVersion[0] = 2;
-    const QZ::Array<UInt8> cut(bytes.begin(), bytes.end() - 10);
+    // A record whose direction vector ends after two coordinates.
+    QZ::Array<UInt8> cutBody;
+    AppendDoubles(cutBody, {1.0, 2.0, 3.0});
+    cutBody.push_back(0);
+    cutBody.push_back(1);
+    AppendDoubles(cutBody, {0.0, 1.0});
+    const QZ::Array<UInt8> cut = Record(1, cutBody);
 
     struct Case {
         const char* name;
@@ -140,7 +146,7 @@ TEST_F(ConstructionParametersTest, AFailedReadAnswersTheErrorAndChangesNothing) 
     };
     const Case cases[] = {
         {"another main version", otherVersion, QZ::ErrorCode::BadParameter, "Unsupported object version"},
-        {"cut short", cut, QZ::ErrorCode::ReadFailed, "ReadVector (ic, widthVector)"},
+        {"cut short", cut, QZ::ErrorCode::ReadFailed, "ReadVector (ic, directionVector)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
