@@ -1,5 +1,7 @@
 #include "Tools/ElementTools.hpp"
 
+#include "ElementDatabase/Floor.hpp"
+#include "ElementDatabase/FloorStructure.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "MEPElement/MEPElementConstructionParameters.hpp"
 #include "Port/MEPPort.hpp"
@@ -35,6 +37,15 @@ ODB::Ref<MEPElem::MEPElement> CreateElement(const ODB::Ref<MEPElem::MEPElement>&
         return {};
     }
     MEPElem::MEPElement::ConnectNewLibPart(element);
+    // The element goes onto its home story first, so that the absolute level it is given can be kept
+    // relative to that story.
+    if (project != nullptr) {
+        const ODB::Ref<EDB::Floor> home =
+            project->GetFloorStructure()->GetFloorRefFromNumber(settings.GetHomeStory());
+        if (!home.IsNull()) {
+            EDB::Floor::ConnectElementToHome(home, element);
+        }
+    }
     if (element->FillWithDefaults(settings, XQUtil::FieldMask::Full(settings.GetClassInfo())) != 0) {
         return {};
     }

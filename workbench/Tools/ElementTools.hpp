@@ -27,8 +27,9 @@ QZ::ErrorCode SetUpToolSettings(MEPElem::MEPElementDefault& settings, StockPart 
                                 const LM::LibrarySet& set);
 
 /// Makes a new element from the settings as a creation function does: links a new library-part reference,
-/// fills the element with a full mask, applies the construction parameters and adds the element to the
-/// project. Null, and nothing added, when filling fails.
+/// puts the element on the project's story of the settings' home story, fills it with a full mask, applies
+/// the construction parameters and adds it to the project. Without a project the element stays in none.
+/// Null, and nothing added, when filling fails.
 ODB::Ref<MEPElem::MEPElement> CreateElement(const ODB::Ref<MEPElem::MEPElement>& element,
                                             const MEPElem::MEPElementDefault& settings,
                                             const MEPElem::MEPElementConstructionParameters& parameters,

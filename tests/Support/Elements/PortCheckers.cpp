@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "AddParWrapper.hpp"
+#include "Port/MEPPort.hpp"
 #include "Port/MEPPortParameters.hpp"
 
 namespace Testing {
@@ -39,6 +40,13 @@ PortPose RowPose(const KPS::ParameterGetter& parameters, int row) {
     MEPElem::AddParWrapper::GetVectorFromMatrix(parameters, array, row, Column::DirectionVector,
                                                 pose.direction);
     MEPElem::AddParWrapper::GetVectorFromMatrix(parameters, array, row, Column::WidthVector, pose.width);
+    return pose;
+}
+
+PortPose PoseOf(const ODB::ConstRef<MEPElem::MEPPort>& port) {
+    PortPose pose;
+    pose.position = port->GetPosition();
+    port->GetDirection(pose.direction, pose.width);
     return pose;
 }
 

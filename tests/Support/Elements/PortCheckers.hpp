@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "Geometry/Vector3.hpp"
+#include "ObjectDatabase/Ref.hpp"
 #include "PartRuntime/ParameterGetter.hpp"
+
+namespace MEPElem {
+class MEPPort;
+}
 
 namespace Testing {
 
@@ -27,6 +32,9 @@ std::string Describe(const PortPose& pose);
 
 /// The pose that a row of "MEP_NumConnectionData" holds, in the library part's frame.
 PortPose RowPose(const KPS::ParameterGetter& parameters, int row);
+
+/// The pose of a port in the model: where its element's placement puts its row.
+PortPose PoseOf(const ODB::ConstRef<MEPElem::MEPPort>& port);
 
 /// Each component within the tolerance.
 testing::AssertionResult VectorsNear(const Geometry::Vector3<double>& actual,
