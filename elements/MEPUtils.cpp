@@ -8,7 +8,8 @@
 
 namespace MEPUtils {
 
-int CheckMEPElemKPSParameters(const MEPElem::MEPElementDefault& /*defaults*/, const KPS::Parameters& parameters) {
+int CheckMEPElemKPSParameters(const MEPElem::MEPElementDefault& /*defaults*/,
+                              const KPS::Parameters& parameters) {
     // The settings of segments, bends, junctions, transitions and tees add their own names to these.
     constexpr const char* requiredOfEveryKind[] = {MEPElem::PortParameter::NumberConnections,
                                                    MEPElem::PortParameter::Position,

@@ -40,8 +40,8 @@ bool CableCarrierConnector::TestPortType() const {
     return GetConnectorClass() == ConnectorClass::CableCarrier;
 }
 
-bool CableCarrierConnector::IsConnectable(const ODB::ConstRef<MEPPort>& other, bool swapped, bool checkDirections,
-                                          bool checkPosition) const {
+bool CableCarrierConnector::IsConnectable(const ODB::ConstRef<MEPPort>& other, bool swapped,
+                                          bool checkDirections, bool checkPosition) const {
     return ODB::IsType<CableCarrierConnector>(other) &&
            MEPPort::IsConnectable(other, swapped, checkDirections, checkPosition);
 }
@@ -54,8 +54,8 @@ bool CableCarrierConnector::RowDiffersFromCrossSection() const {
     const KPS::Parameters& parameters = element->GetAddPar();
     const char* array = PortParameter::NumConnectionData;
     const int row = GetRow();
-    return std::abs(AddParWrapper::GetDoubleArrayOneValue(parameters, array, row, PortColumn::Width) - GetWidth()) >
-               SizeTolerance ||
+    return std::abs(AddParWrapper::GetDoubleArrayOneValue(parameters, array, row, PortColumn::Width) -
+                    GetWidth()) > SizeTolerance ||
            std::abs(AddParWrapper::GetDoubleArrayOneValue(parameters, array, row, PortColumn::Height) -
                     GetHeight()) > SizeTolerance;
 }

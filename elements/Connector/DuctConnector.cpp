@@ -61,8 +61,8 @@ bool DuctConnector::RowDiffersFromCrossSection() const {
     const KPS::Parameters& parameters = element->GetAddPar();
     const char* array = PortParameter::NumConnectionData;
     const int row = GetRow();
-    return std::abs(AddParWrapper::GetDoubleArrayOneValue(parameters, array, row, PortColumn::Width) - GetWidth()) >
-               SizeTolerance ||
+    return std::abs(AddParWrapper::GetDoubleArrayOneValue(parameters, array, row, PortColumn::Width) -
+                    GetWidth()) > SizeTolerance ||
            std::abs(AddParWrapper::GetDoubleArrayOneValue(parameters, array, row, PortColumn::Height) -
                     GetHeight()) > SizeTolerance ||
            AddParWrapper::GetIntArrayOneValue(parameters, array, row, PortColumn::Shape) !=
@@ -83,7 +83,8 @@ void DuctConnector::UpdateDerivedDataInSymb(KPS::Parameters& parameters) const {
     const int row = GetRow();
     AddParWrapper::SetDoubleArrayOneValue(parameters, array, row, PortColumn::Width, GetWidth());
     AddParWrapper::SetDoubleArrayOneValue(parameters, array, row, PortColumn::Height, GetHeight());
-    AddParWrapper::SetIntArrayOneValue(parameters, array, row, PortColumn::Shape, static_cast<int>(GetShape()));
+    AddParWrapper::SetIntArrayOneValue(parameters, array, row, PortColumn::Shape,
+                                       static_cast<int>(GetShape()));
 }
 
 double DuctConnector::GetConnectorHeight() const {

@@ -15,12 +15,9 @@ constexpr double SizeTolerance = 1e-5;
 /// The sex a partner needs: male and female swap, neutral stays; nothing for a value outside the three.
 QZ::Optional<ConnectionSex> MirroredSex(ConnectionSex sex) {
     switch (sex) {
-        case ConnectionSex::Neutral:
-            return ConnectionSex::Neutral;
-        case ConnectionSex::Male:
-            return ConnectionSex::Female;
-        case ConnectionSex::Female:
-            return ConnectionSex::Male;
+        case ConnectionSex::Neutral: return ConnectionSex::Neutral;
+        case ConnectionSex::Male: return ConnectionSex::Female;
+        case ConnectionSex::Female: return ConnectionSex::Male;
     }
     return std::nullopt;
 }
@@ -86,8 +83,8 @@ bool PipeConnector::RowDiffersFromCrossSection() const {
     if (element.IsNull()) {
         return false;
     }
-    const double stored = AddParWrapper::GetDoubleArrayOneValue(element->GetAddPar(), PortParameter::NumConnectionData,
-                                                                GetRow(), PortColumn::Width);
+    const double stored = AddParWrapper::GetDoubleArrayOneValue(
+        element->GetAddPar(), PortParameter::NumConnectionData, GetRow(), PortColumn::Width);
     return std::abs(stored - GetWidth()) > SizeTolerance;
 }
 
@@ -101,8 +98,8 @@ bool PipeConnector::NeedDerivedDataUpdate() const {
 
 void PipeConnector::UpdateDerivedDataInSymb(KPS::Parameters& parameters) const {
     MEPPort::UpdateDerivedDataInSymb(parameters);
-    AddParWrapper::SetDoubleArrayOneValue(parameters, PortParameter::NumConnectionData, GetRow(), PortColumn::Width,
-                                          GetWidth());
+    AddParWrapper::SetDoubleArrayOneValue(parameters, PortParameter::NumConnectionData, GetRow(),
+                                          PortColumn::Width, GetWidth());
 }
 
 double PipeConnector::GetConnectorDiameter() const {
@@ -150,8 +147,8 @@ ConnectionSex PipeConnector::GetSex() const {
 
 void PipeConnector::SetSex(ConnectionSex sex) {
     WriteOwnerParameters([&](KPS::Parameters& parameters) {
-        AddParWrapper::SetIntArrayOneValue(parameters, PortParameter::NumConnectionData, GetRow(), PortColumn::Sex,
-                                           static_cast<int>(sex));
+        AddParWrapper::SetIntArrayOneValue(parameters, PortParameter::NumConnectionData, GetRow(),
+                                           PortColumn::Sex, static_cast<int>(sex));
         SetAsDirty(parameters, DirtyFlagType::Geometry);
     });
 }

@@ -52,9 +52,12 @@ bool AreParallelWidths(const Geometry::Vector3<double>& w1, const Geometry::Vect
 
 }  // namespace
 
-const QZ::FixArray<const char*, 6> MEPPort::mParams = {
-    PortParameter::NumConnectionData, PortParameter::StrConnectionData, PortParameter::NumConnectedConnectionData,
-    "qz_Connections",                 "MEP_ConInfo",                    "qz_AddConnections"};
+const QZ::FixArray<const char*, 6> MEPPort::mParams = {PortParameter::NumConnectionData,
+                                                       PortParameter::StrConnectionData,
+                                                       PortParameter::NumConnectedConnectionData,
+                                                       "qz_Connections",
+                                                       "MEP_ConInfo",
+                                                       "qz_AddConnections"};
 
 MEPPort::MEPPort(const ODB::DynamicClass* dynamicClass) : JZ::Object(dynamicClass) {}
 MEPPort::MEPPort(const MEPPort& other) = default;
@@ -151,8 +154,8 @@ int MEPPort::ConnectInIdSpace(ODB::IdSpace* idSpace) const {
     if (copy->IsConnected() || partnerCopy->IsConnected()) {
         return static_cast<int>(QZ::ErrorCode::BadParameter);
     }
-    const QZ::ErrorCode linked =
-        IsConnectedAsLeft() ? connectedPort.Connect(copy, partnerCopy) : connectedPort.Connect(partnerCopy, copy);
+    const QZ::ErrorCode linked = IsConnectedAsLeft() ? connectedPort.Connect(copy, partnerCopy)
+                                                     : connectedPort.Connect(partnerCopy, copy);
     return static_cast<int>(linked);
 }
 
@@ -234,7 +237,8 @@ bool MEPPort::IsEqualForRouteUpdater(const ODB::ConstRef<MEPPort>& other) const 
     if ((GetLocalPosition() - other->GetLocalPosition()).GetLengthSqr() >= SquaredRouteUpdaterTolerance) {
         return false;
     }
-    return GetCrossSetionData(ODB::ConstRef<MEPPort>(this))->IsEqualForRouteUpdater(GetCrossSetionData(other));
+    return GetCrossSetionData(ODB::ConstRef<MEPPort>(this))
+        ->IsEqualForRouteUpdater(GetCrossSetionData(other));
 }
 
 // Connectability.
@@ -263,11 +267,12 @@ bool MEPPort::IsConnectable(const ODB::ConstRef<MEPPort>& other, bool swapped, b
         return false;
     }
     if (GetMEPDomain() != other->GetMEPDomain() || GetMEPSystem(false) != other->GetMEPSystem(false) ||
-        GetShape() != other->GetShape() || GetConnectionType().GetGuid() != other->GetConnectionType().GetGuid()) {
+        GetShape() != other->GetShape() ||
+        GetConnectionType().GetGuid() != other->GetConnectionType().GetGuid()) {
         return false;
     }
-    if (checkPosition &&
-        (GetCoincidencePosition() - other->GetCoincidencePosition()).GetLengthSqr() >= SquaredPointTolerance) {
+    if (checkPosition && (GetCoincidencePosition() - other->GetCoincidencePosition()).GetLengthSqr() >=
+                             SquaredPointTolerance) {
         return false;
     }
     if (!checkDirections) {
@@ -354,11 +359,11 @@ bool MEPPort::NeedDerivedDataUpdate() const {
     const MEPPortParamGetter partnerRow(*partner);
     const int row = GetRow();
     const int partnerRowNumber = partner->GetRow();
-    const bool upToDate =
-        partner->GetShape() == ownRow.GetShape(row, true) &&
-        MEPUtils::AreSameSense(partnerRow.GetDirectionVector(partnerRowNumber, false),
-                               ownRow.GetDirectionVector(row, true)) &&
-        MEPUtils::AreSameSense(partnerRow.GetWidthVector(partnerRowNumber, false), ownRow.GetWidthVector(row, true));
+    const bool upToDate = partner->GetShape() == ownRow.GetShape(row, true) &&
+                          MEPUtils::AreSameSense(partnerRow.GetDirectionVector(partnerRowNumber, false),
+                                                 ownRow.GetDirectionVector(row, true)) &&
+                          MEPUtils::AreSameSense(partnerRow.GetWidthVector(partnerRowNumber, false),
+                                                 ownRow.GetWidthVector(row, true));
     return !upToDate;
 }
 
@@ -421,7 +426,8 @@ Geometry::Vector3<double> MEPPort::GetDefaultLocalPosition() const {
     if (std::abs(determinant) <= SingularDeterminant) {
         return p;
     }
-    return Geometry::Vector3<double>{Geometry::Dot(Geometry::Cross(w, n), p), Geometry::Dot(Geometry::Cross(n, d), p),
+    return Geometry::Vector3<double>{Geometry::Dot(Geometry::Cross(w, n), p),
+                                     Geometry::Dot(Geometry::Cross(n, d), p),
                                      Geometry::Dot(Geometry::Cross(d, w), p)} /
            determinant;
 }
@@ -512,17 +518,20 @@ void MEPPort::SetShape(ConnectorShape shape) {
 // Writers of the row.
 
 void MEPPort::SetArrayID(int id) {
-    WriteOwnerParameters([&](KPS::Parameters& parameters) { MEPPortParamAccessor(parameters).SetArrayID(id, GetRow()); });
+    WriteOwnerParameters(
+        [&](KPS::Parameters& parameters) { MEPPortParamAccessor(parameters).SetArrayID(id, GetRow()); });
 }
 
 void MEPPort::SetConnectedFlag(bool connected) {
-    WriteOwnerParameters(
-        [&](KPS::Parameters& parameters) { MEPPortParamAccessor(parameters).SetConnectedFlag(connected, GetRow()); });
+    WriteOwnerParameters([&](KPS::Parameters& parameters) {
+        MEPPortParamAccessor(parameters).SetConnectedFlag(connected, GetRow());
+    });
 }
 
 void MEPPort::SetConnectionType(const ConnectionType& type) {
-    WriteOwnerParameters(
-        [&](KPS::Parameters& parameters) { MEPPortParamAccessor(parameters).SetConnectionType(type, GetRow()); });
+    WriteOwnerParameters([&](KPS::Parameters& parameters) {
+        MEPPortParamAccessor(parameters).SetConnectionType(type, GetRow());
+    });
 }
 
 void MEPPort::SetFlangeSize(double size) {
@@ -552,7 +561,8 @@ void MEPPort::SetMEPSystem(const ADB::AttributeIndex& system) {
     });
 }
 
-void MEPPort::SetDirection(const Geometry::Vector3<double>& direction, const Geometry::Vector3<double>& width) {
+void MEPPort::SetDirection(const Geometry::Vector3<double>& direction,
+                           const Geometry::Vector3<double>& width) {
     Geometry::Vector3<double> localDirection = direction;
     Geometry::Vector3<double> localWidth = width;
     if (const ODB::ConstRef<MEPElement> element = GetMEPElement()) {
@@ -584,8 +594,7 @@ ODB::Ref<MEPPort> CreatePortForConnectorClass(ConnectorClass connectorClass) {
             port = ODB::New<CableCarrierConnector>();
             crossSection = ODB::New<CableCarrierCrossSectionData>();
             break;
-        default:
-            return {};
+        default: return {};
     }
     MEPPort::ConnectCrossSectionToPort(crossSection, port);
     return port;
@@ -596,14 +605,10 @@ ODB::Ref<MEPCrossSectionData> CreateCrossSectionDataForDomain(const ODB::ConstRe
         return {};
     }
     switch (port->GetMEPDomain()) {
-        case XQAttr::MEPDomain::Duct:
-            return ODB::New<DuctCrossSectionData>();
-        case XQAttr::MEPDomain::Pipe:
-            return ODB::New<PipeCrossSectionData>();
-        case XQAttr::MEPDomain::CableCarrier:
-            return ODB::New<CableCarrierCrossSectionData>();
-        default:
-            return {};
+        case XQAttr::MEPDomain::Duct: return ODB::New<DuctCrossSectionData>();
+        case XQAttr::MEPDomain::Pipe: return ODB::New<PipeCrossSectionData>();
+        case XQAttr::MEPDomain::CableCarrier: return ODB::New<CableCarrierCrossSectionData>();
+        default: return {};
     }
 }
 

@@ -17,14 +17,10 @@ constexpr double SizeTolerance = 1e-5;
 /// The order of the shapes at equal size, narrowest first.
 int NarrownessRank(ConnectorShape shape) {
     switch (shape) {
-        case ConnectorShape::Circular:
-            return 6;
-        case ConnectorShape::Oval:
-            return 7;
-        case ConnectorShape::Rectangular:
-            return 8;
-        case ConnectorShape::UShape:
-            return 9;
+        case ConnectorShape::Circular: return 6;
+        case ConnectorShape::Oval: return 7;
+        case ConnectorShape::Rectangular: return 8;
+        case ConnectorShape::UShape: return 9;
     }
     // A shape field only ever holds one of the four; anything else ranks last.
     return std::numeric_limits<int>::max();
@@ -221,8 +217,8 @@ AssociativeCrossSectionData::AssociativeCrossSectionData() : MEPCrossSectionData
 AssociativeCrossSectionData::AssociativeCrossSectionData(const ODB::DynamicClass* dynamicClass)
     : MEPCrossSectionData(dynamicClass) {}
 AssociativeCrossSectionData::AssociativeCrossSectionData(const AssociativeCrossSectionData& other) = default;
-AssociativeCrossSectionData& AssociativeCrossSectionData::operator=(const AssociativeCrossSectionData& other) =
-    default;
+AssociativeCrossSectionData& AssociativeCrossSectionData::operator=(
+    const AssociativeCrossSectionData& other) = default;
 AssociativeCrossSectionData::~AssociativeCrossSectionData() = default;
 
 QZ::Owner<QZ::Object> AssociativeCrossSectionData::ConstructorFunction() {
@@ -293,8 +289,8 @@ QZ::Optional<UInt32> AssociativeCrossSectionData::GetAssociativeDN() const {
     return GetSource()->GetDN();
 }
 
-void AssociativeCrossSectionData::ConnectCrossSection(const ODB::Ref<AssociativeCrossSectionData>& associative,
-                                                      const ODB::Ref<MEPCrossSectionData>& source) {
+void AssociativeCrossSectionData::ConnectCrossSection(
+    const ODB::Ref<AssociativeCrossSectionData>& associative, const ODB::Ref<MEPCrossSectionData>& source) {
     if (!followsSource.GetLeft(associative).IsNull()) {
         followsSource.ReleaseAsRight(associative);
     }
@@ -317,8 +313,10 @@ ODB::RefList<AssociativeCrossSectionData> AssociativeCrossSectionData::GetAssoci
 }
 
 ODB::ConstRefList<AssociativeCrossSectionData>
-AssociativeCrossSectionData::GetAssociatedCrossSectionDataListConst(const ODB::ConstRef<MEPCrossSectionData>& source) {
-    return source.IsNull() ? ODB::ConstRefList<AssociativeCrossSectionData>() : followsSource.GetRights(source);
+AssociativeCrossSectionData::GetAssociatedCrossSectionDataListConst(
+    const ODB::ConstRef<MEPCrossSectionData>& source) {
+    return source.IsNull() ? ODB::ConstRefList<AssociativeCrossSectionData>()
+                           : followsSource.GetRights(source);
 }
 
 bool IsAssociativeCrossSectionData(const ODB::ConstRef<MEPCrossSectionData>& crossSection) {

@@ -68,7 +68,8 @@ Geometry::Vector3<double> MEPPortParamGetter::GetVector(int row, int firstColumn
     Geometry::Vector3<double> vector;
     AddParWrapper::GetVectorFromMatrix_Ptr(getter, NumericArray(connected), row, firstColumn, vector);
     if (!connected && AddParWrapper::IsParamAvailable(getter, PortParameter::XRotationAngle)) {
-        const double angle = AddParWrapper::GetDouble(getter, PortParameter::XRotationAngle) * DegreesToRadians;
+        const double angle =
+            AddParWrapper::GetDouble(getter, PortParameter::XRotationAngle) * DegreesToRadians;
         vector = Geometry::TMRotateVect(vector, XAxis, angle);
     }
     return vector;
@@ -136,14 +137,13 @@ bool MEPPortParamGetter::GetConnectedFlag(int row) const {
 }
 
 ConnectorClass MEPPortParamGetter::GetConnectorClass(int row) const {
-    return static_cast<ConnectorClass>(
-        AddParWrapper::GetIntArrayOneValue_Ptr(getter, PortParameter::NumConnectionData, row,
-                                               PortColumn::ConnectorClass));
+    return static_cast<ConnectorClass>(AddParWrapper::GetIntArrayOneValue_Ptr(
+        getter, PortParameter::NumConnectionData, row, PortColumn::ConnectorClass));
 }
 
 ConnectionSex MEPPortParamGetter::GetSex(int row) const {
-    return static_cast<ConnectionSex>(
-        AddParWrapper::GetIntArrayOneValue_Ptr(getter, PortParameter::NumConnectionData, row, PortColumn::Sex));
+    return static_cast<ConnectionSex>(AddParWrapper::GetIntArrayOneValue_Ptr(
+        getter, PortParameter::NumConnectionData, row, PortColumn::Sex));
 }
 
 ConnectorShape MEPPortParamGetter::GetShape(int row, bool connected) const {
@@ -175,8 +175,8 @@ bool MEPPortParamGetter::IsRepresentative(int row) const {
 }
 
 QZ::Optional<ConnectionType> MEPPortParamGetter::GetConnectionType(int row) const {
-    const QZ::UniString text = AddParWrapper::GetStringArrayOneValue_Ptr(getter, PortParameter::StrConnectionData,
-                                                                         row, PortColumn::ConnectionType);
+    const QZ::UniString text = AddParWrapper::GetStringArrayOneValue_Ptr(
+        getter, PortParameter::StrConnectionData, row, PortColumn::ConnectionType);
     QZ::Optional<ConnectionType> type = ConnectionType::Find(QZ::Guid(std::string_view(text.ToUtf8())));
     if (!type.has_value()) {
         QZ::LogError("InvalidConnectionType - Asked for connection type by invalid index (bad KPS?)");
@@ -215,15 +215,18 @@ MEPPortParamAccessor::MEPPortParamAccessor(KPS::ParameterAccessor& parameters)
 
 bool MEPPortParamAccessor::SetNumberIfDifferent(int row, int column, double value, bool connected) {
     const char* array = NumericArray(connected);
-    if (std::abs(AddParWrapper::GetDoubleArrayOneValue_Ptr(getter, array, row, column) - value) <= ValueTolerance) {
+    if (std::abs(AddParWrapper::GetDoubleArrayOneValue_Ptr(getter, array, row, column) - value) <=
+        ValueTolerance) {
         return false;
     }
     AddParWrapper::SetDoubleArrayOneValue(accessor, array, row, column, value);
     return true;
 }
 
-void MEPPortParamAccessor::SetDirectionVector(const Geometry::Vector3<double>& vector, bool connected, int row) {
-    AddParWrapper::SetVectorInMatrix(accessor, NumericArray(connected), row, PortColumn::DirectionVector, vector);
+void MEPPortParamAccessor::SetDirectionVector(const Geometry::Vector3<double>& vector, bool connected,
+                                              int row) {
+    AddParWrapper::SetVectorInMatrix(accessor, NumericArray(connected), row, PortColumn::DirectionVector,
+                                     vector);
     SetAsDirty(row, DirtyFlagType::Geometry);
 }
 
@@ -257,14 +260,14 @@ void MEPPortParamAccessor::SetFlangeSize(double size, int row) {
     if (std::abs(GetFlangeSize(row) - size) <= ValueTolerance) {
         return;
     }
-    AddParWrapper::SetDoubleArrayOneValue(accessor, PortParameter::NumConnectionData, row, PortColumn::ConnectorSize,
-                                          size);
+    AddParWrapper::SetDoubleArrayOneValue(accessor, PortParameter::NumConnectionData, row,
+                                          PortColumn::ConnectorSize, size);
     SetAsDirty(row, DirtyFlagType::Geometry);
 }
 
 void MEPPortParamAccessor::SetConnectedFlag(bool connected, int row) {
-    AddParWrapper::SetDoubleArrayOneValue(accessor, PortParameter::NumConnectionData, row, PortColumn::Connected,
-                                          connected ? 1.0 : 0.0);
+    AddParWrapper::SetDoubleArrayOneValue(accessor, PortParameter::NumConnectionData, row,
+                                          PortColumn::Connected, connected ? 1.0 : 0.0);
 }
 
 void MEPPortParamAccessor::SetShape(unsigned int row, ConnectorShape shape, bool connected) {
@@ -295,7 +298,8 @@ void MEPPortParamAccessor::SetArrayID(int id, int row) {
     if (GetArrayID(row) == id) {
         return;
     }
-    AddParWrapper::SetIntArrayOneValue(accessor, PortParameter::NumConnectionData, row, PortColumn::ArrayID, id);
+    AddParWrapper::SetIntArrayOneValue(accessor, PortParameter::NumConnectionData, row, PortColumn::ArrayID,
+                                       id);
     SetAsDirty(row, DirtyFlagType::Geometry);
 }
 
@@ -323,15 +327,15 @@ void MEPPortParamAccessor::SetMEPSystem(unsigned int row, const ADB::AttributeIn
     if (GetMEPSystem(ToRow(row), false) == system) {
         return;
     }
-    AddParWrapper::SetStringArrayOneValue(accessor, PortParameter::StrConnectionData, ToRow(row),
-                                          PortColumn::MEPSystem,
-                                          QZ::UniString(std::to_string(system.ToQZAttributeIndex_Deprecated())));
+    AddParWrapper::SetStringArrayOneValue(
+        accessor, PortParameter::StrConnectionData, ToRow(row), PortColumn::MEPSystem,
+        QZ::UniString(std::to_string(system.ToQZAttributeIndex_Deprecated())));
     SetAsDirty(ToRow(row), DirtyFlagType::Attributes);
 }
 
 void MEPPortParamAccessor::SetAsDirty(int row, DirtyFlagType flag) {
-    AddParWrapper::SetDoubleArrayOneValue(accessor, PortParameter::NumConnectionData, row, PortColumn::DirtyFlag,
-                                          static_cast<double>(flag));
+    AddParWrapper::SetDoubleArrayOneValue(accessor, PortParameter::NumConnectionData, row,
+                                          PortColumn::DirtyFlag, static_cast<double>(flag));
 }
 
 }  // namespace MEPElem

@@ -42,15 +42,15 @@ const ODB::Association11<MEPPort, MEPPort> MEPPort::connectedPort(
     {ODB::Persistency::Persistent, JZ::ClientOnlyAssociation, XQUtil::SinceVQ27});
 
 const ODB::Association11<MEPPort, MEPCrossSectionData> MEPPort::crossSectionOfPort(
-    QZ::Guid("{A44B8C45-DBE6-4E61-8A3D-37F22FCDD697}"), MEPPort::dynamicClass, MEPCrossSectionData::dynamicClass,
+    QZ::Guid("{A44B8C45-DBE6-4E61-8A3D-37F22FCDD697}"), MEPPort::dynamicClass,
+    MEPCrossSectionData::dynamicClass,
     {ODB::Ownership::LeftOwnsRight, ODB::Persistency::Persistent, ODB::OwnerUserPropagation(2),
      ODB::Dependency::LeftIsTold, ODB::MinRightMultiplicity::One, XQUtil::RawModelOfLeftDependsOnRight,
      XQUtil::SinceVQ27});
 
-ODB::DynamicClass MEPPort::dynamicClass =
-    BuildAbstractDynamicClass("MEP::MEPPort", QZ::Guid("{4F81DBBD-629C-4B92-B9F0-131896D664D6}"),
-                              JZ::Object::dynamicClass, XQUtil::ClassSinceVQ27, {JZ::JZClass},
-                              RegisterEmptyClassHistory());
+ODB::DynamicClass MEPPort::dynamicClass = BuildAbstractDynamicClass(
+    "MEP::MEPPort", QZ::Guid("{4F81DBBD-629C-4B92-B9F0-131896D664D6}"), JZ::Object::dynamicClass,
+    XQUtil::ClassSinceVQ27, {JZ::JZClass}, RegisterEmptyClassHistory());
 
 const ODB::Association1N<MEPCrossSectionData, AssociativeCrossSectionData>
     AssociativeCrossSectionData::followsSource(
@@ -63,7 +63,7 @@ const ODB::Association1N<MEPCrossSectionData, AssociativeCrossSectionData>
 const ODB::InternalField<double, 0> DuctCrossSectionData::mDuctWidth("mDuctWidth", 0.8);
 const ODB::InternalField<double, 0> DuctCrossSectionData::mDuctHeight("mDuctHeight", 0.5);
 const ODB::InternalField<ConnectorShape, 0> DuctCrossSectionData::mDuctShape("mDuctShape",
-                                                                            ConnectorShape::Rectangular);
+                                                                             ConnectorShape::Rectangular);
 const ODB::InternalField<QZ::Optional<UInt32>, 0> DuctCrossSectionData::mDuctDN("mDuctDN", std::nullopt);
 const ODB::InternalField<double, 0> PipeCrossSectionData::mPipeDiameter("mPipeDiameter", 0.025);
 const ODB::InternalField<QZ::Optional<UInt32>, 0> PipeCrossSectionData::mPipeDN("mPipeDN", std::nullopt);
@@ -100,8 +100,8 @@ ODB::DynamicClass PipeCrossSectionData::dynamicClass = BuildCrossSectionDynamicC
 
 ODB::DynamicClass CableCarrierCrossSectionData::dynamicClass = BuildCrossSectionDynamicClass(
     "MEPElem::CableCarrierCrossSectionData", QZ::Guid("{A69E71A0-A77A-4A47-A321-602C216583F6}"),
-    XQUtil::ClassSinceVQ27, MEPCrossSectionData::dynamicClass, CableCarrierCrossSectionData::ConstructorFunction,
-    {JZ::JZClass}, [] {
+    XQUtil::ClassSinceVQ27, MEPCrossSectionData::dynamicClass,
+    CableCarrierCrossSectionData::ConstructorFunction, {JZ::JZClass}, [] {
         ODB::ClassHistory history = RegisterEmptyClassHistory() + MEPCrossSectionData::dynamicClass;
         AddFieldToClassHistory(history, mCableCarrierWidth);
         AddFieldToClassHistory(history, mCableCarrierHeight);
@@ -110,7 +110,8 @@ ODB::DynamicClass CableCarrierCrossSectionData::dynamicClass = BuildCrossSection
 
 ODB::DynamicClass AssociativeCrossSectionData::dynamicClass = BuildCrossSectionDynamicClass(
     "MEPElem::AssociativeCrossSectionData", QZ::Guid("{F6D33F08-1B66-457A-8A69-CA39C54A19B3}"),
-    XQUtil::ClassSinceVQ27, MEPCrossSectionData::dynamicClass, AssociativeCrossSectionData::ConstructorFunction,
-    {JZ::JZClass}, RegisterEmptyClassHistory() + MEPCrossSectionData::dynamicClass);
+    XQUtil::ClassSinceVQ27, MEPCrossSectionData::dynamicClass,
+    AssociativeCrossSectionData::ConstructorFunction, {JZ::JZClass},
+    RegisterEmptyClassHistory() + MEPCrossSectionData::dynamicClass);
 
 }  // namespace MEPElem
