@@ -262,7 +262,8 @@ void MEPElement::CollectUsedAttrs(ADB::IUsedAttrCollection& collection) const {
 void MEPElement::CollectUsedPens(ADB::IUsedPenCollection& collection) const {
     XQElem::ModelElement::CollectUsedPens(collection);
     XQElem::LibPartConnections::CollectUsedPens(ThisMEPElement(), collection);
-    for (const Int16 pen : {GetCutLinePen(), GetCutFillForegroundPen(), GetCutFillBackgroundPen(), GetMainPen()}) {
+    for (const Int16 pen :
+         {GetCutLinePen(), GetCutFillForegroundPen(), GetCutFillBackgroundPen(), GetMainPen()}) {
         if (pen != 0) {
             collection.Add(pen);
         }

@@ -70,7 +70,8 @@ bool IsShownAutomatically(const MEPElement& element, const EDB::StoryWithRange& 
     if (story.number == first && structure->GetFloorLevel(first) > top - LengthTolerance) {
         return true;
     }
-    if (story.number == last && bottom + LengthTolerance > structure->GetFloorLevel(static_cast<Int16>(last + 1))) {
+    if (story.number == last &&
+        bottom + LengthTolerance > structure->GetFloorLevel(static_cast<Int16>(last + 1))) {
         return true;
     }
     // A flat element shows on the story at whose level it lies.
@@ -97,9 +98,9 @@ MEPElementLibPartExtension::MEPElementLibPartExtension()
 ODB::Ref<XQElem::LibPartReference> MEPElementLibPartExtension::GetLibPartReference(
     const ODB::Ref<EDB::GeneralElem>& element) const {
     const ODB::Ref<MEPElement> mepElement = AsMEPElement(element);
-    return mepElement.IsNull() ? ODB::Ref<XQElem::LibPartReference>()
-                               : ODB::Ref<XQElem::LibPartReference>(
-                                     MEPElement::GetLibPartAssociation().GetRight(mepElement));
+    return mepElement.IsNull()
+               ? ODB::Ref<XQElem::LibPartReference>()
+               : ODB::Ref<XQElem::LibPartReference>(MEPElement::GetLibPartAssociation().GetRight(mepElement));
 }
 
 ODB::ConstRef<XQElem::LibPartReference> MEPElementLibPartExtension::GetLibPartReference(
@@ -126,7 +127,8 @@ Int16 MEPElementLibPartExtension::GetContourPen(const ODB::ConstRef<EDB::General
     return Query(element, &MEPElement::GetCutLinePen, Int16{0});
 }
 
-ADB::AttributeIndex MEPElementLibPartExtension::GetSideFill(const ODB::ConstRef<EDB::GeneralElem>& element) const {
+ADB::AttributeIndex MEPElementLibPartExtension::GetSideFill(
+    const ODB::ConstRef<EDB::GeneralElem>& element) const {
     return Query(element, &MEPElement::GetCutFill, ADB::InvalidAttributeIndex);
 }
 
@@ -142,7 +144,8 @@ bool MEPElementLibPartExtension::IsUseLineType(const ODB::ConstRef<EDB::GeneralE
     return Query(element, &MEPElement::IsUseLineType, false);
 }
 
-ADB::AttributeIndex MEPElementLibPartExtension::GetLineType(const ODB::ConstRef<EDB::GeneralElem>& element) const {
+ADB::AttributeIndex MEPElementLibPartExtension::GetLineType(
+    const ODB::ConstRef<EDB::GeneralElem>& element) const {
     return Query(element, &MEPElement::GetLineType, ADB::InvalidAttributeIndex);
 }
 
@@ -150,7 +153,8 @@ bool MEPElementLibPartExtension::IsUseMaterial(const ODB::ConstRef<EDB::GeneralE
     return Query(element, &MEPElement::IsUseMaterial, false);
 }
 
-ADB::AttributeIndex MEPElementLibPartExtension::GetMaterial(const ODB::ConstRef<EDB::GeneralElem>& element) const {
+ADB::AttributeIndex MEPElementLibPartExtension::GetMaterial(
+    const ODB::ConstRef<EDB::GeneralElem>& element) const {
     return Query(element, &MEPElement::GetMaterial, ADB::InvalidAttributeIndex);
 }
 

@@ -137,7 +137,8 @@ Geometry::Vector3<double> MEPElement::GetWidthVector() const {
     return GetField(mWidthVector);
 }
 
-void MEPElement::GetInnerRotation(Geometry::Vector3<double>& direction, Geometry::Vector3<double>& width) const {
+void MEPElement::GetInnerRotation(Geometry::Vector3<double>& direction,
+                                  Geometry::Vector3<double>& width) const {
     direction = GetDirVector();
     width = GetWidthVector();
 }
@@ -269,7 +270,8 @@ void TransformVectorToLib(const ODB::ConstRef<MEPElem::MEPElement>& element,
     }
 }
 
-void TransformPointToLib(const ODB::ConstRef<MEPElem::MEPElement>& element, Geometry::Vector3<double>& point) {
+void TransformPointToLib(const ODB::ConstRef<MEPElem::MEPElement>& element,
+                         Geometry::Vector3<double>& point) {
     if (!QZ::Precondition(!element.IsNull(), "element != nullptr")) {
         return;
     }
