@@ -297,6 +297,9 @@ TEST(MEPPortTest, AConnectionIsRepeatedAmongTheCopiesInAnIdSpace) {
     EXPECT_TRUE(copyOfA->IsConnectedAsLeft());
     EXPECT_EQ(copyOfA->GetConnectedPort(), copyOfB);
     EXPECT_EQ(ends.a->ConnectInIdSpace(&copies), -7003);
+    // The copies belong to no element: the link between them holds them until they are deleted.
+    copyOfA->Delete();
+    copyOfB->Delete();
 }
 
 TEST(MEPPortTest, RouteUpdatingComparesSystemTypePositionAndCrossSection) {
