@@ -422,3 +422,20 @@ MEP_API void GenerateIdsOfNewConnectedObjects(const ODB::Ref<MEPElement>& elemen
 MEP_API void GenerateIdsOfNewLibPartConnectedObjects(const ODB::Ref<XQElem::LibPartReference>& reference);
 
 }  // namespace MEPElem
+
+// Placement: the library-part frame transforms of an element, defined with its placement.
+namespace MEPUtils {
+
+/// Each changes the argument in place between the element's library-part frame and the model (mirrored in x
+/// first when reflected, then turned about the vertical by the base rotation; points also move by the
+/// element's position). Reports and changes nothing for a null element.
+MEP_API void TransformLibVectorToGlobal(const ODB::ConstRef<MEPElem::MEPElement>& element,
+                                        Geometry::Vector3<double>& vector);
+MEP_API void TransformLibPointToGlobal(const ODB::ConstRef<MEPElem::MEPElement>& element,
+                                       Geometry::Vector3<double>& point);
+MEP_API void TransformVectorToLib(const ODB::ConstRef<MEPElem::MEPElement>& element,
+                                  Geometry::Vector3<double>& vector);
+MEP_API void TransformPointToLib(const ODB::ConstRef<MEPElem::MEPElement>& element,
+                                 Geometry::Vector3<double>& point);
+
+}  // namespace MEPUtils

@@ -17,6 +17,9 @@
 #include "Foundation/XMLIChannel.hpp"
 #include "Foundation/XMLOChannel.hpp"
 #include "Kernel/KernelInterface.hpp"
+#include "MEPElement/MEPElement.hpp"
+#include "ModelElements/LibPartConnections.hpp"
+#include "ModelElements/LibPartExtension.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ObjectDatabase/Ref.hpp"
 #include "PartRuntime/LibPart.hpp"
@@ -521,6 +524,73 @@ void MEPElementDefault::CopyInternal(const EDB::DefaultElem& source, const XQUti
     }
     ModelElementDefault::CopyInternal(source, mask);
     mainSymbDefault.Copy(mepSource->mainSymbDefault, mask.GetSubMask(MainSymbSubFieldMaskId));
+}
+
+void MEPElementDefault::PickupDefaultsInternal(const ODB::ConstRef<EDB::GeneralElem>& element,
+                                               const XQUtil::FieldMask& mask) {
+    const ODB::ConstRef<MEPElement> mepElem = ODB::DynamicCast<MEPElement>(element);
+    if (!QZ::Precondition(!mepElem.IsNull(), "mepElem != nullptr",
+                          "Bad cast in MEPElementDefault::PickupDefaultsInternal\n")) {
+        return;
+    }
+    const NotificationGuard guard(*this);
+    const NotificationGuard symbGuard(mainSymbDefault);
+    ModelElementDefault::PickupDefaultsInternal(element, mask);
+    const XQUtil::FieldMask& subMask = mask.GetSubMask(MainSymbSubFieldMaskId);
+    const XQElem::LibPartExtension* ext = XQElem::LibPartConnections::GetExtension(element);
+    if (!QZ::Precondition(ext != nullptr, "ext != nullptr")) {
+        return;
+    }
+    XQElem::SymbDefault& symb = mainSymbDefault;
+    if (subMask.IsFieldSet(KPSDefault::LibPartId)) {
+        symb.SetLibPartId(ext->GetLibPartId(element));
+    }
+    if (subMask.IsFieldSet(KPSDefault::LibraryPartData)) {
+        symb.SetParameters(ext->GetParameters(element));
+        symb.SetCreatorToolUnID(ext->GetCreatorToolUnID(element));
+        const LM::LibrarySet* librarySet = XQElem::LibPartConnections::GetLibrarySetOfElem(element);
+        const LM::LibPart* part =
+            librarySet != nullptr ? librarySet->GetLibPart(symb.GetLibPartId()) : nullptr;
+        if (part != nullptr) {
+            symb.SetLibPartId(part->GetId());
+        }
+    }
+    symb.SetCreatorToolUnID(ext->GetCreatorToolUnID(element));
+    const auto take = [&](const XQUtil::Field& field, const auto& apply) {
+        if (subMask.IsFieldSet(field)) {
+            apply();
+        }
+    };
+    take(KPSDefault::FixPoint, [&] { symb.SetFixPoint(mepElem->GetFixPoint()); });
+    take(KPSDefault::OnePen, [&] { symb.SetOnePen(mepElem->IsOnePen()); });
+    take(KPSDefault::Pen, [&] { symb.SetPen(mepElem->GetMainPen()); });
+    take(KPSDefault::UseSymbMaterial, [&] { symb.SetUseSymbMaterial(mepElem->IsUseMaterial()); });
+    take(KPSDefault::Material, [&] { symb.SetMaterial(mepElem->GetMaterial()); });
+    take(KPSDefault::UseSymbLineType, [&] { symb.SetUseSymbLineType(mepElem->IsUseLineType()); });
+    take(KPSDefault::LineType, [&] { symb.SetLineType(mepElem->GetLineType()); });
+    take(KPSDefault::UseSymbSectAttrs,
+         [&] { symb.SetUseSymbSectAttrs(mepElem->GetOverrideCutFillAttributes()); });
+    take(KPSDefault::SideFill, [&] { symb.SetSideFill(mepElem->GetCutFill()); });
+    take(KPSDefault::ContourPen, [&] { symb.SetContourPen(mepElem->GetCutLinePen()); });
+    take(KPSDefault::SideFillPen, [&] { symb.SetSideFillPen(mepElem->GetCutFillForegroundPen()); });
+    take(KPSDefault::SideFillBGPen, [&] { symb.SetSideFillBGPen(mepElem->GetCutFillBackgroundPen()); });
+    take(KPSDefault::VisibilityOnStories, [&] { symb.SetShowContour(mepElem->GetOnStoryVisibility()); });
+    take(KPSDefault::AutoOnStoryVisibility,
+         [&] { symb.SetAutoOnStoryVisibility(mepElem->GetAutoOnStoryVisibility()); });
+    take(KPSDefault::HomeStory, [&] { symb.SetHomeStory(mepElem->GetFloorNumber()); });
+    take(KPSDefault::OpLevel, [&] { symb.SetLevel(mepElem->GetRelativeLevel()); });
+    take(KPSDefault::Reflected, [&] { symb.SetReflected(mepElem->GetReflected()); });
+    take(KPSDefault::Angle, [&] { symb.SetAngle(mepElem->GetBaseRotation()); });
+    symb.SetUseXYFixSize(true);
+    take(KPSDefault::XRatioOrSize, [&] { symb.SetXRatioOrSize(mepElem->GetXSize()); });
+    take(KPSDefault::YRatioOrSize, [&] { symb.SetYRatioOrSize(mepElem->GetYSize()); });
+    if (mask.IsFieldSet(InfoString)) {
+        symb.SetInfoString(mepElem->GetOwnInfoString());
+    }
+    if (mask.IsFieldSet(Layer)) {
+        symb.SetLayer(mepElem->GetGeneralElemLayer());
+    }
+    NotifyObservers(mask);
 }
 
 // Sub-defaults and notification

@@ -195,6 +195,10 @@ protected:
     CompareResult CompareInternal(const EDB::DefaultElem& other, const XQUtil::FieldMask* mask,
                                   XQUtil::FieldMask* differences) const;
     void CopyInternal(const EDB::DefaultElem& source, const XQUtil::FieldMask& mask) override;
+    /// Takes the masked values of an MEP element into the main symbol settings. Another element is reported
+    /// and taken no further than the base's values.
+    void PickupDefaultsInternal(const ODB::ConstRef<EDB::GeneralElem>& element,
+                                const XQUtil::FieldMask& mask) override;
     /// Reads the library part's name ("libpart") and the insulation. A name that the current library set
     /// does not know is an error, and nothing changes.
     QZ::ErrorStatus RestoreValidated(const QZ::ObjectState& os) override;

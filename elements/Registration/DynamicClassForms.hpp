@@ -98,4 +98,76 @@ inline ODB::DynamicClass BuildClientOnlyDynamicClass(std::string_view name, cons
                                     ODB::DerivedClass, clientOnly, std::move(history)});
 }
 
+/// A concrete element class with a binary version and an element tool: tees, terminals, equipment,
+/// accessories, take-offs. `elementId` and `neigInfo` are the values of `EDB::GetXQElemIDProperty()` and
+/// `EDB::XQElemNeigInfoFuncProperty`.
+inline ODB::DynamicClass BuildConcreteVersionedDynamicClass(
+    std::string_view name, const QZ::Guid& guid, QZ::ClassVersion version, QZ::Marker versionMarker,
+    const ODB::DynamicClass& base, ConstructorFunction constructor, ClassValue elementId, ClassValue neigInfo,
+    const SharedProjectMarker& sharedProject) {
+    return ODB::DynamicClass(
+        name, QZ::PropertyList{guid, version, versionMarker, &base, QZ::Constructor{constructor},
+                               std::move(elementId), std::move(neigInfo)} +
+                  sharedProject);
+}
+
+/// The same with a class history: the general fittings.
+inline ODB::DynamicClass BuildConcreteVersionedDynamicClassWithHistory(
+    std::string_view name, const QZ::Guid& guid, QZ::ClassVersion version, QZ::Marker versionMarker,
+    const ODB::DynamicClass& base, ConstructorFunction constructor, ClassValue elementId, ClassValue neigInfo,
+    const SharedProjectMarker& sharedProject, ODB::ClassHistory history) {
+    return ODB::DynamicClass(
+        name, QZ::PropertyList{guid, version, versionMarker, &base, QZ::Constructor{constructor},
+                               std::move(elementId), std::move(neigInfo)} +
+                  sharedProject + QZ::PropertyList{std::move(history)});
+}
+
+/// An element that a run generates: rigid segments, bends, transitions. `hierarchy` is
+/// `EDB::HierarchicalSubElem` and `owner` the value of `XQElem::HierarchicalMainElemProperty`.
+inline ODB::DynamicClass BuildSubElementDynamicClass(std::string_view name, const QZ::Guid& guid,
+                                                     QZ::ClassVersion version, QZ::Marker versionMarker,
+                                                     const ODB::DynamicClass& base, QZ::Marker hierarchy,
+                                                     ConstructorFunction constructor, ClassValue elementId,
+                                                     ClassValue neigInfo, ClassValue owner,
+                                                     const SharedProjectMarker& sharedProject) {
+    return ODB::DynamicClass(
+        name, QZ::PropertyList{guid, version, versionMarker, &base, hierarchy, QZ::Constructor{constructor},
+                               std::move(elementId), std::move(neigInfo), std::move(owner)} +
+                  sharedProject);
+}
+
+/// The routing element of one domain. `hierarchy` is `EDB::HierarchicalMainElem` and `derivableOwner`
+/// `XQUtil::DerivableElemOwner`.
+inline ODB::DynamicClass BuildRoutingElementDynamicClass(
+    std::string_view name, const QZ::Guid& guid, QZ::ClassVersion version, const ODB::DynamicClass& base,
+    QZ::Marker hierarchy, ConstructorFunction constructor, ClassValue elementId, ClassValue neigInfo,
+    QZ::Marker versionMarker, QZ::Marker derivableOwner, const SharedProjectMarker& sharedProject,
+    ODB::ClassHistory history) {
+    return ODB::DynamicClass(
+        name, QZ::PropertyList{guid, version, &base, hierarchy, QZ::Constructor{constructor},
+                               std::move(elementId), std::move(neigInfo), versionMarker, derivableOwner} +
+                  sharedProject + QZ::PropertyList{std::move(history)});
+}
+
+/// The routing node of one domain. `hierarchy` is `EDB::HierarchicalLogicalSubElem`.
+inline ODB::DynamicClass BuildRoutingNodeVariantDynamicClass(
+    std::string_view name, const QZ::Guid& guid, QZ::ClassVersion version, const ODB::DynamicClass& base,
+    ClassValue elementId, ClassValue neigInfo, ConstructorFunction constructor, QZ::Marker hierarchy,
+    QZ::Marker versionMarker, const SharedProjectMarker& sharedProject, ODB::ClassHistory history) {
+    return ODB::DynamicClass(name,
+                             QZ::PropertyList{guid, version, &base, std::move(elementId), std::move(neigInfo),
+                                              QZ::Constructor{constructor}, hierarchy, versionMarker} +
+                                 sharedProject + QZ::PropertyList{std::move(history)});
+}
+
+/// The routing segment of one domain: like a node, without a class version.
+inline ODB::DynamicClass BuildRoutingSegmentVariantDynamicClass(
+    std::string_view name, const QZ::Guid& guid, const ODB::DynamicClass& base, ClassValue elementId,
+    ClassValue neigInfo, ConstructorFunction constructor, QZ::Marker hierarchy, QZ::Marker versionMarker,
+    const SharedProjectMarker& sharedProject, ODB::ClassHistory history) {
+    return ODB::DynamicClass(name, QZ::PropertyList{guid, &base, std::move(elementId), std::move(neigInfo),
+                                                    QZ::Constructor{constructor}, hierarchy, versionMarker} +
+                                       sharedProject + QZ::PropertyList{std::move(history)});
+}
+
 }  // namespace MEPElem

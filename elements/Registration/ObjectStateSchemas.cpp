@@ -25,4 +25,13 @@ QZ::ObjectState::Schema BuildFullObjectStateSchema(const QZ::ObjectState::Schema
     return full;
 }
 
+void MergeBaseObjectStateSchemas(QZ::ObjectState::Schema& schema, const QZ::ObjectState::Schema& own,
+                                 const QZ::ClassInfo& base) {
+    schema = BuildFullObjectStateSchema(own, base);
+}
+
+QZ::ObjectState::Schema BuildDefaultObjectStateSchema(const QZ::ClassInfo& base) {
+    return BuildFullObjectStateSchema({}, base);
+}
+
 }  // namespace MEPElem

@@ -13,4 +13,11 @@ namespace MEPElem {
 MEP_API QZ::ObjectState::Schema BuildFullObjectStateSchema(const QZ::ObjectState::Schema& own,
                                                            const QZ::ClassInfo& classInfo);
 
+/// Makes `schema`, the schema object that a class names, the whole schema of the class whose base is `base`.
+MEP_API void MergeBaseObjectStateSchemas(QZ::ObjectState::Schema& schema, const QZ::ObjectState::Schema& own,
+                                         const QZ::ClassInfo& base);
+
+/// The whole schema of a class without fields of its own, whose base is `base`.
+MEP_API QZ::ObjectState::Schema BuildDefaultObjectStateSchema(const QZ::ClassInfo& base);
+
 }  // namespace MEPElem

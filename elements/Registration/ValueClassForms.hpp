@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "Foundation/ClassInfo.hpp"
 #include "Foundation/Object.hpp"
@@ -23,23 +24,87 @@ inline QZ::ClassInfo BuildValueClassInfo(std::string_view name, const QZ::Guid& 
     return QZ::ClassInfo(name, {guid, version});
 }
 
-/// Tool settings: "MEPElementDefault". `schema`, `fieldMask` and `minimumVersion` are the class-property
-/// values that the class lists.
-template <class Schema, class FieldMask, class MinimumVersion>
-QZ::ClassInfo BuildElementDefaultClassInfo(std::string_view name, const QZ::Guid& guid,
-                                           QZ::ClassVersion version, QZ::Marker versionMarker,
-                                           const QZ::ClassInfo& base, const Schema& schema,
-                                           const FieldMask& fieldMask, const MinimumVersion& minimumVersion) {
-    return QZ::ClassInfo(name, {guid, version, versionMarker, &base, schema, fieldMask, minimumVersion});
+/// A class property that carries a value the host reads: an object-state schema (`QZ::ObjectStateSchema`), a
+/// field-mask function (`XQUtil::FieldMaskProperty`), a minimum version (`EDB::XQElemAvailableFrom`) or a
+/// marker such as `XQElem::IsFavoritableType`.
+using ClassValue = QZ::Property;
+
+/// Tool settings: "MEPElementDefault".
+inline QZ::ClassInfo BuildElementDefaultClassInfo(std::string_view name, const QZ::Guid& guid,
+                                                  QZ::ClassVersion version, QZ::Marker versionMarker,
+                                                  const QZ::ClassInfo& base, ClassValue schema,
+                                                  ClassValue fieldMask, ClassValue minimumVersion) {
+    return QZ::ClassInfo(name, {guid, version, versionMarker, &base, std::move(schema), std::move(fieldMask),
+                                std::move(minimumVersion)});
 }
 
 /// The tool settings of segments.
-template <class Schema, class FieldMask>
-QZ::ClassInfo BuildSegmentDefaultClassInfo(std::string_view name, const QZ::Guid& guid,
-                                           QZ::ClassVersion version, QZ::Marker versionMarker,
-                                           const Schema& schema, const QZ::ClassInfo& base,
-                                           const FieldMask& fieldMask) {
-    return QZ::ClassInfo(name, {guid, version, versionMarker, schema, &base, fieldMask});
+inline QZ::ClassInfo BuildSegmentDefaultClassInfo(std::string_view name, const QZ::Guid& guid,
+                                                  QZ::ClassVersion version, QZ::Marker versionMarker,
+                                                  ClassValue schema, const QZ::ClassInfo& base,
+                                                  ClassValue fieldMask) {
+    return QZ::ClassInfo(name,
+                         {guid, version, versionMarker, std::move(schema), &base, std::move(fieldMask)});
+}
+
+/// Abstract tool settings without a schema of their own: fittings, junctions, tees, terminals, take-offs.
+inline QZ::ClassInfo BuildAbstractDefaultClassInfo(std::string_view name, const QZ::Guid& guid,
+                                                   QZ::ClassVersion version, QZ::Marker versionMarker,
+                                                   const QZ::ClassInfo& base, ClassValue fieldMask) {
+    return QZ::ClassInfo(name, {guid, version, versionMarker, &base, std::move(fieldMask)});
+}
+
+/// Abstract tool settings with a schema of their own: "BendDefault".
+inline QZ::ClassInfo BuildAbstractDefaultClassInfoWithSchema(std::string_view name, const QZ::Guid& guid,
+                                                             QZ::ClassVersion version,
+                                                             QZ::Marker versionMarker,
+                                                             const QZ::ClassInfo& base, ClassValue schema,
+                                                             ClassValue fieldMask) {
+    return QZ::ClassInfo(name,
+                         {guid, version, versionMarker, &base, std::move(schema), std::move(fieldMask)});
+}
+
+/// Concrete tool settings of a tool: routing elements, tees, terminals, accessories, fittings, take-offs.
+/// `further` is the class value they list last, `XQElem::IsFavoritableType`.
+inline QZ::ClassInfo BuildDefaultClassInfoWithConstructor(std::string_view name, const QZ::Guid& guid,
+                                                          QZ::ClassVersion version, QZ::Marker versionMarker,
+                                                          const QZ::ClassInfo& base,
+                                                          ConstructorFunction constructor, ClassValue schema,
+                                                          ClassValue fieldMask, ClassValue further) {
+    return QZ::ClassInfo(name, {guid, version, versionMarker, &base, QZ::Constructor{constructor},
+                                std::move(schema), std::move(fieldMask), std::move(further)});
+}
+
+/// Tool settings that other tool settings own: those of routing nodes and segments, and of bends.
+inline QZ::ClassInfo BuildNestedDefaultClassInfo(std::string_view name, const QZ::Guid& guid,
+                                                 QZ::ClassVersion version, QZ::Marker versionMarker,
+                                                 const QZ::ClassInfo& base, ClassValue schema,
+                                                 ConstructorFunction constructor, ClassValue fieldMask) {
+    return QZ::ClassInfo(name, {guid, version, versionMarker, &base, std::move(schema),
+                                QZ::Constructor{constructor}, std::move(fieldMask)});
+}
+
+/// The tool settings of the rigid segments of one domain.
+inline QZ::ClassInfo BuildRigidSegmentVariantDefaultClassInfo(
+    std::string_view name, const QZ::Guid& guid, QZ::ClassVersion version, QZ::Marker versionMarker,
+    const QZ::ClassInfo& base, ConstructorFunction constructor, ClassValue schema, ClassValue fieldMask) {
+    return QZ::ClassInfo(name, {guid, version, versionMarker, &base, QZ::Constructor{constructor},
+                                std::move(schema), std::move(fieldMask)});
+}
+
+/// The abstract tool settings of routing elements, nodes and segments.
+inline QZ::ClassInfo BuildRoutingDefaultClassInfo(std::string_view name, const QZ::Guid& guid,
+                                                  QZ::ClassVersion version, QZ::Marker versionMarker,
+                                                  const QZ::ClassInfo& base, ClassValue fieldMask,
+                                                  ClassValue minimumVersion) {
+    return QZ::ClassInfo(
+        name, {guid, version, versionMarker, &base, std::move(fieldMask), std::move(minimumVersion)});
+}
+
+/// The override parameters of a run's sub-elements: no base and no version marker.
+inline QZ::ClassInfo BuildOverrideParametersClassInfo(std::string_view name, const QZ::Guid& guid,
+                                                      ClassValue fieldMask, QZ::ClassVersion version) {
+    return QZ::ClassInfo(name, {guid, std::move(fieldMask), version});
 }
 
 /// Construction parameters: "MEP::MEPElementConstructionParameters" and those of the other elements.

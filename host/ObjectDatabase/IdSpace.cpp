@@ -1,5 +1,6 @@
 #include "ObjectDatabase/IdSpace.hpp"
 
+#include <algorithm>
 #include <functional>
 
 #include "ObjectDatabase/Links.hpp"
@@ -23,9 +24,26 @@ UInt32 HomeOf(const Id& id, const QZ::Array<UInt32>& table) {
 
 }  // namespace
 
-IdSpace::IdSpace() : table(InitialTableSize, Free) {}
+namespace {
+
+/// Every id space that exists, in the order they were made.
+QZ::Array<const IdSpace*>& GetIdSpaces() {
+    static QZ::Array<const IdSpace*> spaces;
+    return spaces;
+}
+
+}  // namespace
+
+IdSpace::IdSpace() : table(InitialTableSize, Free) {
+    GetIdSpaces().push_back(this);
+}
+
+QZ::Array<const IdSpace*> IdSpace::GetAll() {
+    return GetIdSpaces();
+}
 
 IdSpace::~IdSpace() {
+    std::erase(GetIdSpaces(), this);
     QZ::Array<Object*> release;
     while (!objects.empty()) {
         release.push_back(Detach(*objects.back()));

@@ -16,6 +16,9 @@ public:
     /// Lets go of every object; those that nothing else holds are abandoned.
     ~IdSpace();
 
+    /// Every id space that exists now, in the order they were made.
+    static QZ::Array<const IdSpace*> GetAll();
+
     bool Contains(const Id& id) const { return FindObject(id) != nullptr; }
     Ref<Object> Find(const Id& id) const { return FindObject(id); }
     Object* FindObject(const Id& id) const;

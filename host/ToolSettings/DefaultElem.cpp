@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "ElementDatabase/GeneralElem.hpp"
 #include "Foundation/Channel.hpp"
 #include "Foundation/ObjectState.hpp"
 #include "Foundation/Report.hpp"
@@ -274,6 +275,18 @@ void DefaultElem::CopyInternal(const DefaultElem& source, const XQUtil::FieldMas
         SetClassificationItems(source.classificationItems);
     }
 }
+
+void DefaultElem::PickupDefaults(const ODB::ConstRef<GeneralElem>& element, const XQUtil::FieldMask& mask) {
+    if (!QZ::Precondition(!element.IsNull(), "element != nullptr",
+                          "Settings can only be taken from an element.")) {
+        return;
+    }
+    const NotificationGuard guard(*this);
+    PickupDefaultsInternal(element, mask);
+}
+
+void DefaultElem::PickupDefaultsInternal(const ODB::ConstRef<GeneralElem>& /*element*/,
+                                         const XQUtil::FieldMask& /*mask*/) {}
 
 void DefaultElem::SetClassificationItems(const QZ::Array<QZ::Guid>& items) {
     if (items == classificationItems) {

@@ -10,6 +10,7 @@
 #include "Foundation/Property.hpp"
 #include "Foundation/UnID.hpp"
 #include "Foundation/UniString.hpp"
+#include "ObjectDatabase/Ref.hpp"
 #include "ToolSettings/DefaultObserver.hpp"
 #include "ToolSettings/Field.hpp"
 #include "ToolSettings/FieldMask.hpp"
@@ -26,6 +27,8 @@ class IUsedPenCollection;
 }  // namespace ADB
 
 namespace EDB {
+
+class GeneralElem;
 
 /// The class property that gives the first host version (as a number such as 26100) that knows a class of
 /// tool settings: `EDB::XQElemAvailableFrom(26100, "MEPElementDefaultMinVersion")`.
@@ -118,6 +121,9 @@ public:
                           XQUtil::FieldMask* differences = nullptr) const;
     /// Takes the values of the masked fields from `source`; the observers hear of it once.
     void Copy(const DefaultElem& source, const XQUtil::FieldMask& mask);
+    /// Takes the masked settings of an existing element, as when a tool takes over a picked element's
+    /// settings; the observers hear of it once. A null element is reported and changes nothing.
+    void PickupDefaults(const ODB::ConstRef<GeneralElem>& element, const XQUtil::FieldMask& mask);
 
     // Identity and classification.
 
@@ -176,6 +182,10 @@ protected:
     virtual CompareResult CompareInternal(const DefaultElem& other, const XQUtil::FieldMask& mask,
                                           XQUtil::FieldMask* differences) const;
     virtual void CopyInternal(const DefaultElem& source, const XQUtil::FieldMask& mask);
+    /// Takes the masked settings from an element that is not null. What an element holds is known to the
+    /// settings of its kind; the base takes nothing.
+    virtual void PickupDefaultsInternal(const ODB::ConstRef<GeneralElem>& element,
+                                        const XQUtil::FieldMask& mask);
 
     /// A direct sub-default changed: its owner tells its own observers, with the change under the sub-mask
     /// id.

@@ -3,6 +3,7 @@
 #include "AttributeDatabase/IAttributeNewIndexTable.hpp"
 #include "AttributeDatabase/IUsedAttrCollection.hpp"
 #include "AttributeDatabase/IUsedPenCollection.hpp"
+#include "ElementDatabase/ElementParameterSets.hpp"
 #include "Foundation/Channel.hpp"
 #include "Foundation/ObjectState.hpp"
 #include "Foundation/XMLIChannel.hpp"
@@ -325,57 +326,82 @@ QZ::ClassInfo KPSObjectDefault::classInfo("KPSObjectDefault",
                                            QZ::ObjectStateSchema(&GetSchema())});
 
 const XQUtil::Field KPSObjectDefault::LibPartId("{8BF3B2C7-BCBE-4727-BC32-12B8814B24C5}",
-                                                KPSObjectDefault::classInfo);
+                                                KPSObjectDefault::classInfo,
+                                                EDB::GeometryAndPositioning.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::LibraryPartData("{16978BD6-6D86-484E-AB89-A1FB4399DD3A}",
-                                                      KPSObjectDefault::classInfo);
+                                                      KPSObjectDefault::classInfo,
+                                                      EDB::GeometryAndPositioning.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::Layer("{64959372-DE14-48AE-99B6-FCB27CB8F400}",
-                                            KPSObjectDefault::classInfo);
+                                            KPSObjectDefault::classInfo,
+                                            EDB::GeometryAndPositioning.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::HomeStory("{584005E9-1F7B-41D5-A78A-ABDBD9DEF8DA}",
-                                                KPSObjectDefault::classInfo);
+                                                KPSObjectDefault::classInfo,
+                                                EDB::GeometryAndPositioning.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::Level("{6367B9C4-D68D-4822-BDE2-5EBFC3F964C6}",
-                                            KPSObjectDefault::classInfo);
+                                            KPSObjectDefault::classInfo,
+                                            EDB::GeometryAndPositioning.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::OpLevel("{CC038D9D-B7A5-46B7-BAEC-20BFCE96F9CD}",
-                                              KPSObjectDefault::classInfo);
+                                              KPSObjectDefault::classInfo,
+                                              EDB::GeometryAndPositioning.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::InfoString("{C4EDE810-6FAE-4BD3-B3EE-A0EE16AF26D2}",
-                                                 KPSObjectDefault::classInfo);
+                                                 KPSObjectDefault::classInfo,
+                                                 EDB::GeometryAndPositioning.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::FixPoint("{2DAC3731-EDF9-4C0E-AEFF-84AF2318BEF0}",
-                                               KPSObjectDefault::classInfo);
+                                               KPSObjectDefault::classInfo,
+                                               EDB::GeometryAndPositioning.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::OnePen("{FD0A5079-91F0-42D8-9C8A-735B91C048CA}",
-                                             KPSObjectDefault::classInfo);
+                                             KPSObjectDefault::classInfo,
+                                             EDB::FloorPlanAndSection.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::Pen("{8914F4A8-7D82-4D6A-A656-0DEAD8D0E4F2}",
-                                          KPSObjectDefault::classInfo);
+                                          KPSObjectDefault::classInfo,
+                                          EDB::FloorPlanAndSection.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::UseSymbMaterial("{7DF7890D-14D3-4463-92F7-B2D2C2475FFC}",
-                                                      KPSObjectDefault::classInfo);
+                                                      KPSObjectDefault::classInfo,
+                                                      EDB::Model.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::Material("{65807DAE-9A0D-4D13-B00D-07C22969FE00}",
-                                               KPSObjectDefault::classInfo);
+                                               KPSObjectDefault::classInfo, EDB::Model.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::UseSymbLineType("{698CD406-5B33-4102-803F-4C57144E312C}",
-                                                      KPSObjectDefault::classInfo);
+                                                      KPSObjectDefault::classInfo,
+                                                      EDB::FloorPlanAndSection.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::LineType("{C88AB8A2-5788-471E-B225-291481521416}",
-                                               KPSObjectDefault::classInfo);
+                                               KPSObjectDefault::classInfo,
+                                               EDB::FloorPlanAndSection.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::UseSymbSectAttrs("{0F8BFB4B-3873-4AC0-8880-9A1517EF7E63}",
-                                                       KPSObjectDefault::classInfo);
+                                                       KPSObjectDefault::classInfo,
+                                                       EDB::FloorPlanAndSection.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::SideFill("{A958A7ED-7B0E-41F3-B417-8BBEACF01641}",
-                                               KPSObjectDefault::classInfo);
+                                               KPSObjectDefault::classInfo,
+                                               EDB::FloorPlanAndSection.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::ContourPen("{40B448AF-8C2A-48FE-BA64-96E7D5672F72}",
-                                                 KPSObjectDefault::classInfo);
+                                                 KPSObjectDefault::classInfo,
+                                                 EDB::FloorPlanAndSection.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::SideFillPen("{D5B2A255-BDB8-48B8-AC9B-EDA08AC9B763}",
-                                                  KPSObjectDefault::classInfo);
+                                                  KPSObjectDefault::classInfo,
+                                                  EDB::FloorPlanAndSection.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::SideFillBGPen("{EFEAA105-7AF1-4BE3-85BD-78D93151D431}",
-                                                    KPSObjectDefault::classInfo);
+                                                    KPSObjectDefault::classInfo,
+                                                    EDB::FloorPlanAndSection.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::VisibilityOnStories("{07BAB1A8-33C0-4984-86B3-FF77AC27AE55}",
-                                                          KPSObjectDefault::classInfo);
+                                                          KPSObjectDefault::classInfo,
+                                                          EDB::GeometryAndPositioning.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::AutoOnStoryVisibility("{55E998F9-2355-4C25-B5F6-9C8D6A8EC821}",
-                                                            KPSObjectDefault::classInfo);
+                                                            KPSObjectDefault::classInfo,
+                                                            EDB::GeometryAndPositioning.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::Reflected("{50747957-6FF9-4C10-83AD-6DD3DFDE2B1D}",
-                                                KPSObjectDefault::classInfo);
+                                                KPSObjectDefault::classInfo,
+                                                EDB::GeometryAndPositioning.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::Angle("{B14FEA5F-30BE-41EE-8DE6-5A7F50FCD6AB}",
-                                            KPSObjectDefault::classInfo);
+                                            KPSObjectDefault::classInfo,
+                                            EDB::GeometryAndPositioning.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::XRatioOrSize("{BEED4CB7-AAAF-4C7F-99EA-37426E8BABB5}",
-                                                   KPSObjectDefault::classInfo);
+                                                   KPSObjectDefault::classInfo,
+                                                   EDB::GeometryAndPositioning.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::YRatioOrSize("{3105AFA2-D0BC-4793-97B5-E20C2208ADC3}",
-                                                   KPSObjectDefault::classInfo);
+                                                   KPSObjectDefault::classInfo,
+                                                   EDB::GeometryAndPositioning.GetFieldGroup());
 const XQUtil::Field KPSObjectDefault::UseXYFixSize("{D267A0F4-9CDC-497A-9C88-DB8AC2D1D51A}",
-                                                   KPSObjectDefault::classInfo);
+                                                   KPSObjectDefault::classInfo,
+                                                   EDB::GeometryAndPositioning.GetFieldGroup());
 
 KPSObjectDefault::KPSObjectDefault(const QZ::ClassInfo& ownClass) : ModelElementDefault(ownClass) {}
 

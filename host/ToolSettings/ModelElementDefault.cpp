@@ -48,6 +48,11 @@ EDB::DefaultElem::CompareResult ModelElementDefault::CompareInternal(const EDB::
     return DefaultElem::CompareInternal(other, mask, differences);
 }
 
+void ModelElementDefault::PickupDefaultsInternal(const ODB::ConstRef<EDB::GeneralElem>& element,
+                                                 const XQUtil::FieldMask& mask) {
+    DefaultElem::PickupDefaultsInternal(element, mask);
+}
+
 void ModelElementDefault::CopyInternal(const EDB::DefaultElem& source, const XQUtil::FieldMask& mask) {
     DefaultElem::CopyInternal(source, mask);
 }

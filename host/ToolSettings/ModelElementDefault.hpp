@@ -38,6 +38,8 @@ protected:
     CompareResult CompareInternal(const EDB::DefaultElem& other, const XQUtil::FieldMask& mask,
                                   XQUtil::FieldMask* differences) const override;
     void CopyInternal(const EDB::DefaultElem& source, const XQUtil::FieldMask& mask) override;
+    void PickupDefaultsInternal(const ODB::ConstRef<EDB::GeneralElem>& element,
+                                const XQUtil::FieldMask& mask) override;
 };
 
 }  // namespace XQElem

@@ -125,3 +125,46 @@ TEST(RegistrationFormsTest, AnObjectStoredBeforeAFieldWasDeletedStillOpens) {
     ASSERT_NE(oldName, nullptr);
     EXPECT_EQ(*oldName->As<QZ::UniString>(), QZ::UniString("none"));
 }
+
+namespace {
+
+constexpr QZ::Marker SubElement{"Testing::SubElement"};
+constexpr QZ::PropertyKey<Int16*> ElementId{"Testing::ElementId"};
+Int16 idProbeSubElement = 0;
+
+class ProbeSubElement : public ProbeBase {
+public:
+    ProbeSubElement() : ProbeBase(&dynamicClass) {}
+    static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<ProbeSubElement>(); }
+    static ODB::DynamicClass dynamicClass;
+};
+
+ODB::DynamicClass ProbeSubElement::dynamicClass = MEPElem::BuildSubElementDynamicClass(
+    "Testing::ProbeSubElement", QZ::Guid("{6C1F9E27-0B3A-4D58-A7E2-95F4D03B8C61}"),
+    QZ::ClassVersion::FromPacked(1), Release, ProbeBase::dynamicClass, SubElement, ConstructorFunction,
+    ElementId(&idProbeSubElement, "idProbe"), QZ::Marker{"Testing::NeigInfo"}, QZ::Marker{"Testing::Owner"},
+    {Shared});
+
+const QZ::ClassInfo probeSettings = MEPElem::BuildNestedDefaultClassInfo(
+    "Testing::ProbeSettings", QZ::Guid("{0E7D4B93-6F21-4C8A-B35D-A19C7E2F4086}"),
+    QZ::ClassVersion::FromPacked(2), Release, ProbeBase::dynamicClass, QZ::Marker{"Testing::Schema"}, nullptr,
+    QZ::Marker{"Testing::FieldMask"});
+
+}  // namespace
+
+TEST(RegistrationFormsTest, TheFormsOfGeneratedElementsAndNestedSettingsCarryTheirProperties) {
+    const ODB::DynamicClass& subElement = ProbeSubElement::dynamicClass;
+    EXPECT_EQ(subElement.GetBase(), &ProbeBase::dynamicClass);
+    for (const char* marker : {"Testing::Release", "Testing::SubElement", "Testing::NeigInfo",
+                               "Testing::Owner", "Testing::Shared"}) {
+        EXPECT_TRUE(subElement.GetProperties().Has(QZ::Marker{marker})) << marker;
+    }
+    ASSERT_NE(subElement.GetProperties().Find(ElementId), nullptr);
+    EXPECT_EQ(subElement.GetProperties().Find(ElementId)->value, &idProbeSubElement);
+    EXPECT_FALSE(subElement.IsAbstract());
+
+    EXPECT_EQ(probeSettings.GetVersion(), (QZ::ClassVersion{2, 0}));
+    EXPECT_EQ(probeSettings.GetBase(), &ProbeBase::dynamicClass);
+    EXPECT_TRUE(probeSettings.GetProperties().Has(QZ::Marker{"Testing::Schema"}));
+    EXPECT_TRUE(probeSettings.GetProperties().Has(QZ::Marker{"Testing::FieldMask"}));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Support/Host/ExpectedReports.hpp"
 #include "TestSettings.hpp"
 #include "ToolSettings/FieldMask.hpp"
 #include "ToolSettings/FieldRegistry.hpp"
@@ -163,4 +164,22 @@ TEST(FieldMaskTest, FieldsAndSubMaskIdsUnregisterWhenTheyGoAway) {
     EXPECT_EQ(XQUtil::FieldRegistry::FindField(guid), nullptr);
     EXPECT_TRUE(FieldMask::Full(&classInfo).IsEmpty())
         << "a full mask made afterwards no longer holds the field";
+}
+
+TEST(FieldMaskTest, RegistrationMistakesAreReported) {
+    {
+        const Testing::ExpectedReports expected(QZ::Report::Kind::Assertion, "FindField (guid) == nullptr");
+        const XQUtil::Field copy("{4B9D2E61-7F3A-4C05-8E1B-6A2D9C4F0B73}", PipeSettings::classInfo);
+    }
+    EXPECT_EQ(XQUtil::FieldRegistry::FindField(PipeSettings::Width.GetGuid()), &PipeSettings::Width)
+        << "the first registration stays";
+
+    XQUtil::SubFieldMaskId registered("{1E5B8D37-C4A2-4F69-9B03-7D2E6A1C8F45}", PipeSettings::classInfo,
+                                      NozzleSettings::classInfo);
+    const Testing::ExpectedReports expected(QZ::Report::Kind::Precondition, "!registered");
+    registered = PipeSettings::NozzleSubMaskId;
+    EXPECT_EQ(registered.GetGuid(), QZ::Guid("{1E5B8D37-C4A2-4F69-9B03-7D2E6A1C8F45}"));
+    XQUtil::SubFieldMaskId value;
+    value = PipeSettings::NozzleSubMaskId;
+    EXPECT_EQ(value, PipeSettings::NozzleSubMaskId) << "an unregistered id takes any value";
 }
