@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "DomainContainer.hpp"
+#include "ModelElements/Markers.hpp"
 #include "ObjectDatabase/AssociationProperties.hpp"
 #include "ObjectDatabase/DynamicObject.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
-#include "PreferenceClassMarkers.hpp"
 #include "PreferenceTable.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "SharedProjects/ClassProperties.hpp"
+#include "Undo/Markers.hpp"
 
 namespace MEPPreferences {
 
@@ -41,7 +42,7 @@ ODB::DynamicClass DeprecatedShapedPreferenceTable::dynamicClass(
     "MEPPreferences::DeprecatedShapedPreferenceTable",
     {QZ::Guid("{F1CE17B6-3DCD-4F06-A1ED-B382029C6FC1}"), QZ::Constructor{ConstructorFunction},
      JZ::Object::GetClassInfoStatic(), QZ::PropertyList{JZ::JZClass, JZ::ClientCreatableObject},
-     Markers::ClassSinceVQ27, BuildHistory()});
+     XQUtil::ClassSinceVQ27, BuildHistory()});
 
 namespace {
 
@@ -49,13 +50,13 @@ const ODB::Association1N<PreferenceTable, DeprecatedShapedPreferenceTable> depre
     QZ::Guid("{8F81D99F-9524-4E09-BF14-1C01CE5DD483}"), PreferenceTable::dynamicClass,
     DeprecatedShapedPreferenceTable::dynamicClass,
     {ODB::Ownership::LeftOwnsRight, ODB::Dependency::LeftIsTold, PropagateToOwnerUser,
-     JZ::RightLockPropagation, JZ::RightResolvableObjectSetPropagation, Markers::SinceVQ27});
+     JZ::RightLockPropagation, JZ::RightResolvableObjectSetPropagation, XQUtil::SinceVQ27});
 
 const ODB::Association11<DomainContainer, PreferenceTable> legacyReferenceSetAssociation(
     QZ::Guid("{7F6DFBAB-7AE0-4FB2-B9C0-E640EBF49D06}"), DomainContainer::dynamicClass,
     PreferenceTable::dynamicClass,
     {ODB::Ownership::LeftOwnsRight, ODB::Persistency::Persistent, PropagateToOwnerUser,
-     JZ::RightResolvableObjectSetPropagation, Markers::SinceVQ28, Markers::NotUndoableAssociation});
+     JZ::RightResolvableObjectSetPropagation, XQUtil::SinceVQ28, Undo::NotUndoableAssociation});
 
 }  // namespace
 

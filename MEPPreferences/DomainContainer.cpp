@@ -6,14 +6,19 @@
 #include "Registration/ClassHistorySteps.hpp"
 #include "SharedProjects/ClassProperties.hpp"
 #include "SharedProjects/Receiving.hpp"
+#include "Undo/Markers.hpp"
 
 namespace MEPPreferences {
 
 namespace {
 
 QZ::PropertyList OwnedPartProperties() {
-    return {ODB::Ownership::LeftOwnsRight, ODB::Persistency::Persistent, ODB::OwnerUserPropagation(2),
-            JZ::RightResolvableObjectSetPropagation, XQUtil::SinceVQ28};
+    return {ODB::Ownership::LeftOwnsRight,
+            ODB::Persistency::Persistent,
+            ODB::OwnerUserPropagation(2),
+            JZ::RightResolvableObjectSetPropagation,
+            XQUtil::SinceVQ28,
+            Undo::NotUndoableAssociation};
 }
 
 ODB::ClassHistory DomainContainerHistory() {
@@ -55,7 +60,7 @@ const PartAssociation transitionAssoc(QZ::Guid("{1FD239B4-5FB2-4A40-B915-DD12201
 /// A new, empty part with a new id in the id space, when there is one.
 template <class Part>
 ODB::Ref<Part> NewPart(ODB::IdSpace* idSpace) {
-    const ODB::Ref<Part> part = ODB::New<Part>();
+    ODB::Ref<Part> part = ODB::New<Part>();
     if (idSpace != nullptr) {
         part.GenerateId(idSpace);
     }
@@ -169,7 +174,7 @@ ODB::ConstRef<DomainContainer> DomainContainer::GetDomainContainer(
     const ODB::ConstRef<PreferenceTableContainer>& tables) {
     // Transition containers are left out: their tables take no part in the reference set.
     for (const PartAssociation* association : {&segmentAssoc, &elbowAssoc, &branchAssoc}) {
-        if (const ODB::ConstRef<DomainContainer> owner = association->GetLeft(tables); !owner.IsNull()) {
+        if (ODB::ConstRef<DomainContainer> owner = association->GetLeft(tables); !owner.IsNull()) {
             return owner;
         }
     }

@@ -3,8 +3,8 @@
 #include "Diagnostics.hpp"
 #include "Foundation/XMLIChannel.hpp"
 #include "Foundation/XMLOChannel.hpp"
+#include "ModelElements/Markers.hpp"
 #include "ObjectDatabase/DynamicObject.hpp"
-#include "PreferenceClassMarkers.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "SharedProjects/ClassProperties.hpp"
 
@@ -35,7 +35,7 @@ const ODB::InternalField<bool, 0> IShapedPreferenceTable::mIsClientCreated(
 ODB::DynamicClass IShapedPreferenceTable::dynamicClass(
     "MEPPreferences::IShapedPreferenceTable",
     {QZ::Guid("{A4628212-BFCF-4ED6-B182-D141228A670D}"), JZ::Object::GetClassInfoStatic(),
-     QZ::PropertyList{JZ::JZClass, JZ::ClientCreatableObject}, Markers::ClassSinceVQ28, BuildHistory()});
+     QZ::PropertyList{JZ::JZClass, JZ::ClientCreatableObject}, XQUtil::ClassSinceVQ28, BuildHistory()});
 
 IShapedPreferenceTable::IShapedPreferenceTable(const ODB::DynamicClass* dynamicClass)
     : JZ::Object(dynamicClass) {}

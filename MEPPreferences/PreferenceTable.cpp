@@ -194,24 +194,32 @@ PreferenceTable::GetShapedTablesAssociation() {
 }
 
 QZ::ErrorCode PreferenceTable::WriteXML(QZ::XMLOChannel& ox) const {
-    const QZ::XMLTag tag(ox, XMLTag_PreferenceTable);
-    if (QZ::Failed(tag.GetStatus())) {
-        return MEPElem::Warned(tag.GetStatus(), "ox.WriteStartElement (\"PreferenceTable\")");
+    QZ::ErrorCode code = QZ::NoError;
+    {
+        const QZ::XMLTag tag(ox, XMLTag_PreferenceTable);
+        code = [&] {
+            if (QZ::Failed(tag.GetStatus())) {
+                return MEPElem::Warned(tag.GetStatus(), "ox.WriteStartElement (\"PreferenceTable\")");
+            }
+            if (const QZ::ErrorCode failed = ox.WriteXML(XMLTag_Name, GetName()); QZ::Failed(failed)) {
+                return MEPElem::Warned(failed, "ox.WriteXML (\"Name\", GetName ())");
+            }
+            if (const QZ::ErrorCode failed = ox.WriteXML(XMLTag_Guid, GetId().ToGuid()); QZ::Failed(failed)) {
+                return MEPElem::Warned(failed, "ox.WriteXML (\"Guid\", GetRef ().GetId ().ToGuid ())");
+            }
+            // A shaped table that cannot be written fails the table: an export without it would lose its
+            // rows.
+            for (const ODB::ConstRef<IShapedPreferenceTable>& shaped :
+                 GetShapedPreferenceTables(ODB::ConstRef<PreferenceTable>(this))) {
+                if (const QZ::ErrorCode failed = shaped->WriteXML(ox); QZ::Failed(failed)) {
+                    return MEPElem::Warned(failed, "shapedPreferenceTableRef->WriteXML (ox)");
+                }
+            }
+            return QZ::NoError;
+        }();
     }
-    if (const QZ::ErrorCode code = ox.WriteXML(XMLTag_Name, GetName()); QZ::Failed(code)) {
-        return MEPElem::Warned(code, "ox.WriteXML (\"Name\", GetName ())");
-    }
-    if (const QZ::ErrorCode code = ox.WriteXML(XMLTag_Guid, GetId().ToGuid()); QZ::Failed(code)) {
-        return MEPElem::Warned(code, "ox.WriteXML (\"Guid\", GetRef ().GetId ().ToGuid ())");
-    }
-    // A shaped table that cannot be written fails the table: an export without it would lose its rows.
-    for (const ODB::ConstRef<IShapedPreferenceTable>& shaped :
-         GetShapedPreferenceTables(ODB::ConstRef<PreferenceTable>(this))) {
-        if (const QZ::ErrorCode code = shaped->WriteXML(ox); QZ::Failed(code)) {
-            return MEPElem::Warned(code, "shapedPreferenceTableRef->WriteXML (ox)");
-        }
-    }
-    return QZ::NoError;
+    // Closing the element may be what fails.
+    return QZ::Failed(code) ? code : ox.GetStatus();
 }
 
 QZ::ErrorCode PreferenceTable::ReadXML(QZ::XMLIChannel& ix, ODB::IdSpace* idSpace) {

@@ -3,6 +3,7 @@
 #include "DNTableEntryBase.hpp"
 #include "Foundation/Report.hpp"
 #include "Foundation/UniqueName.hpp"
+#include "Foundation/XMLIChannel.hpp"
 #include "ObjectDatabase/Database.hpp"
 #include "ObjectDatabase/Delta.hpp"
 #include "ObjectDatabase/ObjectCopy.hpp"
@@ -189,11 +190,11 @@ void MergeTwoContainers(const ODB::Ref<PreferenceTableContainer>& target,
             taken->SetName(result.Unwrap());
             if (ODB::IdSpace* targetSpace = target.GetIdSpace(); targetSpace != nullptr) {
                 for (const ODB::Ref<ODB::Object>& object : ODB::Database::GetOwnedObjects(taken)) {
-                    if (!object.HasId()) {
-                        object.GenerateId(targetSpace);
-                    } else if (object.GetIdSpace() != targetSpace &&
-                               QZ::Failed(ODB::IdSpace::MoveObject(*object, *targetSpace))) {
-                        // The id is taken in the target: the object gets a new one there.
+                    // An object keeps its id unless the target has it already; then it gets a new one there.
+                    const bool keepsId =
+                        object.HasId() && (object.GetIdSpace() == targetSpace ||
+                                           !QZ::Failed(ODB::IdSpace::MoveObject(*object, *targetSpace)));
+                    if (!keepsId) {
                         object.GenerateId(targetSpace);
                     }
                 }
@@ -234,6 +235,7 @@ QZ::ErrorCode TransferDomainContainer(XQAttr::MEPDomain domain, const ODB::Const
     if (!QZ::Assert(!QZ::Failed(err), "err == NoError")) {
         return err;
     }
+    const bool targetHadRoot = !PreferencesRoot::FindPreferencesRoot(target).IsNull();
     const ODB::Ref<PreferencesRoot> targetRoot = PreferencesRoot::FindOrCreatePreferencesRoot(target);
     if (!QZ::Precondition(!targetRoot.IsNull() && targetRoot.HasId(), "targetRoot != nullptr")) {
         return QZ::ErrorCode::BadParameter;
@@ -247,9 +249,35 @@ QZ::ErrorCode TransferDomainContainer(XQAttr::MEPDomain domain, const ODB::Const
                      sourceContainer.GetId());
     const QZ::ErrorStatus merged = ODB::MergeDelta(delta, *targetSpace);
     if (!QZ::Assert(merged.IsOk(), "mergeResult.IsOK ()")) {
+        if (!targetHadRoot) {
+            // The tree made for the transfer goes again, so that the target is as it was.
+            targetRoot.Delete();
+        }
         return merged.GetCode();
     }
     return QZ::NoError;
+}
+
+QZ::ErrorCode ImportPreferenceTables(const ODB::Ref<PreferenceTableContainer>& target, QZ::XMLIChannel& ix) {
+    if (!QZ::Precondition(!target.IsNull(), "target != nullptr")) {
+        return QZ::ErrorCode::InvalidArgument;
+    }
+    // The tables are read and resolved in a container of their own: resolving in the target would replace
+    // tables that are in use, and a failure part way would leave half a document there.
+    const ODB::Ref<PreferenceTableContainer> scratch = ODB::New<PreferenceTableContainer>();
+    const QZ::ErrorCode code = scratch->ReadXML(ix, target.GetIdSpace());
+    if (!QZ::Failed(code)) {
+        scratch->ResolveConflictsXML();
+        MergeTwoContainers(target, scratch, {});
+        if (const ODB::Ref<DomainContainer> domain = DomainContainer::GetDomainContainer(target);
+            !domain.IsNull()) {
+            DomainContainer::SynchronizeReferenceSetFromTables(domain);
+        }
+    }
+    // What was not merged (tables equal to the target's, or all of a failed import) goes with the scratch
+    // container.
+    scratch.Delete();
+    return code;
 }
 
 }  // namespace PreferenceUtils

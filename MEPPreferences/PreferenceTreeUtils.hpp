@@ -33,6 +33,14 @@ MEP_API QZ::Array<UInt32> CollectUnusedDNKeysForReferenceSet(const ODB::ConstRef
 MEP_API void SyncronizePreferenceTableDNKeysToReferenceSet(const ODB::Ref<IShapedPreferenceTable>& table,
                                                            const QZ::Array<UInt32>& keys);
 
+/// Reads the "PreferenceTable" elements that follow in the channel and adds them to the target: tables of
+/// one name and content in the document come in once, tables equal to one of the target's not at all, and
+/// the others under names that clash with none of the target's. Then the reference set of the target's
+/// domain gains the DN keys that its tables use. On a failure of the document the target is as it was and
+/// the result is the failure.
+MEP_API QZ::ErrorCode ImportPreferenceTables(const ODB::Ref<PreferenceTableContainer>& target,
+                                             QZ::XMLIChannel& ix);
+
 /// The merge of one container into another (PreferenceTableContainer::MergeFromOtherContainer).
 void MergeTwoContainers(const ODB::Ref<PreferenceTableContainer>& target,
                         const ODB::ConstRef<PreferenceTableContainer>& source,

@@ -4,6 +4,7 @@
 #include "ModelElements/Markers.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "SharedProjects/ClassProperties.hpp"
+#include "Undo/Markers.hpp"
 
 namespace MEPPreferences {
 
@@ -16,8 +17,12 @@ const QZ::Guid& RootId() {
 }
 
 QZ::PropertyList DomainAssociationProperties() {
-    return {ODB::Ownership::LeftOwnsRight, ODB::Persistency::Persistent, ODB::OwnerUserPropagation(2),
-            JZ::RightResolvableObjectSetPropagation, XQUtil::SinceVQ28};
+    return {ODB::Ownership::LeftOwnsRight,
+            ODB::Persistency::Persistent,
+            ODB::OwnerUserPropagation(2),
+            JZ::RightResolvableObjectSetPropagation,
+            XQUtil::SinceVQ28,
+            Undo::NotUndoableAssociation};
 }
 
 }  // namespace
@@ -34,7 +39,8 @@ namespace {
 const ODB::Association11<EDB::Project, PreferencesRoot> projectPreferencesRootAssoc(
     QZ::Guid("{A62D3FB9-E76B-42E0-8326-C55203F93544}"), EDB::Project::dynamicClass,
     PreferencesRoot::dynamicClass,
-    {ODB::Ownership::LeftOwnsRight, ODB::Persistency::Persistent, XQUtil::SinceVQ27});
+    {ODB::Ownership::LeftOwnsRight, ODB::Persistency::Persistent, Undo::NotUndoableAssociation,
+     XQUtil::SinceVQ27});
 const ODB::Association11<PreferencesRoot, DomainContainer> ductDomainAssoc(
     QZ::Guid("{6D6A8F4C-3E1A-4605-B1B3-C1CA7EB538CF}"), PreferencesRoot::dynamicClass,
     DomainContainer::dynamicClass, DomainAssociationProperties());
@@ -73,7 +79,7 @@ ODB::Ref<PreferencesRoot> PreferencesRoot::CreatePreferencesRoot(const ODB::Ref<
     QZ::Precondition(projectPreferencesRootAssoc(project) == ODB::NullRef,
                      "projectPreferencesRootAssoc (project) == ODB::NullRef");
     ODB::IdSpace* idSpace = project.GetIdSpace();
-    const ODB::Ref<PreferencesRoot> root = ODB::New<PreferencesRoot>();
+    ODB::Ref<PreferencesRoot> root = ODB::New<PreferencesRoot>();
     if (idSpace != nullptr) {
         root.SetId(idSpace, RootId());
     }

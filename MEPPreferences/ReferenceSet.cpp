@@ -154,17 +154,25 @@ QZ::Array<QZ::Guid> ReferenceSet::GetAssociationsForModificationDetection() {
 }
 
 QZ::ErrorCode ReferenceSet::WriteXML(QZ::XMLOChannel& ox) const {
-    const QZ::XMLTag tag(ox, XMLTag_ReferenceSet);
-    if (const QZ::ErrorCode code = ox.WriteXML(XMLTag_ReferenceSetName, GetName()); QZ::Failed(code)) {
-        return MEPElem::Warned(code, "ox.WriteXML (XMLTag_ReferenceSetName, GetName ())");
+    QZ::ErrorCode code = QZ::NoError;
+    {
+        const QZ::XMLTag tag(ox, XMLTag_ReferenceSet);
+        code = [&] {
+            if (const QZ::ErrorCode failed = ox.WriteXML(XMLTag_ReferenceSetName, GetName());
+                QZ::Failed(failed)) {
+                return MEPElem::Warned(failed, "ox.WriteXML (XMLTag_ReferenceSetName, GetName ())");
+            }
+            for (const ODB::ConstRef<ReferenceTableEntry>& entry :
+                 GetTableEntries(ODB::ConstRef<ReferenceSet>(this))) {
+                if (const QZ::ErrorCode failed = entry->WriteXML(ox); QZ::Failed(failed)) {
+                    return MEPElem::Warned(failed, "referenceTableEntryRef->WriteXML (ox)");
+                }
+            }
+            return QZ::NoError;
+        }();
     }
-    for (const ODB::ConstRef<ReferenceTableEntry>& entry :
-         GetTableEntries(ODB::ConstRef<ReferenceSet>(this))) {
-        if (const QZ::ErrorCode code = entry->WriteXML(ox); QZ::Failed(code)) {
-            return MEPElem::Warned(code, "referenceTableEntryRef->WriteXML (ox)");
-        }
-    }
-    return ox.GetStatus();
+    // Closing the element may be what fails.
+    return QZ::Failed(code) ? code : ox.GetStatus();
 }
 
 QZ::ErrorCode ReferenceSet::ReadXML(QZ::XMLIChannel& ix) {

@@ -75,9 +75,14 @@ QZ::ErrorCode ReferenceTableEntry::ReadJZIsolatedState(QZ::IChannel& ic) {
 }
 
 QZ::ErrorCode ReferenceTableEntry::WriteXML(QZ::XMLOChannel& ox) const {
-    const QZ::XMLTag tag(ox, XMLTag_ReferenceTableEntry);
-    return MEPElem::Warned(ox.WriteXML(XMLTag_ReferenceId, GetReferenceId()),
-                           "ox.WriteXML (XMLTag_ReferenceId, GetReferenceId ())");
+    QZ::ErrorCode code = QZ::NoError;
+    {
+        const QZ::XMLTag tag(ox, XMLTag_ReferenceTableEntry);
+        code = MEPElem::Warned(ox.WriteXML(XMLTag_ReferenceId, GetReferenceId()),
+                               "ox.WriteXML (XMLTag_ReferenceId, GetReferenceId ())");
+    }
+    // Closing the element may be what fails.
+    return QZ::Failed(code) ? code : ox.GetStatus();
 }
 
 QZ::ErrorCode ReferenceTableEntry::ReadXML(QZ::XMLIChannel& ix) {

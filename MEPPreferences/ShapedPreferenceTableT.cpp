@@ -7,8 +7,8 @@
 #include "Foundation/Report.hpp"
 #include "Foundation/XMLIChannel.hpp"
 #include "Foundation/XMLOChannel.hpp"
+#include "ModelElements/Markers.hpp"
 #include "ObjectDatabase/DynamicObject.hpp"
-#include "PreferenceClassMarkers.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "SharedProjects/ClassProperties.hpp"
@@ -36,7 +36,7 @@ ODB::DynamicClass BuildTableClass(MEPElem::ConstructorFunction constructor,
                              {T::GetParentTableClassGuid(), QZ::Constructor{constructor},
                               IShapedPreferenceTable::GetClassInfoStatic(),
                               QZ::PropertyList{JZ::JZClass, JZ::ClientCreatableObject},
-                              Markers::ClassSinceVQ28, BuildTableHistory(tableContent)});
+                              XQUtil::ClassSinceVQ28, BuildTableHistory(tableContent)});
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ public:
     bool IsConnectableByRenovationStatus(const ODB::ConstRef<MEPElement>& other) const;
 
     /// The MEP system of the representative port; without one, the module's fallback index.
-    ADB::AttributeIndex GetMEPSystemByRepresentationPort(bool withFallback) const;
+    ADB::AttributeIndex GetMEPSystemByRepresentationPort(bool connected) const;
     /// The elements connected to the ports, in port order; an element connected twice is listed twice.
     ODB::RefList<MEPElement> GetConnectedMEPElements();
     ODB::ConstRefList<MEPElement> GetConnectedMEPElements() const;

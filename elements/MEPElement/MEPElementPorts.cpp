@@ -113,9 +113,9 @@ ODB::ConstRef<MEPPort> MEPElement::GetRepresentativePort() const {
     return {};
 }
 
-ADB::AttributeIndex MEPElement::GetMEPSystemByRepresentationPort(bool withFallback) const {
+ADB::AttributeIndex MEPElement::GetMEPSystemByRepresentationPort(bool connected) const {
     const ODB::ConstRef<MEPPort> port = GetRepresentativePort();
-    return port.IsNull() ? FallbackMEPSystem : port->GetMEPSystem(withFallback);
+    return port.IsNull() ? FallbackMEPSystem : port->GetMEPSystem(connected);
 }
 
 ODB::RefList<MEPElement> MEPElement::GetConnectedMEPElements() {
@@ -196,9 +196,9 @@ ODB::Ref<XQElem::LibPartReference> MEPElement::GetLibPartReference(const ODB::Re
 
 ODB::ConstRef<XQElem::LibPartReference> MEPElement::GetLibPartReference(
     const ODB::ConstRef<MEPElement>& element) {
-    const ODB::ConstRef<XQElem::LibPartReference> libPart = element.IsNull()
-                                                                ? ODB::ConstRef<XQElem::LibPartReference>()
-                                                                : GetLibPartAssociation().GetRight(element);
+    ODB::ConstRef<XQElem::LibPartReference> libPart = element.IsNull()
+                                                          ? ODB::ConstRef<XQElem::LibPartReference>()
+                                                          : GetLibPartAssociation().GetRight(element);
     QZ::Assert(!libPart.IsNull(), "libPart != nullptr");
     return libPart;
 }

@@ -52,8 +52,8 @@ Ref<Object> CopyValues(const Object& source) {
     if (copy == nullptr || !copy->IsOnHeap()) {
         return {};
     }
-    made.release();
-    return Adopt(copy);
+    // The reference takes over the hold.
+    return Adopt(dynamic_cast<Object*>(made.release()));
 }
 
 }  // namespace

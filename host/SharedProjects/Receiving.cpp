@@ -102,8 +102,8 @@ QZ::ErrorStatus Receive(const ODB::IdSpace& server, ODB::IdSpace& client) {
         if (copy == nullptr) {
             continue;
         }
-        made.release();
-        const ODB::Ref<ODB::Object> held = ODB::Adopt(copy);
+        // The reference takes over the hold.
+        const ODB::Ref<ODB::Object> held = ODB::Adopt(dynamic_cast<ODB::Object*>(made.release()));
         MarkReceived(*copy);
         client.SetId(*copy, shared->GetId());
     }

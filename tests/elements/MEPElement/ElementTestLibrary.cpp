@@ -1,6 +1,7 @@
 #include "ElementTestLibrary.hpp"
 
 #include "AddParWrapper.hpp"
+#include "Connector/ConnectionType.hpp"
 #include "ModelElements/LibPartConnections.hpp"
 #include "PartRuntime/LoadedLibrary.hpp"
 #include "Port/MEPPort.hpp"
@@ -83,8 +84,11 @@ KPS::Parameters PartParameters(const QZ::Array<Row>& rows, QZ::Optional<Int32> d
     parameters.ModifyNumArrayVal(position, 3, 2, 1.0);
     const Int32 numbers = parameters.AddNumberArray(Parameter::NumConnectionData, count, Column::Count);
     parameters.AddNumberArray(Parameter::NumConnectedConnectionData, count, Column::Count);
-    parameters.AddTextArray(Parameter::StrConnectionData, count, Column::TextCount);
+    const Int32 texts = parameters.AddTextArray(Parameter::StrConnectionData, count, Column::TextCount);
+    const QZ::UniString connectionType =
+        MEPElem::ConnectionType::GetAvailableConnectionTypes().front().GetGuid().ToUniString();
     for (Int32 row = 1; row <= count; ++row) {
+        parameters.ModifyUStrArrayVal(texts, row, Column::ConnectionType, connectionType);
         parameters.ModifyNumArrayVal(
             numbers, row, Column::ConnectorClass,
             static_cast<double>(rows[static_cast<std::size_t>(row - 1)].connectorClass));

@@ -28,7 +28,11 @@ public:
     void AdjustPortToPort(const ODB::Ref<MEPElem::MEPPort>& ownPort,
                           const ODB::ConstRef<MEPElem::MEPPort>& otherPort, bool swap) override;
 
+    /// Makes the element a sub-element of `owner`.
+    ODB::Ref<EDB::GeneralElem> GetOwnerElem() override { return owner; }
+
     UInt32 extraPorts = 0;
+    ODB::Ref<EDB::GeneralElem> owner;
     int associativeUpdates = 0;
     QZ::Optional<bool> lastSwap;
 };

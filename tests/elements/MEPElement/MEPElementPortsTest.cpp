@@ -9,9 +9,11 @@
 #include "ElementTestLibrary.hpp"
 #include "ModelElements/LibPartConnections.hpp"
 #include "ModelElements/LibPartReference.hpp"
+#include "ModelElements/Symb.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
 #include "Support/Host/ExpectedReports.hpp"
+#include "ToolSettings/SymbDefault.hpp"
 
 namespace ElementTests {
 namespace {
@@ -190,6 +192,37 @@ TEST_F(MEPElementPortsTest, TheLibraryPartReferenceCanBeReleasedAndReplaced) {
     MEPElement::ConnectLibPart(element, reference);
     EXPECT_EQ(MEPElement::GetLibPartReference(ODB::Ref<MEPElement>(element)), reference);
     EXPECT_EQ(element->GetPortCount(), 3u);
+}
+
+TEST_F(MEPElementPortsTest, TheBackwardConversionSymbolTakesTheElementsDrawingValues) {
+    const ODB::Ref<TestElement> element = ThreePortElement();
+    element->SetOwnInfoString("return air");
+    element->SetLayer(ADB::CreateAttributeIndex(4));
+    element->SetOwnerUser(17);
+    XQElem::SymbDefault symbolDefault;
+    symbolDefault.SetCreatorToolUnID(QZ::UnID(QZ::Guid(5, 6), QZ::Guid(7, 8)));
+
+    EXPECT_EQ(element->CreateMainSymbForBackwardConversion(symbolDefault, {1.0, 2.0}, 0.5), 0);
+    const ODB::Ref<XQElem::Symb> symbol = MEPElement::GetSymbDoNotUse(ODB::Ref<MEPElement>(element));
+    ASSERT_FALSE(symbol.IsNull());
+    QZ::UniString infoString;
+    symbol->GetOwnInfoString(infoString);
+    EXPECT_EQ(infoString, QZ::UniString("return air"));
+    EXPECT_EQ(symbol->GetGeneralElemLayer(), ADB::CreateAttributeIndex(4));
+    EXPECT_EQ(symbol->GetDrawIndex(), element->GetDrawIndex());
+    EXPECT_EQ(symbol->GetOwnerUser(), 17u);
+    EXPECT_EQ(symbol->GetPosition(), Geometry::Point2<double>(1.0, 2.0));
+}
+
+TEST_F(MEPElementPortsTest, TheMainSymbolRoleLinksOnlyASymbolToAnMEPElement) {
+    const ODB::Ref<TestElement> element = ThreePortElement();
+    const ODB::Ref<TestElement> notASymbol = ThreePortElement();
+    {
+        const Testing::ExpectedReports expected(QZ::Report::Kind::Assertion,
+                                                "mepElem != nullptr && symb != nullptr");
+        MEPElement::MainSymbRole().Connect(element, notASymbol);
+    }
+    EXPECT_TRUE(MEPElement::GetSymbDoNotUse(ODB::Ref<MEPElement>(element)).IsNull());
 }
 
 }  // namespace
