@@ -40,8 +40,8 @@ ODB::Ref<MEPElem::MEPElement> CreateElement(const ODB::Ref<MEPElem::MEPElement>&
 bool ConnectPorts(const ODB::Ref<MEPElem::MEPPort>& left, const ODB::Ref<MEPElem::MEPPort>& right);
 
 /// Makes a new element from the settings at the clicked port: its port 0 is snapped onto the clicked port,
-/// facing it, and then the two are linked. Null when the element could not be made; an element whose port
-/// cannot connect stays where the snap left it, unlinked.
+/// facing it, and then the two are linked. Null when the element could not be made. When the ports cannot
+/// connect, the element is put at the clicked port's position, unturned, and nothing is linked.
 ODB::Ref<MEPElem::MEPElement> PlaceAtPort(const ODB::Ref<MEPElem::MEPElement>& element,
                                           const MEPElem::MEPElementDefault& settings,
                                           const ODB::Ref<MEPElem::MEPPort>& clickedPort,
