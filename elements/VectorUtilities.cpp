@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AddParWrapper.hpp"
+#include "MEPElement/MEPElement.hpp"
 #include "PartRuntime/Parameters.hpp"
 
 namespace MEPUtils {
@@ -73,6 +74,18 @@ int SetArrayParameterSize(KPS::Parameters& parameters, const char* name, int row
     }
     const short resized = AddParWrapper::ModifyArrayDimensions(parameters, name, rows, columns);
     return resized == 0 ? 0 : static_cast<int>(QZ::ErrorCode::BadParameter);
+}
+
+Geometry::Vector3<double> NormalizeOrXAxis(const Geometry::Vector3<double>& vector) {
+    return TryNormalize(vector, AxisTolerance).value_or(Geometry::Vector3<double>{1.0, 0.0, 0.0});
+}
+
+ODB::Ref<MEPElement> AsMEPElementRef(const ODB::Ref<ODB::Object>& object) {
+    return ODB::DynamicCast<MEPElement>(object);
+}
+
+ODB::ConstRef<MEPElement> AsMEPElementRef(const ODB::ConstRef<ODB::Object>& object) {
+    return ODB::DynamicCast<MEPElement>(object);
 }
 
 }  // namespace MEPElem

@@ -4,9 +4,14 @@
 #include "Foundation/Containers.hpp"
 #include "Geometry/Tolerance.hpp"
 #include "Geometry/UnitVector3D.hpp"
+#include "ObjectDatabase/Ref.hpp"
 
 namespace KPS {
 class Parameters;
+}
+
+namespace MEPElem {
+class MEPElement;
 }
 
 namespace MEPUtils {
@@ -33,6 +38,33 @@ MEP_API Geometry::UnitVector3D MakeUnitVector(double x, double y, double z,
 /// turns its port rows.
 MEP_API extern const Geometry::UnitVector3D VerticalAxis;
 MEP_API extern const Geometry::UnitVector3D XAxis;
+
+/// The unit vector of `vector`; (1, 0, 0) when its length is not greater than 1e-12.
+MEP_API Geometry::Vector3<double> NormalizeOrXAxis(const Geometry::Vector3<double>& vector);
+
+/// True when the ranges [first, last) and [first2, ...) hold the same vectors, component by component and
+/// exactly.
+template <class Iterator1, class Iterator2>
+bool Vector3RangesEqual(Iterator1 first, Iterator1 last, Iterator2 first2) {
+    for (; first != last; ++first, ++first2) {
+        const Geometry::Vector3<double>& a = *first;
+        const Geometry::Vector3<double>& b = *first2;
+        if (a.x != b.x || a.y != b.y || a.z != b.z) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The same reference when its object is an MEP element; null otherwise.
+MEP_API ODB::Ref<MEPElement> AsMEPElementRef(const ODB::Ref<ODB::Object>& object);
+MEP_API ODB::ConstRef<MEPElement> AsMEPElementRef(const ODB::ConstRef<ODB::Object>& object);
+/// A reference of a derived class, which would fit both of the above.
+template <class T>
+    requires(!std::is_const_v<T> && !std::same_as<T, ODB::Object>)
+ODB::Ref<MEPElement> AsMEPElementRef(const ODB::Ref<T>& object) {
+    return AsMEPElementRef(ODB::Ref<ODB::Object>(object));
+}
 
 /// Grows an array parameter to exactly rows x columns unless it is at least that large in both dimensions
 /// already; a part without the parameter is left alone. The result is 0 after a resize.

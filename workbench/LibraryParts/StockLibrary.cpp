@@ -1,0 +1,312 @@
+#include "LibraryParts/StockLibrary.hpp"
+
+#include <algorithm>
+
+#include "AddParWrapper.hpp"
+#include "Connector/ConnectionType.hpp"
+#include "Foundation/Report.hpp"
+#include "LibraryParts/StockScripts.hpp"
+#include "Port/MEPPortParameters.hpp"
+
+namespace Workbench {
+
+namespace {
+
+using MEPElem::AddParWrapper;
+using MEPElem::ConnectorClass;
+using MEPElem::ConnectorShape;
+using Vector = Geometry::Vector3<double>;
+namespace Column = MEPElem::PortColumn;
+namespace Parameter = MEPElem::PortParameter;
+
+/// A port of a fixed part: position, direction and width vector along (d, w, h) of the part's frame.
+struct PortSpec {
+    ConnectorClass connectorClass;
+    Vector position;
+    Vector direction;
+    Vector width;
+};
+
+constexpr Vector Origin{0.0, 0.0, 0.0};
+constexpr Vector AlongD{1.0, 0.0, 0.0};
+constexpr Vector AlongW{0.0, 1.0, 0.0};
+constexpr Vector AlongH{0.0, 0.0, 1.0};
+
+/// The port at the part's origin, facing back along d.
+PortSpec Inlet(ConnectorClass connectorClass) {
+    return {connectorClass, Origin, -AlongD, -AlongW};
+}
+/// A port at `length` along d, facing on along d.
+PortSpec Outlet(ConnectorClass connectorClass, double length) {
+    return {connectorClass, length * AlongD, AlongD, AlongW};
+}
+/// A port beside the axis at `offset` along d, facing w; its width vector h x w is -d.
+PortSpec Branch(ConnectorClass connectorClass, double offset, double reach) {
+    return {connectorClass, offset * AlongD + reach * AlongW, AlongW, -AlongD};
+}
+
+struct PartSpec {
+    StockPart part;
+    const char* name;
+    QZ::Guid mainGuid;
+    QZ::Guid revisionGuid;
+    bool straight;
+    QZ::Array<PortSpec> ports;
+};
+
+/// The size that a part's port starts with, by connector class: width, height and wall thickness in metres.
+struct SectionSpec {
+    ConnectorShape shape;
+    double width;
+    double height;
+    double wallThickness;
+};
+
+SectionSpec DefaultSection(ConnectorClass connectorClass) {
+    switch (connectorClass) {
+        case ConnectorClass::Pipe: return {ConnectorShape::Circular, 0.1, 0.1, 0.003};
+        case ConnectorClass::CableCarrier: return {ConnectorShape::Rectangular, 0.3, 0.1, 0.001};
+        case ConnectorClass::Duct: break;
+    }
+    return {ConnectorShape::Rectangular, 0.4, 0.2, 0.002};
+}
+
+constexpr double StraightLength = 1.0;
+constexpr auto Duct = ConnectorClass::Duct;
+constexpr auto Pipe = ConnectorClass::Pipe;
+constexpr auto Tray = ConnectorClass::CableCarrier;
+
+const QZ::Array<PartSpec>& Specs() {
+    static const QZ::Array<PartSpec> specs{
+        {StockPart::DuctStraight,
+         "Duct Straight",
+         QZ::Guid("{B7E95812-80A9-4485-B100-63E4D832AC71}"),
+         QZ::Guid("{65171805-52D8-4CBE-B944-3140E074CC72}"),
+         true,
+         {Inlet(Duct), Outlet(Duct, StraightLength)}},
+        {StockPart::PipeStraight,
+         "Pipe Straight",
+         QZ::Guid("{06CFBD8A-1AA7-4575-88B4-A8539DCF3988}"),
+         QZ::Guid("{175A5209-D1AD-4272-A079-2E5060EEDE32}"),
+         true,
+         {Inlet(Pipe), Outlet(Pipe, StraightLength)}},
+        {StockPart::CableCarrierStraight,
+         "Cable Carrier Straight",
+         QZ::Guid("{57D1FF88-7132-4FB5-B552-9558539E9EAF}"),
+         QZ::Guid("{B75C56F3-3031-4CA1-BE8C-57CA24241C89}"),
+         true,
+         {Inlet(Tray), Outlet(Tray, StraightLength)}},
+        {StockPart::DuctTerminal,
+         "Air Terminal",
+         QZ::Guid("{0CD29DA4-8CA1-427A-B450-C05CA72D9E67}"),
+         QZ::Guid("{EBDB1AB5-76CC-4BF5-9424-414236F8272C}"),
+         false,
+         {Inlet(Duct)}},
+        {StockPart::PipeTerminal,
+         "Pipe Terminal",
+         QZ::Guid("{92CD1AD4-4CB5-42F0-A609-4AD35636B475}"),
+         QZ::Guid("{AF1453C5-8FE1-4B8D-B0B3-3B0998A52E1C}"),
+         false,
+         {Inlet(Pipe)}},
+        {StockPart::DuctAccessory,
+         "Damper",
+         QZ::Guid("{FB7EDF60-E6CF-42AA-BF7A-D9F7FEE6887C}"),
+         QZ::Guid("{414B72F6-7E48-491B-9C02-C0D65E90709F}"),
+         false,
+         {Inlet(Duct), Outlet(Duct, 0.3)}},
+        {StockPart::PipeAccessory,
+         "Valve",
+         QZ::Guid("{81B7F0B6-C08A-4E1E-9763-4424D4006517}"),
+         QZ::Guid("{FABCC53B-556E-41ED-AAE6-DC64B476284B}"),
+         false,
+         {Inlet(Pipe), Outlet(Pipe, 0.15)}},
+        {StockPart::DuctFitting,
+         "Duct Fitting",
+         QZ::Guid("{B2858BB2-0236-41D1-A0FF-85C62BF2FE37}"),
+         QZ::Guid("{A6EDABEE-5825-4B36-B9F5-EC2ACAD3AE88}"),
+         false,
+         {Inlet(Duct), Outlet(Duct, 0.6), Branch(Duct, 0.3, 0.3)}},
+        {StockPart::PipeFitting,
+         "Pipe Fitting",
+         QZ::Guid("{C18AEDB6-21EA-422B-A4C8-23DD5BA1440D}"),
+         QZ::Guid("{7C3C36FE-9921-407D-87BF-5893770ED3BC}"),
+         false,
+         {Inlet(Pipe), Outlet(Pipe, 0.2), Branch(Pipe, 0.1, 0.1)}},
+        {StockPart::CableCarrierFitting,
+         "Cable Carrier Fitting",
+         QZ::Guid("{AC04B868-94B2-4970-A777-1D3AB07FBD5B}"),
+         QZ::Guid("{D4523515-F4B7-4DA5-A2BF-B56731AFF502}"),
+         false,
+         {Inlet(Tray), Outlet(Tray, 0.5), Branch(Tray, 0.25, 0.25)}},
+        // The pipe port points down; h x (-h) is no width vector, so it takes d.
+        {StockPart::AirHandlingUnit,
+         "Air Handling Unit",
+         QZ::Guid("{E382B562-D2D6-47EF-B169-81A42EFC8634}"),
+         QZ::Guid("{2D70EA2A-DA50-4279-BFD7-708460DB00C2}"),
+         false,
+         {Inlet(Duct), Outlet(Duct, 1.5), {Pipe, 0.75 * AlongD - 0.4 * AlongH, -AlongH, AlongD}}},
+        {StockPart::Pump,
+         "Pump",
+         QZ::Guid("{5D2F692A-506B-4413-A7FB-C9D77AF42E45}"),
+         QZ::Guid("{D581455F-F96E-4DBD-B4A7-7602056C0719}"),
+         false,
+         {Inlet(Pipe), Outlet(Pipe, 0.4)}},
+    };
+    return specs;
+}
+
+const PartSpec& SpecOf(StockPart part) {
+    const auto& specs = Specs();
+    const auto found =
+        std::find_if(specs.begin(), specs.end(), [part](const PartSpec& spec) { return spec.part == part; });
+    QZ::Assert(found != specs.end(), "found != specs.end ()");
+    return found != specs.end() ? *found : specs.front();
+}
+
+/// The catalogue's plain connection type of the class, as a row's text: the GUID in braces.
+QZ::UniString PlainConnectionTypeText(ConnectorClass connectorClass) {
+    for (const MEPElem::ConnectionType& type : MEPElem::ConnectionType::GetAvailableConnectionTypes()) {
+        if (type.GetConnectorClass() == connectorClass &&
+            type.GetStyle() == MEPElem::ConnectionStyle::Plain) {
+            return QZ::UniString("{" + type.GetGuid().ToUniString().ToUtf8() + "}");
+        }
+    }
+    QZ::Assert(false, "the catalogue has a plain connection type of every class");
+    return {};
+}
+
+/// The names that every MEP part has, and those that segments and their runs ask for, with their starting
+/// values.
+void AddCommonParameters(KPS::Parameters& parameters, int portCount) {
+    parameters.AddNumber(KPS::ParamAName, 1.0);
+    parameters.AddNumber(KPS::ParamBName, 1.0);
+    parameters.AddNumber("ZZYZX", 0.0);
+    parameters.AddInteger(Parameter::NumberConnections, portCount);
+    parameters.AddNumberArray(Parameter::Position, 3, 3);
+    parameters.AddInteger("SetProgram", 0);
+    parameters.AddInteger(Parameter::CurrentConnection, 1);
+    parameters.AddInteger("qz_ui_current_page", 1);
+    parameters.AddInteger("ui_page_idx", 1);
+    parameters.AddInteger("qz_detlevel_3D", 1);
+    parameters.AddInteger("qz_detlevel_3D_m", 1);
+    parameters.AddBoolean("useSysMat", true);
+    parameters.AddBoolean("MEP_InsShow", false);
+    parameters.AddNumber("MEP_InsThickness", 0.0);
+    parameters.AddInteger("MEP_version", 1);
+    parameters.AddNumber("vq_toplevel", 0.0);
+    parameters.AddNumber("vq_bottomlevel", 0.0);
+    parameters.AddBoolean("vq_mep_connectionpage_active", true);
+    parameters.AddInteger("qz_Connections", portCount);
+    parameters.AddNumberArray(Parameter::NumConnectionData, portCount, Column::Count);
+    parameters.AddNumberArray(Parameter::NumConnectedConnectionData, portCount, Column::Count);
+    parameters.AddTextArray(Parameter::StrConnectionData, portCount, Column::TextCount);
+    parameters.AddBoolean("same_con", false);
+
+    // The frame starts as the identity: o at the origin, d along x, w along y.
+    AddParWrapper::SetVectorInMatrix(parameters, Parameter::Position, 2, 1, {1.0, 0.0, 0.0});
+    AddParWrapper::SetVectorInMatrix(parameters, Parameter::Position, 3, 1, {0.0, 1.0, 0.0});
+}
+
+void AddStraightParameters(KPS::Parameters& parameters, const SectionSpec& section) {
+    parameters.AddNumber("MEP_StraightLength", StraightLength);
+    parameters.AddInteger("qz_symb_display_option_id", 0);
+    parameters.AddInteger("qz_cont_pen", 0);
+    parameters.AddInteger("qz_fill_type", 0);
+    parameters.AddInteger("qz_fill_pen", 0);
+    parameters.AddInteger("qz_back_pen", 0);
+    AddParWrapper::SetDouble(parameters, KPS::ParamAName, StraightLength);
+    AddParWrapper::SetDouble(parameters, KPS::ParamBName, section.width);
+}
+
+void AddLayout(KPS::Parameters& parameters, const QZ::Array<PortSpec>& ports) {
+    const int count = static_cast<int>(QZ::Count(ports));
+    parameters.AddNumberArray(PortLayout::Name, count, PortLayout::Count);
+    for (int row = 1; row <= count; ++row) {
+        const PortSpec& port = ports[row - 1];
+        AddParWrapper::SetVectorInMatrix(parameters, PortLayout::Name, row, PortLayout::Position,
+                                         port.position);
+        AddParWrapper::SetVectorInMatrix(parameters, PortLayout::Name, row, PortLayout::Direction,
+                                         port.direction);
+        AddParWrapper::SetVectorInMatrix(parameters, PortLayout::Name, row, PortLayout::Width, port.width);
+    }
+}
+
+void SetRow(KPS::Parameters& parameters, int row, ConnectorClass connectorClass) {
+    const SectionSpec section = DefaultSection(connectorClass);
+    const auto set = [&](int column, double value) {
+        AddParWrapper::SetDoubleArrayOneValue(parameters, Parameter::NumConnectionData, row, column, value);
+    };
+    set(Column::ConnectorClass, static_cast<double>(connectorClass));
+    set(Column::Shape, static_cast<double>(section.shape));
+    set(Column::Width, section.width);
+    if (connectorClass != ConnectorClass::Pipe) {
+        set(Column::Height, section.height);
+    }
+    set(Column::WallThickness, section.wallThickness);
+    set(Column::Visible, 1.0);
+    set(Column::Representative, row == 1 ? 1.0 : 0.0);
+    AddParWrapper::SetStringArrayOneValue(parameters, Parameter::StrConnectionData, row,
+                                          Column::ConnectionType, PlainConnectionTypeText(connectorClass));
+}
+
+}  // namespace
+
+const QZ::Array<StockPart>& AllStockParts() {
+    static const QZ::Array<StockPart> parts = [] {
+        QZ::Array<StockPart> all;
+        for (const PartSpec& spec : Specs()) {
+            all.push_back(spec.part);
+        }
+        return all;
+    }();
+    return parts;
+}
+
+LM::LibPartId StockPartId(StockPart part) {
+    const PartSpec& spec = SpecOf(part);
+    return LM::LibPartId(spec.mainGuid, spec.revisionGuid, spec.name);
+}
+
+QZ::Array<ConnectorClass> StockPortClasses(StockPart part) {
+    QZ::Array<ConnectorClass> classes;
+    for (const PortSpec& port : SpecOf(part).ports) {
+        classes.push_back(port.connectorClass);
+    }
+    return classes;
+}
+
+bool IsStraight(StockPart part) {
+    return SpecOf(part).straight;
+}
+
+LM::LibPart MakeStockPart(StockPart part) {
+    const PartSpec& spec = SpecOf(part);
+    const int portCount = static_cast<int>(QZ::Count(spec.ports));
+    KPS::Parameters parameters;
+    AddCommonParameters(parameters, portCount);
+    if (spec.straight) {
+        AddStraightParameters(parameters, DefaultSection(spec.ports.front().connectorClass));
+    } else {
+        AddLayout(parameters, spec.ports);
+    }
+    for (int row = 1; row <= portCount; ++row) {
+        SetRow(parameters, row, spec.ports[row - 1].connectorClass);
+    }
+    const LM::Script script = spec.straight ? &Scripts::Straight : &Scripts::Fixed;
+    script(parameters, LM::ScriptContext{});
+    return LM::LibPart(StockPartId(part), std::move(parameters), script);
+}
+
+LM::LoadedLibrary& AddStockLibrary(LM::LibrarySet& set) {
+    LM::LoadedLibrary& library = set.AddLibrary("Stock");
+    for (const StockPart part : AllStockParts()) {
+        library.AddLibPart(MakeStockPart(part));
+    }
+    return library;
+}
+
+const LM::LibPart* FindStockPart(const LM::LibrarySet& set, StockPart part) {
+    return set.GetLibPart(StockPartId(part));
+}
+
+}  // namespace Workbench

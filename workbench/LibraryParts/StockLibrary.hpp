@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Connector/ConnectorEnums.hpp"
+#include "Foundation/Containers.hpp"
+#include "PartRuntime/LibrarySet.hpp"
+
+/// The stock library: one part per kind and domain, each with its defaults and its script. Projects,
+/// tests, benchmarks and the sample draw their parts from it.
+namespace Workbench {
+
+enum class StockPart {
+    DuctStraight,
+    PipeStraight,
+    CableCarrierStraight,
+    DuctTerminal,
+    PipeTerminal,
+    DuctAccessory,
+    PipeAccessory,
+    DuctFitting,
+    PipeFitting,
+    CableCarrierFitting,
+    AirHandlingUnit,  ///< Equipment with duct ports at both ends and a pipe port below.
+    Pump,
+};
+
+/// Every stock part, in the order of the enumeration.
+const QZ::Array<StockPart>& AllStockParts();
+
+/// The part's id; it never changes, so that stored elements find their part again.
+LM::LibPartId StockPartId(StockPart part);
+
+/// The connector class of each of the part's ports, in row order.
+QZ::Array<MEPElem::ConnectorClass> StockPortClasses(StockPart part);
+
+/// Whether the part is a straight segment (the straight script) or a fixed part.
+bool IsStraight(StockPart part);
+
+/// The part with its defaults, the script already run on them.
+LM::LibPart MakeStockPart(StockPart part);
+
+/// Adds a library "Stock" with every stock part to the set.
+LM::LoadedLibrary& AddStockLibrary(LM::LibrarySet& set);
+
+/// The part of the set that has the stock part's id; null when the set lacks it.
+const LM::LibPart* FindStockPart(const LM::LibrarySet& set, StockPart part);
+
+}  // namespace Workbench

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "PartRuntime/LibPart.hpp"
+
+/// The scripts of the stock library parts. Each is a pure function of the parameters and the context: it
+/// recomputes the port rows (position, direction and width vector, in the library part's frame) from
+/// "MEP_Position" and the part's own parameters, sets "vq_bottomlevel", "vq_toplevel" and "ZZYZX" from the
+/// extent of the ports, and clears "SetProgram" and the rows' dirty marks. It never changes the number of
+/// connections, shrinks an array or touches a cell that the module owns.
+///
+/// With o, d, w the rows of "MEP_Position" and h = d x w, ports point outward and a port's width vector is
+/// h x its direction.
+namespace Workbench::Scripts {
+
+/// A straight of length "MEP_StraightLength": port 0 at o facing -d, port 1 at o + L d facing d. Rows from
+/// the third on (the holes of a segment) belong to the module.
+void Straight(KPS::Parameters& parameters, const LM::ScriptContext& context);
+
+/// Terminals, equipment, accessories and general fittings: the ports listed in "PortLayout", one row per
+/// port, each position, direction and width vector given along (d, w, h). With "same_con" set, every row
+/// takes the connection type and MEP system of the row whose change is marked.
+void Fixed(KPS::Parameters& parameters, const LM::ScriptContext& context);
+
+}  // namespace Workbench::Scripts
+
+namespace Workbench {
+
+/// The parameter that lists a fixed part's ports, and its columns.
+namespace PortLayout {
+inline constexpr const char* Name = "PortLayout";
+inline constexpr int Position = 1;
+inline constexpr int Direction = 4;
+inline constexpr int Width = 7;
+inline constexpr int Count = 9;
+}  // namespace PortLayout
+
+}  // namespace Workbench
