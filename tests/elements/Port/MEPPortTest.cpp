@@ -88,6 +88,17 @@ TEST(MEPPortTest, CreatingAPortForAClassGivesItACrossSectionOfTheDomain) {
     EXPECT_TRUE(MEPElem::CreatePortForConnectorClass(static_cast<MEPElem::ConnectorClass>(4)).IsNull());
 }
 
+TEST(MEPPortTest, ANewCrossSectionReplacesThePortsOldOne) {
+    const ODB::Ref<MEPPort> port = MEPElem::CreatePortForConnectorClass(MEPElem::ConnectorClass::Duct);
+    const ODB::Ref<MEPElem::MEPCrossSectionData> old = MEPPort::GetCrossSetionData(port);
+    const ODB::Ref<MEPElem::DuctCrossSectionData> replacement = ODB::New<MEPElem::DuctCrossSectionData>();
+    replacement->SetWidth(0.3);
+    MEPPort::ConnectCrossSectionToPort(replacement, port);
+    EXPECT_EQ(MEPPort::GetCrossSetionData(port), replacement);
+    EXPECT_EQ(port->GetWidth(), 0.3);
+    EXPECT_TRUE(MEPPort::GetPort(old).IsNull());
+}
+
 TEST(MEPPortTest, APortReadsAndWritesItsOwnRow) {
     const auto element = MakeElementWithPorts({{}, {.position = {1, 2, 3}, .mepSystem = "7"}});
     const ODB::Ref<MEPPort> port = element->GetPort(1);
