@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ObjectDatabase/Database.hpp"
 #include "ObjectDatabase/DynamicClass.hpp"
 #include "Port/MEPPortData.hpp"
 #include "Support/Host/ExpectedReports.hpp"
@@ -250,4 +251,36 @@ TEST(CrossSectionDataTest, NarrownessIsTheLargerDimensionThenTheShape) {
     EXPECT_TRUE(circular->IsSymmetric());
     EXPECT_TRUE(Duct(0.4, 0.400005)->IsSymmetric());
     EXPECT_FALSE(Duct(0.4, 0.41)->IsSymmetric());
+}
+
+TEST(CrossSectionDataTest, SizesShapesDNsAndFollowersSurviveSavingAndOpening) {
+    ODB::Database saved;
+    const ODB::Ref<DuctCrossSectionData> duct = Duct(0.6, 0.3);
+    duct->SetShape(ConnectorShape::Oval);
+    duct->SetDN(100);
+    const ODB::Ref<PipeCrossSectionData> pipe = ODB::New<PipeCrossSectionData>();
+    pipe->SetWidth(0.065);
+    const ODB::Ref<AssociativeCrossSectionData> follower = ODB::New<AssociativeCrossSectionData>();
+    AssociativeCrossSectionData::ConnectCrossSection(follower, duct);
+    for (const ODB::Ref<ODB::Object>& object :
+         {ODB::Ref<ODB::Object>(duct), ODB::Ref<ODB::Object>(pipe), ODB::Ref<ODB::Object>(follower)}) {
+        ASSERT_EQ(saved.Add(object), QZ::NoError);
+    }
+    QZ::Bytes bytes;
+    ASSERT_TRUE(saved.SaveToBytes(bytes).IsOk());
+
+    ODB::Database opened;
+    ASSERT_TRUE(opened.LoadFromBytes(bytes).IsOk());
+    const auto openedDuct = ODB::DynamicCast<DuctCrossSectionData>(opened.GetIdSpace().Find(duct.GetId()));
+    const auto openedPipe = ODB::DynamicCast<PipeCrossSectionData>(opened.GetIdSpace().Find(pipe.GetId()));
+    const auto openedFollower =
+        ODB::DynamicCast<AssociativeCrossSectionData>(opened.GetIdSpace().Find(follower.GetId()));
+    ASSERT_TRUE(openedDuct && openedPipe && openedFollower);
+    EXPECT_EQ(openedDuct->GetWidth(), 0.6);
+    EXPECT_EQ(openedDuct->GetHeight(), 0.3);
+    EXPECT_EQ(openedDuct->GetShape(), ConnectorShape::Oval);
+    EXPECT_EQ(openedDuct->GetDN(), 100u);
+    EXPECT_EQ(openedPipe->GetWidth(), 0.065);
+    EXPECT_FALSE(openedPipe->GetDN().has_value());
+    EXPECT_EQ(AssociativeCrossSectionData::GetOriginalCrossSectionData(openedFollower), openedDuct);
 }

@@ -88,6 +88,17 @@ TEST(MEPPortTest, CreatingAPortForAClassGivesItACrossSectionOfTheDomain) {
     EXPECT_TRUE(MEPElem::CreatePortForConnectorClass(static_cast<MEPElem::ConnectorClass>(4)).IsNull());
 }
 
+TEST(MEPPortTest, ANewCrossSectionReplacesThePortsOldOne) {
+    const ODB::Ref<MEPPort> port = MEPElem::CreatePortForConnectorClass(MEPElem::ConnectorClass::Duct);
+    const ODB::Ref<MEPElem::MEPCrossSectionData> old = MEPPort::GetCrossSetionData(port);
+    const ODB::Ref<MEPElem::DuctCrossSectionData> replacement = ODB::New<MEPElem::DuctCrossSectionData>();
+    replacement->SetWidth(0.3);
+    MEPPort::ConnectCrossSectionToPort(replacement, port);
+    EXPECT_EQ(MEPPort::GetCrossSetionData(port), replacement);
+    EXPECT_EQ(port->GetWidth(), 0.3);
+    EXPECT_TRUE(MEPPort::GetPort(old).IsNull());
+}
+
 TEST(MEPPortTest, APortReadsAndWritesItsOwnRow) {
     const auto element = MakeElementWithPorts({{}, {.position = {1, 2, 3}, .mepSystem = "7"}});
     const ODB::Ref<MEPPort> port = element->GetPort(1);
@@ -363,4 +374,30 @@ TEST(MEPPortTest, DeletingAPortTakesItsCrossSectionAndItsConnection) {
     ends.b->Delete();
     EXPECT_TRUE(crossSection.IsNull());
     EXPECT_FALSE(ends.a->IsConnected());
+}
+
+TEST(MEPPortTest, APortIsConsistentWithAnOrthonormalUntiltedFrame) {
+    const double diagonal = 0.7071067811865476;
+    struct Case {
+        const char* what;
+        Vector direction;
+        Vector width;
+        ConnectorShape shape;
+        bool consistent;
+    };
+    const Case cases[] = {
+        {"horizontal frame", {1, 0, 0}, {0, 1, 0}, ConnectorShape::Rectangular, true},
+        {"upright port, horizontal width", {0, 0, 1}, {1, 0, 0}, ConnectorShape::Rectangular, true},
+        {"tilted section", {1, 0, 0}, {0, diagonal, diagonal}, ConnectorShape::Rectangular, false},
+        {"tilted circular section", {1, 0, 0}, {0, diagonal, diagonal}, ConnectorShape::Circular, true},
+        {"not perpendicular", {1, 0, 0}, {diagonal, diagonal, 0}, ConnectorShape::Rectangular, false},
+        {"not a unit direction", {2, 0, 0}, {0, 1, 0}, ConnectorShape::Rectangular, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto element = MakeElementWithPorts({{.direction = c.direction, .width = c.width}});
+        const ODB::Ref<MEPPort> port = element->GetPort(0);
+        port->SetShape(c.shape);
+        EXPECT_EQ(port->IsConsistent(false, false, true), c.consistent);
+    }
 }
