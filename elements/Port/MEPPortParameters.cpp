@@ -114,7 +114,8 @@ double MEPPortParamGetter::GetConnectorSizeByStyle(int row, const char* function
     const double size = GetNumber(row, PortColumn::ConnectorSize);
     constexpr int firstRow = 1;
     const QZ::Optional<ConnectionType> type = GetConnectionType(firstRow);
-    if (!QZ::Precondition(type.has_value(), "connectionType.has_value ()", function)) {
+    if (!type.has_value()) {
+        QZ::Precondition(false, "connectionType.has_value ()", function);
         return size;
     }
     return type->GetStyle() == ConnectionStyle::Plain ? 0.0 : size;
@@ -187,7 +188,8 @@ QZ::Optional<ConnectionType> MEPPortParamGetter::GetConnectionType(int row) cons
 ConnectionType MEPPortParamGetter::GetFallbackConnectionType() const {
     constexpr int firstRow = 1;
     const QZ::Optional<ConnectionType> type = GetConnectionType(firstRow);
-    if (!QZ::Precondition(type.has_value(), "connectionType.has_value ()")) {
+    if (!type.has_value()) {
+        QZ::Precondition(false, "connectionType.has_value ()");
         return ConnectionType();
     }
     return *type;

@@ -5,7 +5,7 @@
 #include "Connector/DuctConnector.hpp"
 #include "Connector/PipeConnector.hpp"
 #include "Port/MEPPortData.hpp"
-#include "elements/Port/PortTestElement.hpp"
+#include "elements/Port/PortRows.hpp"
 
 using MEPElem::AddParWrapper;
 using MEPElem::CableCarrierConnector;
@@ -22,15 +22,15 @@ namespace Name = MEPElem::PortParameter;
 namespace {
 
 template <class Connector>
-ODB::Ref<Connector> PortOf(const ODB::Ref<PortTests::PortTestElement>& element, UInt32 index = 0) {
+ODB::Ref<Connector> PortOf(const ODB::Ref<Testing::TestElement>& element, UInt32 index = 0) {
     return ODB::DynamicCast<Connector>(element->GetPort(index));
 }
 
-double Cell(const ODB::Ref<PortTests::PortTestElement>& element, int column) {
+double Cell(const ODB::Ref<Testing::TestElement>& element, int column) {
     return AddParWrapper::GetDoubleArrayOneValue(element->GetAddPar(), Name::NumConnectionData, 1, column);
 }
 
-void SetCell(const ODB::Ref<PortTests::PortTestElement>& element, int column, double value) {
+void SetCell(const ODB::Ref<Testing::TestElement>& element, int column, double value) {
     KPS::Parameters parameters = element->GetAddPar();
     AddParWrapper::SetDoubleArrayOneValue(parameters, Name::NumConnectionData, 1, column, value);
     element->UpdateAddPar(parameters);

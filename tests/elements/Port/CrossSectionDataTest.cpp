@@ -160,6 +160,9 @@ TEST(CrossSectionDataTest, AnAssociativeCrossSectionFollowsItsSource) {
     EXPECT_TRUE(MEPElem::IsAssociativeCrossSectionData(follower));
     EXPECT_FALSE(MEPElem::IsAssociativeCrossSectionData(source));
     EXPECT_FALSE(MEPElem::IsAssociativeCrossSectionData(ODB::Ref<MEPCrossSectionData>()));
+    // Neither is owned, so the link keeps both alive until the source is deleted, which takes its followers.
+    source->Delete();
+    EXPECT_TRUE(follower.IsNull());
 }
 
 TEST(CrossSectionDataTest, SubclassesTurnAndCapWhatTheyTakeFromTheSource) {
@@ -176,6 +179,7 @@ TEST(CrossSectionDataTest, SubclassesTurnAndCapWhatTheyTakeFromTheSource) {
     AssociativeCrossSectionData::ConnectCrossSection(capped, source);
     EXPECT_EQ(capped->GetWidth(), 0.25);
     EXPECT_EQ(capped->GetHeight(), 0.5);
+    source->Delete();
 }
 
 TEST(CrossSectionDataTest, ConnectingAFollowerAgainMovesItToTheNewSource) {
@@ -196,6 +200,9 @@ TEST(CrossSectionDataTest, ConnectingAFollowerAgainMovesItToTheNewSource) {
     EXPECT_TRUE(AssociativeCrossSectionData::GetOriginalCrossSectionData(
                     ODB::ConstRef<AssociativeCrossSectionData>(ODB::New<AssociativeCrossSectionData>()))
                     .IsNull());
+    first->Delete();
+    second->Delete();
+    EXPECT_TRUE(a.IsNull() && b.IsNull());
 }
 
 TEST(CrossSectionDataTest, RouteUpdatingComparesSizesWithinTheToleranceAndDNsExactly) {

@@ -4,7 +4,7 @@
 
 #include "AddParWrapper.hpp"
 #include "Port/MEPPortParameters.hpp"
-#include "PortTestElement.hpp"
+#include "PortRows.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 
 using MEPElem::AddParWrapper;

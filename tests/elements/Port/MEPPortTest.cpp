@@ -6,7 +6,7 @@
 #include "ObjectDatabase/IdSpace.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
-#include "PortTestElement.hpp"
+#include "PortRows.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 
 using MEPElem::AddParWrapper;
@@ -27,8 +27,8 @@ double Cell(const MEPElem::MEPElement& element, int row, int column,
 
 /// A duct port at the origin pointing along `direction` with the width vector `width`, of size w x h.
 struct Ends {
-    ODB::Ref<PortTests::PortTestElement> first;
-    ODB::Ref<PortTests::PortTestElement> second;
+    ODB::Ref<Testing::TestElement> first;
+    ODB::Ref<Testing::TestElement> second;
     ODB::Ref<MEPPort> a;
     ODB::Ref<MEPPort> b;
 };
@@ -297,6 +297,9 @@ TEST(MEPPortTest, AConnectionIsRepeatedAmongTheCopiesInAnIdSpace) {
     EXPECT_TRUE(copyOfA->IsConnectedAsLeft());
     EXPECT_EQ(copyOfA->GetConnectedPort(), copyOfB);
     EXPECT_EQ(ends.a->ConnectInIdSpace(&copies), -7003);
+    // The copies belong to no element: the link between them holds them until they are deleted.
+    copyOfA->Delete();
+    copyOfB->Delete();
 }
 
 TEST(MEPPortTest, RouteUpdatingComparesSystemTypePositionAndCrossSection) {
@@ -304,4 +307,60 @@ TEST(MEPPortTest, RouteUpdatingComparesSystemTypePositionAndCrossSection) {
     EXPECT_TRUE(ends.a->IsEqualForRouteUpdater(ends.b));
     ends.b->SetWidth(0.7);
     EXPECT_FALSE(ends.a->IsEqualForRouteUpdater(ends.b));
+}
+
+TEST(MEPPortTest, APortsGeometryFollowsItsElementIntoTheModel) {
+    const auto element =
+        MakeElementWithPorts({{.position = {1, 0, 0}, .direction = {1, 0, 0}, .width = {0, 1, 0}}});
+    const double quarterTurn = 1.5707963267948966;
+    element->SetBaseRotation(quarterTurn);
+    element->SetPosition2D({10, 20});
+    const ODB::Ref<MEPPort> port = element->GetPort(0);
+    const auto near = [](const Vector& actual, const Vector& expected) {
+        EXPECT_NEAR((actual - expected).GetLength(), 0.0, 1e-9)
+            << actual.x << ' ' << actual.y << ' ' << actual.z;
+    };
+    near(port->GetLocalPosition(), {1, 0, 0});
+    near(port->GetPosition(), {10, 21, 0});
+    near(port->GetRelativePosition(), {0, 1, 0});
+    near(port->GetDirectionVector(), {0, 1, 0});
+    near(port->GetWidthVector(), {-1, 0, 0});
+
+    port->SetDirection({-1, 0, 0}, {0, -1, 0});
+    Vector stored;
+    AddParWrapper::GetVectorFromMatrix(element->GetAddPar(), Name::NumConnectionData, 1,
+                                       Column::DirectionVector, stored);
+    near(stored, {0, 1, 0});
+    near(port->GetDirectionVector(), {-1, 0, 0});
+}
+
+TEST(MEPPortTest, TheDefaultLocalPositionIsAlongTheElementsInnerFrame) {
+    const auto element = MakeElementWithPorts({{.position = {1.5, 2, 0}}});
+    element->SetInnerPosition({0.5, 0, 0});
+    element->SetInnerRotation({0, 1, 0}, {-1, 0, 0});
+    const Vector position = element->GetPort(0)->GetDefaultLocalPosition();
+    EXPECT_NEAR(position.x, 2.0, 1e-9);
+    EXPECT_NEAR(position.y, -1.0, 1e-9);
+    EXPECT_NEAR(position.z, 0.0, 1e-9);
+}
+
+TEST(MEPPortTest, AnElementConnectedThroughTwoPortsIsListedTwice) {
+    const auto first =
+        MakeElementWithPorts({{.direction = {1, 0, 0}}, {.position = {0, 1, 0}, .direction = {1, 0, 0}}});
+    const auto second =
+        MakeElementWithPorts({{.direction = {-1, 0, 0}}, {.position = {0, 1, 0}, .direction = {-1, 0, 0}}});
+    for (UInt32 index = 0; index < 2; ++index) {
+        MEPPort::Connect(first->GetPort(index), second->GetPort(index));
+    }
+    const ODB::RefList<MEPElem::MEPElement> connected = first->GetConnectedMEPElements();
+    EXPECT_EQ(connected, (ODB::RefList<MEPElem::MEPElement>{second, second}));
+}
+
+TEST(MEPPortTest, DeletingAPortTakesItsCrossSectionAndItsConnection) {
+    Ends ends = FacingDucts({0, 1, 0}, 0.8, 0.5);
+    MEPPort::Connect(ends.a, ends.b);
+    const ODB::Ref<MEPElem::MEPCrossSectionData> crossSection = MEPPort::GetCrossSetionData(ends.b);
+    ends.b->Delete();
+    EXPECT_TRUE(crossSection.IsNull());
+    EXPECT_FALSE(ends.a->IsConnected());
 }

@@ -4,7 +4,7 @@
 
 #include "MEPUtils.hpp"
 #include "Port/MEPPort.hpp"
-#include "PortTestElement.hpp"
+#include "PortRows.hpp"
 #include "VectorUtilities.hpp"
 #include "elements/MEPElement/TestMEPSettings.hpp"
 

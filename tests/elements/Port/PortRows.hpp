@@ -3,26 +3,10 @@
 #include "Connector/ConnectorEnums.hpp"
 #include "Foundation/Containers.hpp"
 #include "Geometry/Vector3.hpp"
-#include "MEPElement/MEPElement.hpp"
 #include "PartRuntime/Parameters.hpp"
+#include "Support/Elements/TestElement.hpp"
 
 namespace PortTests {
-
-/// The smallest concrete MEP element: it adds nothing to the base element, so that ports can be tested on an
-/// owner whose rows a test writes itself.
-class PortTestElement : public MEPElem::MEPElement {
-public:
-    static ODB::DynamicClass dynamicClass;
-    static QZ::Owner<QZ::Object> ConstructorFunction();
-
-    PortTestElement();
-    PortTestElement(const PortTestElement& other);
-    ~PortTestElement() override;
-
-    QZ::Owner<QZ::Object> Clone() const override;
-    UInt32 GetNeig() const override { return 0; }
-    UInt32 GetOnNeig() const override { return 0; }
-};
 
 /// One library-part row of a port.
 struct TestPortRow {
@@ -47,7 +31,7 @@ inline constexpr const char* PlainCableCarrier = "{81BB1508-D83E-4135-B070-0A5A7
 /// 4).
 KPS::Parameters MakePortParameters(const QZ::Array<TestPortRow>& rows);
 
-/// A new element with those parameters and one port per row.
-ODB::Ref<PortTestElement> MakeElementWithPorts(const QZ::Array<TestPortRow>& rows);
+/// A new test element with those parameters and one port per row.
+ODB::Ref<Testing::TestElement> MakeElementWithPorts(const QZ::Array<TestPortRow>& rows);
 
 }  // namespace PortTests
