@@ -20,7 +20,8 @@ QZ::ErrorCode CommonRefUntyped::ReadRef(QZ::IChannel& ic, Ref<Object>& ref, cons
             found = idSpace->Find(id);
         } else {
             for (const IdSpace* space : IdSpace::GetAll()) {
-                if ((found = space->Find(id))) {
+                found = space->Find(id);
+                if (found) {
                     break;
                 }
             }
