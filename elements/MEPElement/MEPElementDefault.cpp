@@ -641,28 +641,46 @@ void MEPElementDefault::DefaultChanged(const EDB::DefaultElem& sender, const XQU
     NotifyObservers(*mask);
 }
 
-void MEPElementDefault::LayerChanged(const XQElem::KPSObjectDefault& /*settings*/) {
-    NotifyField(Layer);
+bool MEPElementDefault::IsOwnMainSymb(const XQElem::KPSObjectDefault& settings) const {
+    // The main symbol settings call DefaultChanged first, in the same delivery, with every field that these
+    // handlers stand for: announcing them again would tell the observers twice of one change.
+    return &settings == &mainSymbDefault;
 }
 
-void MEPElementDefault::LevelChanged(const XQElem::KPSObjectDefault& /*settings*/) {
-    NotifyField(Level);
+void MEPElementDefault::LayerChanged(const XQElem::KPSObjectDefault& settings) {
+    if (!IsOwnMainSymb(settings)) {
+        NotifyField(Layer);
+    }
 }
 
-void MEPElementDefault::HomeStoryChanged(const XQElem::KPSObjectDefault& /*settings*/) {
-    NotifyField(HomeStory);
+void MEPElementDefault::LevelChanged(const XQElem::KPSObjectDefault& settings) {
+    if (!IsOwnMainSymb(settings)) {
+        NotifyField(Level);
+    }
 }
 
-void MEPElementDefault::InfoStringChanged(const XQElem::KPSObjectDefault& /*settings*/) {
-    NotifyField(InfoString);
+void MEPElementDefault::HomeStoryChanged(const XQElem::KPSObjectDefault& settings) {
+    if (!IsOwnMainSymb(settings)) {
+        NotifyField(HomeStory);
+    }
 }
 
-void MEPElementDefault::LibPartIdChanged(const XQElem::KPSObjectDefault& /*settings*/) {
-    NotifyMainSymbFields({&KPSDefault::LibPartId});
+void MEPElementDefault::InfoStringChanged(const XQElem::KPSObjectDefault& settings) {
+    if (!IsOwnMainSymb(settings)) {
+        NotifyField(InfoString);
+    }
 }
 
-void MEPElementDefault::LibraryPartDataChanged(const XQElem::KPSObjectDefault& /*settings*/) {
-    NotifyMainSymbFields({&KPSDefault::LibraryPartData});
+void MEPElementDefault::LibPartIdChanged(const XQElem::KPSObjectDefault& settings) {
+    if (!IsOwnMainSymb(settings)) {
+        NotifyMainSymbFields({&KPSDefault::LibPartId});
+    }
+}
+
+void MEPElementDefault::LibraryPartDataChanged(const XQElem::KPSObjectDefault& settings) {
+    if (!IsOwnMainSymb(settings)) {
+        NotifyMainSymbFields({&KPSDefault::LibraryPartData});
+    }
 }
 
 void MEPElementDefault::Notify(EDB::IDefaultObserver* observer, const XQUtil::FieldMask* changed,

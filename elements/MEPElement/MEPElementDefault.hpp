@@ -203,7 +203,11 @@ protected:
     /// does not know is an error, and nothing changes.
     QZ::ErrorStatus RestoreValidated(const QZ::ObjectState& os) override;
 
+    /// Announces a change of the main symbol settings with their sub-mask and the fields of this class that
+    /// stand for the changed ones.
     void DefaultChanged(const EDB::DefaultElem& sender, const XQUtil::FieldMask& changes) override;
+    // Each announces its field for symbol settings other than the own main symbol, whose changes
+    // DefaultChanged announces already.
     void LayerChanged(const XQElem::KPSObjectDefault& settings) override;
     void LevelChanged(const XQElem::KPSObjectDefault& settings) override;
     void HomeStoryChanged(const XQElem::KPSObjectDefault& settings) override;
@@ -212,6 +216,7 @@ protected:
     void LibraryPartDataChanged(const XQElem::KPSObjectDefault& settings) override;
 
 private:
+    bool IsOwnMainSymb(const XQElem::KPSObjectDefault& settings) const;
     QZ::ErrorCode ReadVersion1(QZ::IChannel& ic, QZ::ClassVersion version);
     QZ::ErrorCode WriteVersion1(QZ::OChannel& oc, QZ::ClassVersion version) const;
     /// Notifies a mask whose main-symbol sub-mask holds the given fields.

@@ -178,6 +178,18 @@ TEST_F(MEPElementDefaultTest, ASetterOfTheMainSymbolIsAnnouncedOnceWithItsOwnFie
     EXPECT_EQ(recorder.levelCalls, 0);
 }
 
+TEST_F(MEPElementDefaultTest, AChangeMadeDirectlyInTheMainSymbolIsAnnouncedOnce) {
+    Recorder recorder;
+    settings.Attach(recorder);
+
+    settings.GetMainSymbDefault().SetInfoString(QZ::UniString("Duct - 002"));
+
+    ASSERT_EQ(recorder.masks.size(), 1u);
+    EXPECT_TRUE(recorder.masks[0].IsFieldSet(MEPElementDefault::InfoString));
+    EXPECT_TRUE(recorder.masks[0].Contains(MainSymbMask({&KPSDefault::InfoString})));
+    EXPECT_EQ(recorder.infoStringCalls, 1);
+}
+
 TEST_F(MEPElementDefaultTest, ABatchUnderAGuardIsAnnouncedOnceWithEveryChange) {
     Recorder recorder;
     settings.Attach(recorder);
