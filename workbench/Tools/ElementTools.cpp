@@ -79,7 +79,7 @@ ODB::Ref<MEPElem::MEPElement> PlaceAtPort(const ODB::Ref<MEPElem::MEPElement>& e
         parameters.SetPosition(clickedPort->GetPosition());
         parameters.SetClickedPort(clickedPort);
     }
-    const ODB::Ref<MEPElem::MEPElement> placed = CreateElement(element, settings, parameters, project);
+    ODB::Ref<MEPElem::MEPElement> placed = CreateElement(element, settings, parameters, project);
     if (!placed.IsNull() && !clickedPort.IsNull() && placed->GetPortCount() > 0) {
         ConnectPorts(clickedPort, placed->GetPort(0));
     }
