@@ -5,6 +5,7 @@
 #include "Foundation/XMLOChannel.hpp"
 #include "PreferenceXMLTags.hpp"
 #include "Registration/ValueClassForms.hpp"
+#include "RowClassForms.hpp"
 
 namespace MEPPreferences {
 
@@ -48,11 +49,9 @@ QZ::ErrorCode DEPRECATED_ReferenceTableEntry::Read(QZ::IChannel& ic) {
 }
 
 QZ::ErrorCode DEPRECATED_ReferenceTableEntry::WriteXML(QZ::XMLOChannel& ox) const {
-    const QZ::XMLTag tag(ox, XMLTag_DEPRECATED_ReferenceTableEntry);
-    return QZ::FirstError(
-        [&] {
-            return Warned(tag.GetStatus(), "ox.WriteStartElement (XMLTag_DEPRECATED_ReferenceTableEntry)");
-        },
+    return RowForms::WriteElement(
+        ox, XMLTag_DEPRECATED_ReferenceTableEntry,
+        "ox.WriteStartElement (XMLTag_DEPRECATED_ReferenceTableEntry)",
         [&] { return Warned(ox.WriteXML(XMLTag_Value, value), "ox.WriteXML (\"Value\", value)"); });
 }
 

@@ -53,10 +53,12 @@ inline QZ::ErrorCode WriteLength(QZ::XMLOChannel& ox, std::string_view tag, doub
     return MEPElem::Warned(ox.WriteXML(tag, metres * 1000.0), expression);
 }
 
-/// Rejects a version that the reader does not know.
-inline QZ::ErrorCode UnknownVersion() {
+/// Rejects a version that the reader does not know. The channel fails too: the readers of arrays and of
+/// whole objects stop on the channel's status, and a row that was skipped would lose data without a word.
+inline QZ::ErrorCode UnknownVersion(QZ::IChannel& ic) {
     QZ::Warn("Unsupported object version");
-    return QZ::ErrorCode::BadParameter;
+    return ic.Fail(QZ::ErrorCode::BadParameter,
+                   "A row of a size table was stored by a later version of the program and cannot be read.");
 }
 
 }  // namespace MEPPreferences::RowForms

@@ -57,7 +57,11 @@ QZ::ErrorCode SegmentDNTableEntry::Write(QZ::OChannel& oc) const {
 QZ::ErrorCode SegmentDNTableEntry::Read(QZ::IChannel& ic) {
     const QZ::InputFrame frame(ic, &classInfo);
     return QZ::FirstError([&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); },
-                          [&] { return MEPElem::CheckVersion(frame, SegmentVersion.main); },
+                          [&] {
+                              return frame.GetVersion().main == SegmentVersion.main
+                                         ? QZ::NoError
+                                         : RowForms::UnknownVersion(ic);
+                          },
                           [&] { return ReadDiameterFirst(ic); });
 }
 
@@ -188,7 +192,7 @@ QZ::ErrorCode PipeSegmentDNTableEntry::Read(QZ::IChannel& ic) {
                                       return Warned(SegmentDNTableEntry::Read(ic),
                                                     "SegmentDNTableEntry::Read (ic)");
                                   case PipeWallThicknessFirstVersion: return ReadWallThicknessFirst(ic);
-                                  default: return RowForms::UnknownVersion();
+                                  default: return RowForms::UnknownVersion(ic);
                               }
                           });
 }
@@ -252,7 +256,7 @@ QZ::ErrorCode DuctCircularSegmentDNTableEntry::Read(QZ::IChannel& ic) {
                                                     "SegmentDNTableEntry::Read (ic)");
                                   case DuctDiameterFirstVersion: return ReadDiameterFirst(ic);
                                   case DuctWithoutWallThicknessVersion: return ReadWithoutWallThickness(ic);
-                                  default: return RowForms::UnknownVersion();
+                                  default: return RowForms::UnknownVersion(ic);
                               }
                           });
 }

@@ -5,6 +5,7 @@
 #include "Foundation/XMLOChannel.hpp"
 #include "PreferenceXMLTags.hpp"
 #include "Registration/ValueClassForms.hpp"
+#include "RowClassForms.hpp"
 
 namespace MEPPreferences {
 
@@ -51,16 +52,17 @@ QZ::ErrorCode SimpleTableEntry::Read(QZ::IChannel& ic) {
 }
 
 QZ::ErrorCode SimpleTableEntry::WriteXML(QZ::XMLOChannel& ox) const {
-    const QZ::XMLTag tag(ox, XMLTag_SimpleTableEntry);
-    return QZ::FirstError(
-        [&] { return Warned(tag.GetStatus(), "ox.WriteStartElement (\"SimpleTableEntry\")"); },
-        [&] {
-            return Warned(ox.WriteXML(XMLTag_Value, value * MillimetresPerMetre),
-                          "ox.WriteXML (\"Value\", value * 1000)");
-        },
-        [&] {
-            return Warned(ox.WriteXML(XMLTag_Description, description),
-                          "ox.WriteXML (\"Description\", description)");
+    return RowForms::WriteElement(
+        ox, XMLTag_SimpleTableEntry, "ox.WriteStartElement (\"SimpleTableEntry\")", [&] {
+            return QZ::FirstError(
+                [&] {
+                    return Warned(ox.WriteXML(XMLTag_Value, value * MillimetresPerMetre),
+                                  "ox.WriteXML (\"Value\", value * 1000)");
+                },
+                [&] {
+                    return Warned(ox.WriteXML(XMLTag_Description, description),
+                                  "ox.WriteXML (\"Description\", description)");
+                });
         });
 }
 
