@@ -81,10 +81,12 @@ QZ::ErrorCode ReadElement(QZ::XMLIChannel& ix, std::string_view tag, Body&& body
         });
 }
 
-/// Rejects a version that the reader does not know.
-inline QZ::ErrorCode UnknownVersion() {
+/// Rejects a version that the reader does not know. The channel fails too: the readers of arrays and of
+/// whole objects stop on the channel's status, and a row that was skipped would lose data without a word.
+inline QZ::ErrorCode UnknownVersion(QZ::IChannel& ic) {
     QZ::Warn("Unsupported object version");
-    return QZ::ErrorCode::BadParameter;
+    return ic.Fail(QZ::ErrorCode::BadParameter,
+                   "A row of a size table was stored by a later version of the program and cannot be read.");
 }
 
 template <class Row>
@@ -252,7 +254,7 @@ QZ::ErrorCode RowLevel<Self, Base>::Read(QZ::IChannel& ic) {
                               const auto earlier = std::ranges::find(layout.earlierVersions, stored,
                                                                      &EarlierVersion<Self>::mainVersion);
                               if (earlier == layout.earlierVersions.end()) {
-                                  return RowForms::UnknownVersion();
+                                  return RowForms::UnknownVersion(ic);
                               }
                               return (static_cast<Self&>(*this).*(earlier->read))(ic);
                           });
