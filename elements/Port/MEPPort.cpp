@@ -329,14 +329,19 @@ void MEPPort::UpdateDerivedDataInSymb(KPS::Parameters& parameters) const {
     if (partner.IsNull()) {
         return;
     }
-    // The partner's copy: what NeedDerivedDataUpdate compares with, written unmarked as derived data.
-    const MEPPortParamGetter partnerRow(*partner);
-    const int partnerRowNumber = partner->GetRow();
+    // The partner's copy, written unmarked as derived data. Its vectors are the partner's model directions
+    // in this element's frame, so that the part script draws them where the partner lies and
+    // GetDirectionVector (true) gives them back in the model.
+    Geometry::Vector3<double> direction;
+    Geometry::Vector3<double> width;
+    partner->GetDirection(direction, width, false);
+    if (const ODB::ConstRef<MEPElement> element = GetMEPElement()) {
+        element->TransformVectorToLocal(direction);
+        element->TransformVectorToLocal(width);
+    }
     const char* copy = PortParameter::NumConnectedConnectionData;
-    AddParWrapper::SetVectorInMatrix(parameters, copy, row, PortColumn::DirectionVector,
-                                     partnerRow.GetDirectionVector(partnerRowNumber, false));
-    AddParWrapper::SetVectorInMatrix(parameters, copy, row, PortColumn::WidthVector,
-                                     partnerRow.GetWidthVector(partnerRowNumber, false));
+    AddParWrapper::SetVectorInMatrix(parameters, copy, row, PortColumn::DirectionVector, direction);
+    AddParWrapper::SetVectorInMatrix(parameters, copy, row, PortColumn::WidthVector, width);
     AddParWrapper::SetDoubleArrayOneValue(parameters, copy, row, PortColumn::Width, partner->GetWidth());
     AddParWrapper::SetDoubleArrayOneValue(parameters, copy, row, PortColumn::Height, partner->GetHeight());
     AddParWrapper::SetIntArrayOneValue(parameters, copy, row, PortColumn::Shape,
@@ -354,16 +359,12 @@ bool MEPPort::NeedDerivedDataUpdate() const {
     if (!IsConnected()) {
         return false;
     }
+    // Both sides in model orientation: the elements may be turned differently.
     const ODB::ConstRef<MEPPort> partner = GetConnectedPort();
-    const MEPPortParamGetter ownRow(*this);
-    const MEPPortParamGetter partnerRow(*partner);
-    const int row = GetRow();
-    const int partnerRowNumber = partner->GetRow();
-    const bool upToDate = partner->GetShape() == ownRow.GetShape(row, true) &&
-                          MEPUtils::AreSameSense(partnerRow.GetDirectionVector(partnerRowNumber, false),
-                                                 ownRow.GetDirectionVector(row, true)) &&
-                          MEPUtils::AreSameSense(partnerRow.GetWidthVector(partnerRowNumber, false),
-                                                 ownRow.GetWidthVector(row, true));
+    const bool upToDate =
+        partner->GetShape() == MEPPortParamGetter(*this).GetShape(GetRow(), true) &&
+        MEPUtils::AreSameSense(partner->GetDirectionVector(false), GetDirectionVector(true)) &&
+        MEPUtils::AreSameSense(partner->GetWidthVector(false), GetWidthVector(true));
     return !upToDate;
 }
 

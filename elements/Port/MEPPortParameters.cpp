@@ -110,23 +110,23 @@ double MEPPortParamGetter::GetConnectorHeight(int row) const {
     return GetNumber(row, PortColumn::ConnectorSize);
 }
 
-double MEPPortParamGetter::GetConnectorSizeByStyle(int row, const char* function) const {
+double MEPPortParamGetter::GetConnectorSizeByStyle(int row, const std::source_location& where) const {
     const double size = GetNumber(row, PortColumn::ConnectorSize);
     constexpr int firstRow = 1;
     const QZ::Optional<ConnectionType> type = GetConnectionType(firstRow);
     if (!type.has_value()) {
-        QZ::Precondition(false, "connectionType.has_value ()", function);
+        QZ::Precondition(false, "connectionType.has_value ()", {}, where);
         return size;
     }
     return type->GetStyle() == ConnectionStyle::Plain ? 0.0 : size;
 }
 
 double MEPPortParamGetter::GetConnectorDiameter(int row) const {
-    return GetConnectorSizeByStyle(row, "MEPElem::MEPPortParamGetter::GetConnectorDiameter");
+    return GetConnectorSizeByStyle(row, std::source_location::current());
 }
 
 double MEPPortParamGetter::GetFlangeSize(int row) const {
-    return GetConnectorSizeByStyle(row, "MEPElem::MEPPortParamGetter::GetFlangeSize");
+    return GetConnectorSizeByStyle(row, std::source_location::current());
 }
 
 double MEPPortParamGetter::GetConnectorDepth(int row) const {

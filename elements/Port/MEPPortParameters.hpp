@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "AttributeDatabase/AttributeIndex.hpp"
 #include "Connector/ConnectionType.hpp"
 #include "Connector/ConnectorEnums.hpp"
@@ -140,8 +142,8 @@ protected:
 private:
     Geometry::Vector3<double> GetVector(int row, int firstColumn, bool connected) const;
     double GetNumber(int row, int column, bool connected = false) const;
-    /// Column 15, or 0.0 for a plain connection type of row 1; `function` names the caller in a report.
-    double GetConnectorSizeByStyle(int row, const char* function) const;
+    /// Column 15, or 0.0 for a plain connection type of row 1; a report names the caller at `where`.
+    double GetConnectorSizeByStyle(int row, const std::source_location& where) const;
 };
 
 /// Writes the rows of one parameter set, which it also reads. A writer that compares first writes nothing

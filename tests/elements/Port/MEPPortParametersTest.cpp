@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,26 @@ TEST(MEPPortParametersTest, TheConnectorSizeFollowsTheStyleOfTheFirstRow) {
     AddParWrapper::SetStringArrayOneValue(parameters, Name::StrConnectionData, 1, Column::ConnectionType,
                                           PortTests::DuctWithConnector);
     EXPECT_EQ(rows.GetFlangeSize(2), 0.05);
+}
+
+TEST(MEPPortParametersTest, WithoutAFirstRowTypeTheConnectorSizeIsStoredValueAndTheReaderIsNamed) {
+    KPS::Parameters parameters =
+        PortTests::MakePortParameters({{.connectionType = ""}, {.connectionType = PortTests::PlainDuct}});
+    SetCell(parameters, 2, Column::ConnectorSize, 0.05);
+    const MEPPortParamGetter rows(parameters);
+    std::vector<std::string> reporters;
+    const QZ::ReportSink previous = QZ::SetReportSink([&](const QZ::Report& report) {
+        if (report.kind == QZ::Report::Kind::Precondition) {
+            reporters.push_back(report.function);
+        }
+    });
+    const double diameter = rows.GetConnectorDiameter(2);
+    const double flangeSize = rows.GetFlangeSize(2);
+    QZ::SetReportSink(previous);
+    EXPECT_EQ(diameter, 0.05);
+    EXPECT_EQ(flangeSize, 0.05);
+    EXPECT_EQ(reporters, (std::vector<std::string>{"MEPElem::MEPPortParamGetter::GetConnectorDiameter",
+                                                   "MEPElem::MEPPortParamGetter::GetFlangeSize"}));
 }
 
 TEST(MEPPortParametersTest, AConnectionTypeIsWrittenInBracesWhenItDiffers) {

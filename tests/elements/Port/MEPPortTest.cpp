@@ -287,6 +287,44 @@ TEST(MEPPortTest, AConnectedPortIsUpToDateOnceItsRowHoldsThePartnersCopy) {
     EXPECT_TRUE(ends.a->NeedDerivedDataUpdate());
 }
 
+TEST(MEPPortTest, ThePartnersCopyIsKeptInTheFrameOfTheElementThatHoldsIt) {
+    // The first element is turned a quarter: its port points along +y in the model, the partner's along -y.
+    const auto first = MakeElementWithPorts({{.direction = {1, 0, 0}, .width = {0, 1, 0}}});
+    const auto second = MakeElementWithPorts({{.direction = {0, -1, 0}, .width = {1, 0, 0}}});
+    first->SetBaseRotation(1.5707963267948966);
+    const ODB::Ref<MEPPort> a = first->GetPort(0);
+    const ODB::Ref<MEPPort> b = second->GetPort(0);
+    MEPPort::Connect(a, b);
+    ASSERT_TRUE(a->IsConnected());
+    for (const auto& element : {first, second}) {
+        KPS::Parameters parameters = element->GetAddPar();
+        element->GetPort(0)->UpdateDerivedDataInSymb(parameters);
+        element->UpdateAddPar(parameters);
+    }
+    const auto copied = [](const MEPElem::MEPElement& element, int column) {
+        Vector stored;
+        AddParWrapper::GetVectorFromMatrix(element.GetAddPar(), Name::NumConnectedConnectionData, 1, column,
+                                           stored);
+        return stored;
+    };
+    const auto near = [](const Vector& actual, const Vector& expected) {
+        EXPECT_NEAR((actual - expected).GetLength(), 0.0, 1e-9)
+            << actual.x << ' ' << actual.y << ' ' << actual.z;
+    };
+    // In the first element's frame the partner points back along -x, its width along -y.
+    near(copied(*first, Column::DirectionVector), {-1, 0, 0});
+    near(copied(*first, Column::WidthVector), {0, -1, 0});
+    // The second element is not turned: the first port's model directions +y and -x.
+    near(copied(*second, Column::DirectionVector), {0, 1, 0});
+    near(copied(*second, Column::WidthVector), {-1, 0, 0});
+    near(a->GetDirectionVector(true), b->GetDirectionVector());
+    EXPECT_FALSE(a->NeedDerivedDataUpdate());
+    EXPECT_FALSE(b->NeedDerivedDataUpdate());
+
+    second->SetBaseRotation(3.141592653589793);
+    EXPECT_TRUE(a->NeedDerivedDataUpdate());
+}
+
 TEST(MEPPortTest, AConnectionIsRepeatedAmongTheCopiesInAnIdSpace) {
     EXPECT_EQ(MEPElem::CreatePortForConnectorClass(MEPElem::ConnectorClass::Duct)->ConnectInIdSpace(nullptr),
               -50);
