@@ -156,9 +156,11 @@ struct FieldValueTraits {
             }
             for (UInt32 i = 0; i < count; ++i) {
                 typename T::value_type item{};
-                if (Failed(FieldValueTraits<typename T::value_type>::Read(ic, item))) {
+                // An item may fail without failing the channel, as one of an unknown version does.
+                if (const QZ::ErrorCode code = FieldValueTraits<typename T::value_type>::Read(ic, item);
+                    Failed(code)) {
                     value.clear();
-                    return ic.GetStatus();
+                    return code;
                 }
                 value.push_back(std::move(item));
             }
@@ -173,8 +175,9 @@ struct FieldValueTraits {
                 return QZ::NoError;
             }
             typename T::value_type item{};
-            if (Failed(FieldValueTraits<typename T::value_type>::Read(ic, item))) {
-                return ic.GetStatus();
+            if (const QZ::ErrorCode code = FieldValueTraits<typename T::value_type>::Read(ic, item);
+                Failed(code)) {
+                return code;
             }
             value = std::move(item);
             return QZ::NoError;
