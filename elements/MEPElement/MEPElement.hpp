@@ -212,7 +212,9 @@ public:
     virtual void CreatePorts();
     /// Takes the ports' shapes and sizes from MEP tool settings; InvalidArgument (-50) for other settings.
     virtual Int32 FillWithDefaultsFromLibPartData(const EDB::DefaultElem& defaults);
-    /// Snaps port 0 to the clicked port or routing node, else takes the given position and rotation.
+    /// Snaps port 0 to the clicked port; when there is none, or it cannot snap, takes the given position and
+    /// rotation (without both vectors the element keeps its rotation). A clicked routing node is the
+    /// routing model's to snap to; here it takes the given placement as well.
     virtual void ApplyConstructionParameters(const MEPElementConstructionParameters& parameters);
     /// The first MEP domain that a port has; None when no port has one.
     virtual XQAttr::MEPDomain GetDomain() const;

@@ -1,4 +1,5 @@
 #include "AddParWrapper.hpp"
+#include "Connector/ConnectionMEPSystem.hpp"
 #include "Foundation/Report.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "ModelElements/LibPartReference.hpp"
@@ -12,9 +13,6 @@ namespace {
 
 /// Two ports lie at one model point when their squared distance is below this.
 constexpr double SamePointSquaredDistance = 1e-24;
-
-/// The MEP system that an element without representative port answers.
-constexpr ADB::AttributeIndex FallbackMEPSystem = ADB::CreateCompositeIndex_Deprecated(1);
 
 constexpr const char* SameConnectorParam = "same_con";
 
@@ -115,7 +113,7 @@ ODB::ConstRef<MEPPort> MEPElement::GetRepresentativePort() const {
 
 ADB::AttributeIndex MEPElement::GetMEPSystemByRepresentationPort(bool connected) const {
     const ODB::ConstRef<MEPPort> port = GetRepresentativePort();
-    return port.IsNull() ? FallbackMEPSystem : port->GetMEPSystem(connected);
+    return port.IsNull() ? ConnectionMEPSystem::MissingMEPSystem : port->GetMEPSystem(connected);
 }
 
 ODB::RefList<MEPElement> MEPElement::GetConnectedMEPElements() {

@@ -68,6 +68,7 @@ struct OldData {
 TEST(MEPElementClassTest, ElementsStoredAtEarlierStepsReadTheLaterFieldsAsDefaults) {
     const QZ::Array<OldData> cases = {
         {"before the frame", 3, false, false, false, false, false},
+        {"with the flexible-segment fields", 8, true, false, false, false, false},
         {"before the sizes", 10, true, false, false, false, false},
         {"before the cut fill", 12, true, true, false, false, false},
         {"before the own info string", 28, true, true, true, true, false},

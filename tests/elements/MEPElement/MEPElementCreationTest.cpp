@@ -218,5 +218,20 @@ TEST_F(MEPElementCreationTest, FacingAPortTurnsTheWidthVectorByTheAngle) {
     }
 }
 
+TEST_F(MEPElementCreationTest, APortWithoutAFrameIsPlacedAsIfItLayAlongTheAxes) {
+    // Direction and width along one line: the port's row gives no frame to turn from.
+    const ODB::Ref<TestElement> element = MakeOnStory(*ductPart);
+    element->SetInnerPosition(Vector(0.1, 0.2, 0.3));
+    element->SetInnerRotation(Vector(1, 0, 0), Vector(1, 0, 0));
+    MEPElement::UpdateDerivedDataInSymb(element);
+
+    element->SetPositionAndRotation(element->GetPort(0), Vector(4.0, 5.0, 6.0), Vector(0, 1, 0),
+                                    Vector(0, 0, 1));
+    // The inner x axis goes to the given direction; port 0 lies at the inner position, which stays put.
+    EXPECT_THAT(element->GetDirVector(), IsNear3(Vector(0, 1, 0)));
+    EXPECT_THAT(element->GetWidthVector(), IsNear3(Vector(0, 1, 0)));
+    EXPECT_THAT(element->GetPosition(), IsNear3(Vector(3.9, 4.8, 5.7)));
+}
+
 }  // namespace
 }  // namespace ElementTests

@@ -90,6 +90,16 @@ TEST_F(MEPElementPortsTest, APartWithoutPortsDetachesThemAll) {
     EXPECT_EQ(element->associativeUpdates, 1);
 }
 
+TEST_F(MEPElementPortsTest, TheMEPSystemIsTheRepresentativePortsOrTheMissingOne) {
+    const ODB::Ref<TestElement> element = ThreePortElement();
+    element->GetPort(0)->SetMEPSystem(ADB::CreateAttributeIndex(3));
+    element->GetPort(2)->SetMEPSystem(ADB::CreateAttributeIndex(4));
+    EXPECT_EQ(element->GetMEPSystemByRepresentationPort(false), ADB::CreateAttributeIndex(3));
+
+    const ODB::Ref<TestElement> withoutPorts = MakeElement(AddPart(PartParameters({})));
+    EXPECT_EQ(withoutPorts->GetMEPSystemByRepresentationPort(false), ADB::CreateCompositeIndex_Deprecated(1));
+}
+
 TEST_F(MEPElementPortsTest, AnIndexPastTheLastPortIsReported) {
     const ODB::Ref<TestElement> element = ThreePortElement();
     const Testing::ExpectedReports expected(QZ::Report::Kind::Precondition,
