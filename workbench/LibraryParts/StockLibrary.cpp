@@ -45,7 +45,7 @@ PortSpec Branch(ConnectorClass connectorClass, double offset, double reach) {
     return {connectorClass, offset * AlongD + reach * AlongW, AlongW, -AlongD};
 }
 
-struct PartSpec {
+struct PartDescription {
     StockPart part;
     const char* name;
     QZ::Guid mainGuid;
@@ -76,8 +76,8 @@ constexpr auto Duct = ConnectorClass::Duct;
 constexpr auto Pipe = ConnectorClass::Pipe;
 constexpr auto Tray = ConnectorClass::CableCarrier;
 
-const QZ::Array<PartSpec>& Specs() {
-    static const QZ::Array<PartSpec> specs{
+const QZ::Array<PartDescription>& Descriptions() {
+    static const QZ::Array<PartDescription> descriptions{
         {StockPart::DuctStraight,
          "Duct Straight",
          QZ::Guid("{B7E95812-80A9-4485-B100-63E4D832AC71}"),
@@ -152,15 +152,16 @@ const QZ::Array<PartSpec>& Specs() {
          false,
          {Inlet(Pipe), Outlet(Pipe, 0.4)}},
     };
-    return specs;
+    return descriptions;
 }
 
-const PartSpec& SpecOf(StockPart part) {
-    const auto& specs = Specs();
+const PartDescription& DescriptionOf(StockPart part) {
+    const auto& descriptions = Descriptions();
     const auto found =
-        std::find_if(specs.begin(), specs.end(), [part](const PartSpec& spec) { return spec.part == part; });
-    QZ::Assert(found != specs.end(), "found != specs.end ()");
-    return found != specs.end() ? *found : specs.front();
+        std::find_if(descriptions.begin(), descriptions.end(),
+                     [part](const PartDescription& description) { return description.part == part; });
+    QZ::Assert(found != descriptions.end(), "found != descriptions.end ()");
+    return found != descriptions.end() ? *found : descriptions.front();
 }
 
 /// The catalogue's plain connection type of the class, as a row's text: the GUID in braces.
@@ -254,8 +255,8 @@ void SetRow(KPS::Parameters& parameters, int row, ConnectorClass connectorClass)
 const QZ::Array<StockPart>& AllStockParts() {
     static const QZ::Array<StockPart> parts = [] {
         QZ::Array<StockPart> all;
-        for (const PartSpec& spec : Specs()) {
-            all.push_back(spec.part);
+        for (const PartDescription& description : Descriptions()) {
+            all.push_back(description.part);
         }
         return all;
     }();
@@ -263,36 +264,36 @@ const QZ::Array<StockPart>& AllStockParts() {
 }
 
 LM::LibPartId StockPartId(StockPart part) {
-    const PartSpec& spec = SpecOf(part);
-    return LM::LibPartId(spec.mainGuid, spec.revisionGuid, spec.name);
+    const PartDescription& description = DescriptionOf(part);
+    return LM::LibPartId(description.mainGuid, description.revisionGuid, description.name);
 }
 
 QZ::Array<ConnectorClass> StockPortClasses(StockPart part) {
     QZ::Array<ConnectorClass> classes;
-    for (const PortSpec& port : SpecOf(part).ports) {
+    for (const PortSpec& port : DescriptionOf(part).ports) {
         classes.push_back(port.connectorClass);
     }
     return classes;
 }
 
 bool IsStraight(StockPart part) {
-    return SpecOf(part).straight;
+    return DescriptionOf(part).straight;
 }
 
 LM::LibPart MakeStockPart(StockPart part) {
-    const PartSpec& spec = SpecOf(part);
-    const int portCount = static_cast<int>(QZ::Count(spec.ports));
+    const PartDescription& description = DescriptionOf(part);
+    const int portCount = static_cast<int>(QZ::Count(description.ports));
     KPS::Parameters parameters;
     AddCommonParameters(parameters, portCount);
-    if (spec.straight) {
-        AddStraightParameters(parameters, DefaultSection(spec.ports.front().connectorClass));
+    if (description.straight) {
+        AddStraightParameters(parameters, DefaultSection(description.ports.front().connectorClass));
     } else {
-        AddLayout(parameters, spec.ports);
+        AddLayout(parameters, description.ports);
     }
     for (int row = 1; row <= portCount; ++row) {
-        SetRow(parameters, row, spec.ports[row - 1].connectorClass);
+        SetRow(parameters, row, description.ports[row - 1].connectorClass);
     }
-    const LM::Script script = spec.straight ? &Scripts::Straight : &Scripts::Fixed;
+    const LM::Script script = description.straight ? &Scripts::Straight : &Scripts::Fixed;
     script(parameters, LM::ScriptContext{});
     return LM::LibPart(StockPartId(part), std::move(parameters), script);
 }
