@@ -1,7 +1,5 @@
 #include "Connector/PipeConnector.hpp"
 
-#include <cmath>
-
 #include "AddParWrapper.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "PartRuntime/Parameters.hpp"
@@ -9,8 +7,6 @@
 namespace MEPElem {
 
 namespace {
-
-constexpr double SizeTolerance = 1e-5;
 
 /// The sex a partner needs: male and female swap, neutral stays; nothing for a value outside the three.
 QZ::Optional<ConnectionSex> MirroredSex(ConnectionSex sex) {
@@ -24,32 +20,16 @@ QZ::Optional<ConnectionSex> MirroredSex(ConnectionSex sex) {
 
 }  // namespace
 
-PipeConnector::PipeConnector() : MEPPort(&dynamicClass) {}
-PipeConnector::PipeConnector(const ODB::DynamicClass* dynamicClass) : MEPPort(dynamicClass) {}
+PipeConnector::PipeConnector() : DomainConnector(&dynamicClass) {}
+PipeConnector::PipeConnector(const ODB::DynamicClass* dynamicClass) : DomainConnector(dynamicClass) {}
 PipeConnector::PipeConnector(const PipeConnector& other) = default;
 PipeConnector::PipeConnector(PipeConnector&& other) noexcept = default;
 PipeConnector& PipeConnector::operator=(const PipeConnector& other) = default;
 PipeConnector& PipeConnector::operator=(PipeConnector&& other) noexcept = default;
 PipeConnector::~PipeConnector() = default;
 
-QZ::Owner<QZ::Object> PipeConnector::ConstructorFunction() {
-    return QZ::Construct<PipeConnector>();
-}
-
-QZ::Owner<QZ::Object> PipeConnector::Clone() const {
-    return std::make_unique<PipeConnector>(*this);
-}
-
-XQAttr::MEPDomain PipeConnector::GetMEPDomain() const {
-    return XQAttr::MEPDomain::Pipe;
-}
-
 double PipeConnector::GetDepth(const ConnectionType& type) const {
     return type.GetStyle() == ConnectionStyle::Plain ? 0.0 : GetConnectorDepth();
-}
-
-bool PipeConnector::TestPortType() const {
-    return GetConnectorClass() == ConnectorClass::Pipe;
 }
 
 Geometry::Vector3<double> PipeConnector::GetConnectedPosition() const {
@@ -70,36 +50,6 @@ void PipeConnector::SetToConnectable(const ODB::ConstRef<MEPPort>& other, bool s
     if (const QZ::Optional<ConnectionSex> sex = MirroredSex(pipe->GetSex())) {
         SetSex(*sex);
     }
-}
-
-bool PipeConnector::IsConnectable(const ODB::ConstRef<MEPPort>& other, bool swapped, bool checkDirections,
-                                  bool checkPosition) const {
-    return ODB::IsType<PipeConnector>(other) &&
-           MEPPort::IsConnectable(other, swapped, checkDirections, checkPosition);
-}
-
-bool PipeConnector::RowDiffersFromCrossSection() const {
-    const ODB::ConstRef<MEPElement> element = GetMEPElement();
-    if (element.IsNull()) {
-        return false;
-    }
-    const double stored = AddParWrapper::GetDoubleArrayOneValue(
-        element->GetAddPar(), PortParameter::NumConnectionData, GetRow(), PortColumn::Width);
-    return std::abs(stored - GetWidth()) > SizeTolerance;
-}
-
-bool PipeConnector::HasChangedDerivedData() const {
-    return MEPPort::HasChangedDerivedData() || RowDiffersFromCrossSection();
-}
-
-bool PipeConnector::NeedDerivedDataUpdate() const {
-    return MEPPort::NeedDerivedDataUpdate() || RowDiffersFromCrossSection();
-}
-
-void PipeConnector::UpdateDerivedDataInSymb(KPS::Parameters& parameters) const {
-    MEPPort::UpdateDerivedDataInSymb(parameters);
-    AddParWrapper::SetDoubleArrayOneValue(parameters, PortParameter::NumConnectionData, GetRow(),
-                                          PortColumn::Width, GetWidth());
 }
 
 double PipeConnector::GetConnectorDiameter() const {

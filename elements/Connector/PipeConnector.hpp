@@ -1,18 +1,15 @@
 #pragma once
 
+#include "Connector/DomainConnector.hpp"
 #include "Export.hpp"
-#include "Port/MEPPort.hpp"
 
 namespace MEPElem {
 
 /// The port of a pipe: it joins pipe connectors only, and adds the connector diameter, connector depth,
 /// sex, nominal diameter and wall thickness of its row.
-class MEP_API PipeConnector : public MEPPort {
+class MEP_API PipeConnector : public DomainConnector<PipeConnector, ConnectorClass::Pipe, RowSizes::Width> {
 public:
     static ODB::DynamicClass dynamicClass;
-    static const ODB::DynamicClass* GetDynamicClassStatic() { return &dynamicClass; }
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &dynamicClass; }
-    static QZ::Owner<QZ::Object> ConstructorFunction();
 
     PipeConnector();
     PipeConnector(const PipeConnector& other);
@@ -21,26 +18,14 @@ public:
     PipeConnector& operator=(PipeConnector&& other) noexcept;
     ~PipeConnector() override;
 
-    QZ::Owner<QZ::Object> Clone() const override;
-
-    /// Pipe.
-    XQAttr::MEPDomain GetMEPDomain() const override;
     /// 0 for a plain connection type, else the connector depth.
     double GetDepth(const ConnectionType& type) const override;
-    bool TestPortType() const override;
     /// The port's own position.
     Geometry::Vector3<double> GetConnectedPosition() const override;
     /// The connected position for a female connector, else the position.
     Geometry::Vector3<double> GetCoincidencePosition() const override;
     /// Also takes the other pipe connector's connector diameter and the mirror of its sex.
     void SetToConnectable(const ODB::ConstRef<MEPPort>& other, bool swapped) override;
-    bool IsConnectable(const ODB::ConstRef<MEPPort>& other, bool swapped, bool checkDirections,
-                       bool checkPosition) const override;
-    /// Also when the row's width differs from the cross section's diameter.
-    bool HasChangedDerivedData() const override;
-    bool NeedDerivedDataUpdate() const override;
-    /// Also writes the diameter into the row's width, unmarked.
-    void UpdateDerivedDataInSymb(KPS::Parameters& parameters) const override;
 
     /// 0.0 when the port's connection type is plain.
     double GetConnectorDiameter() const;
@@ -56,9 +41,6 @@ public:
 
 protected:
     explicit PipeConnector(const ODB::DynamicClass* dynamicClass);
-
-private:
-    bool RowDiffersFromCrossSection() const;
 };
 
 }  // namespace MEPElem
