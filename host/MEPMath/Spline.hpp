@@ -8,8 +8,8 @@ namespace MEPMath {
 /// A smooth centre line through control points: one cubic Hermite span between each two neighbours, with a
 /// tangent and a rotation-minimising unit normal at every interpolated point.
 ///
-/// Use: UseControlPoints, optionally AddDirectionAndWidthVector for either end, then CalculatePath. The tangents
-/// and normals belong to the last path calculated.
+/// Use: UseControlPoints, optionally AddDirectionAndWidthVector for either end, then CalculatePath. The
+/// tangents and normals belong to the last path calculated.
 class Spline {
 public:
     using Point = Geometry::Vector3<double>;
@@ -21,8 +21,8 @@ public:
     void UseControlPoints(const QZ::Array<Point>* points);
 
     /// Fixes one end. `direction` points outward, away from the curve; a zero direction leaves the end free.
-    /// `widthVector` is the direction the normal takes at that end (projected across the tangent); zero leaves
-    /// the normal free there.
+    /// `widthVector` is the direction the normal takes at that end (projected across the tangent); zero
+    /// leaves the normal free there.
     void AddDirectionAndWidthVector(int end, const Point& direction, const Point& widthVector);
 
     /// The interpolated points from the first control point to the last, both included: `resolution` equal
@@ -36,6 +36,7 @@ public:
     const QZ::Array<Point>& GetNormals() const { return normals; }
 
 private:
+    /// Zero vectors leave the end free.
     struct EndCondition {
         Point direction;
         Point widthVector;
@@ -45,7 +46,7 @@ private:
     void CalculateNormals();
 
     QZ::Array<Point> controlPoints;
-    QZ::Optional<EndCondition> ends[2];
+    EndCondition ends[2]{};
     QZ::Array<Point> path;
     QZ::Array<Point> tangents;
     QZ::Array<Point> normals;

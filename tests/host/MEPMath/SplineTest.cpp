@@ -63,8 +63,8 @@ TEST(SplineTest, ThreePointsOfAQuarterCircleStayNearTheCircle) {
         bool givenEnds;
         double radiusTolerance;
     };
-    // Chord-length derivatives are a little shorter than a circle needs, so the path sags inward slightly; free
-    // ends take their chords, which miss the circle's tangent by 22.5 degrees.
+    // Chord-length derivatives are a little shorter than a circle needs, so the path sags inward slightly;
+    // free ends take their chords, which miss the circle's tangent by 22.5 degrees.
     for (const Case& c : {Case{true, 5e-3}, Case{false, 5e-2}}) {
         MEPMath::Spline spline;
         spline.UseControlPoints(&points);
@@ -109,20 +109,24 @@ TEST(SplineTest, NormalsMeetTheGivenEndWidthVectors) {
         V endWidth;
     };
     // Width vectors need not be unit or across the tangent: the part across it counts.
-    for (const Case& c : {Case{{0, 0, 1}, {1, 0, 0}}, Case{{0, 2, 0}, {-1, 0, 0}}, Case{{1, 0, 5}, {0, 1, 1}}}) {
+    for (const Case& c :
+         {Case{{0, 0, 1}, {1, 0, 0}}, Case{{0, 2, 0}, {-1, 0, 0}}, Case{{1, 0, 5}, {0, 1, 1}}}) {
         MEPMath::Spline spline;
         spline.UseControlPoints(&points);
         spline.AddDirectionAndWidthVector(MEPMath::Spline::StartEnd, V{-1, 0, 0}, c.startWidth);
         spline.AddDirectionAndWidthVector(MEPMath::Spline::EndEnd, V{0, 1, 0}, c.endWidth);
         const Points& path = spline.CalculatePath(20.0);
 
-        const auto across = [](const V& v, const V& t) { return (v - Geometry::Dot(v, t) * t).GetNormalized(); };
+        const auto across = [](const V& v, const V& t) {
+            return (v - Geometry::Dot(v, t) * t).GetNormalized();
+        };
         ExpectNear(spline.GetNormals().front(), across(c.startWidth, V{1, 0, 0}));
         ExpectNear(spline.GetNormals().back(), across(c.endWidth, V{0, 1, 0}));
         ExpectUnitFrames(spline, path);
         // The twist is spread: no normal turns abruptly between neighbouring points.
         for (size_t i = 1; i < path.size(); ++i) {
-            EXPECT_GT(Geometry::Dot(spline.GetNormals()[i], spline.GetNormals()[i - 1]), 0.9) << "point " << i;
+            EXPECT_GT(Geometry::Dot(spline.GetNormals()[i], spline.GetNormals()[i - 1]), 0.9)
+                << "point " << i;
         }
     }
 }
@@ -134,8 +138,9 @@ TEST(SplineTest, FreeNormalsOfAPlanarCurveStayOutOfItsPlane) {
     spline.UseControlPoints(&points);
     spline.AddDirectionAndWidthVector(MEPMath::Spline::StartEnd, V{-1, 0, 0}, V{0, 0, 1});
     const Points& path = spline.CalculatePath(12.0);
-    for (const V& normal : spline.GetNormals())
+    for (const V& normal : spline.GetNormals()) {
         ExpectNear(normal, V{0, 0, 1}, 1e-6);
+    }
     ExpectUnitFrames(spline, path);
 }
 
