@@ -37,8 +37,8 @@ constexpr const char* DuctWallThickness = "DuctWallThickness";
 constexpr const char* DuctPosition = "Duct_Straight_Position";
 constexpr const char* OutletLength = "ConLength_1";
 
-/// "MEP_BendStyleID": the cutback follows the radius, or half the width plus a throat length.
-constexpr int RadiusStyle = 1;
+/// "MEP_BendStyleID" of a bend whose cutback is half the width plus a throat length; any other style follows
+/// the radius.
 constexpr int ThroatStyle = 2;
 /// Vectors closer to parallel than this count as parallel.
 constexpr double ParallelTolerance = 1e-9;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AddParWrapper.hpp"
+#include "Connector/ConnectionType.hpp"
 #include "Connector/ConnectorEnums.hpp"
 #include "LibraryParts/StockScripts.hpp"
 #include "Port/MEPPortParameters.hpp"
@@ -102,13 +103,23 @@ TEST(FittingScriptsTest, ABendPlacesItsFarPortAlongTheTurnedLeg) {
 
 // A pipe's connector depth lengthens the leg only where its connection type has a connector.
 TEST(FittingScriptsTest, APipeBendAddsConnectorDepthOnlyForConnectorTypes) {
+    QZ::UniString withConnector;
+    for (const MEPElem::ConnectionType& type : MEPElem::ConnectionType::GetAvailableConnectionTypes()) {
+        if (type.GetConnectorClass() == MEPElem::ConnectorClass::Pipe &&
+            type.GetStyle() == MEPElem::ConnectionStyle::WithConnector) {
+            withConnector = QZ::UniString("{" + type.GetGuid().ToUniString().ToUtf8() + "}");
+        }
+    }
+    ASSERT_FALSE(withConnector.IsEmpty());
     KPS::Parameters parameters = Fitting(2, MEPElem::ConnectorClass::Pipe);
     Number(parameters, "MEP_BendAngle", 90.0);
     Number(parameters, "MEP_BendRadius", 0.4);
     parameters.AddInteger("MEP_BendStyleID", 1);
+    AddParWrapper::SetStringArrayOneValue(parameters, Parameter::StrConnectionData, 2, Column::ConnectionType,
+                                          withConnector);
     Workbench::Scripts::Bend(parameters, {});
-    // No catalogue type in the rows: plain ends, cutback 0.4 on each leg.
-    EXPECT_TRUE(Testing::PosesNear(Testing::RowPose(parameters, 2), {{0.4, 0.4, 0}, {0, 1, 0}, {-1, 0, 0}}));
+    // Row 1 has no catalogue type: 0.4 along d; row 2 adds its depth 0.05 along e.
+    EXPECT_TRUE(Testing::PosesNear(Testing::RowPose(parameters, 2), {{0.4, 0.45, 0}, {0, 1, 0}, {-1, 0, 0}}));
     EXPECT_EQ(AddParWrapper::GetDoubleArrayOneValue(parameters, Parameter::NumConnectionData, 2,
                                                     Column::ConnectorDepth),
               0.05);
