@@ -9,7 +9,7 @@
 #include "ModelElements/MEPDomain.hpp"
 #include "ObjectDatabase/Id.hpp"
 #include "Routing/RoutingElementSubElemOverrideParameters.hpp"
-#include "Routing/RoutingEnums.hpp"
+#include "Routing/CutPlanePosition.hpp"
 #include "Routing/RoutingSegmentDefault.hpp"
 #include "ToolSettings/ModelElementDefault.hpp"
 #include "ToolSettings/OnStoryVisibility.hpp"
@@ -143,7 +143,7 @@ public:
     void SetBranchPreferenceTableId(const ODB::Id& id);
     void SetOverheadLines(const ADB::AttributeIndex& value);
     void SetOverheadLinePen(Int16 value);
-    /// Back to Default also turns ProjectedWithOverhead into Projected.
+    /// Back to Story also turns ProjectedWithOverhead into Projected.
     void SetCutPlanePosition(CutPlanePosition value);
     void IncrementInfoNum() override;
 
@@ -258,7 +258,7 @@ private:
     ODB::Id branchPreferenceTableId;
     ADB::AttributeIndex overheadLines = ADB::SolidLineAttributeIndex;
     Int16 overheadLinePen = 1;
-    CutPlanePosition cutPlanePosition = CutPlanePosition::Default;
+    CutPlanePosition cutPlanePosition = CutPlanePosition::Story;
     XQUtil::ObservableFieldBasedData<OverrideParameters> overrideParameters;
     XQUtil::FieldBasedNotificationTransmitter<OverrideParameters> transmitter;
     QZ::Owner<RoutingSegmentDefault> segmentDefault;

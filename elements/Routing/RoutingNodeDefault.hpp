@@ -3,7 +3,7 @@
 #include "Export.hpp"
 #include "Foundation/Friend.hpp"
 #include "ModelElements/MEPDomain.hpp"
-#include "Routing/RoutingEnums.hpp"
+#include "Routing/RoutingNodeTransitionPlacement.hpp"
 #include "ToolSettings/ModelElementDefault.hpp"
 
 namespace MEPElem {

@@ -7,7 +7,7 @@
 #include "ModelElements/Anchor.hpp"
 #include "ModelElements/MEPDomain.hpp"
 #include "ObjectDatabase/Id.hpp"
-#include "Routing/RoutingEnums.hpp"
+#include "Routing/RoutingSegment.hpp"
 #include "ToolSettings/ModelElementDefault.hpp"
 
 namespace MEPPreferences {
