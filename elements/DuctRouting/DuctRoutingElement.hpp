@@ -21,7 +21,10 @@ class MEP_API DuctRoutingElement final
                                   ConnectorShape::Rectangular, ConnectorShape::Circular> {
 public:
     static ODB::DynamicClass dynamicClass;
-    static ElementToolIds toolIds;
+    /// Filled by the host when it resolves the tools; 0 before.
+    static Int16 elemTypeId;
+    static UInt32 neig;
+    static UInt32 onNeig;
 
     DuctRoutingElement();
     DuctRoutingElement(const DuctRoutingElement& other);
@@ -36,9 +39,6 @@ MEP_API Int16 GetDuctRoutingElementIDElem();
 MEP_API EDB::Tool GetDuctRoutingElementTool();
 
 /// The neighbour information of the class.
-class MEP_API DuctRoutingElementNeigInfo final : public ElementNeigInfo {
-public:
-    DuctRoutingElementNeigInfo() : ElementNeigInfo(DuctRoutingElement::toolIds) {}
-};
+using DuctRoutingElementNeigInfo = GeneratedFittingNeigInfo<DuctRoutingElement>;
 
 }  // namespace MEPElem

@@ -17,7 +17,10 @@ class MEP_API DuctRoutingNode final
     : public DomainRoutingNode<DuctRoutingNode, DuctBend, DuctTransition, DuctRoutingNodeDefault> {
 public:
     static ODB::DynamicClass dynamicClass;
-    static ElementToolIds toolIds;
+    /// Filled by the host when it resolves the tools; 0 before.
+    static Int16 elemTypeId;
+    static UInt32 neig;
+    static UInt32 onNeig;
 
     DuctRoutingNode();
     DuctRoutingNode(const DuctRoutingNode& other);
@@ -30,9 +33,6 @@ MEP_API Int16 GetDuctRoutingNodeIDElem();
 MEP_API EDB::Tool GetDuctRoutingNodeTool();
 
 /// The neighbour information of the class.
-class MEP_API DuctRoutingNodeNeigInfo final : public ElementNeigInfo {
-public:
-    DuctRoutingNodeNeigInfo() : ElementNeigInfo(DuctRoutingNode::toolIds) {}
-};
+using DuctRoutingNodeNeigInfo = GeneratedFittingNeigInfo<DuctRoutingNode>;
 
 }  // namespace MEPElem

@@ -19,7 +19,10 @@ class MEP_API DuctRoutingSegment final
                                   DuctRoutingSegmentDefault, SegmentSizes::WidthHeightAndShape> {
 public:
     static ODB::DynamicClass dynamicClass;
-    static ElementToolIds toolIds;
+    /// Filled by the host when it resolves the tools; 0 before.
+    static Int16 elemTypeId;
+    static UInt32 neig;
+    static UInt32 onNeig;
 
     // The cross section as the first stored versions kept it; only old data carries them.
     static const ODB::InternalField<double, 0> mCrossSectionWidth;
@@ -37,9 +40,6 @@ MEP_API Int16 GetDuctRoutingSegmentIDElem();
 MEP_API EDB::Tool GetDuctRoutingSegmentTool();
 
 /// The neighbour information of the class.
-class MEP_API DuctRoutingSegmentNeigInfo final : public ElementNeigInfo {
-public:
-    DuctRoutingSegmentNeigInfo() : ElementNeigInfo(DuctRoutingSegment::toolIds) {}
-};
+using DuctRoutingSegmentNeigInfo = GeneratedFittingNeigInfo<DuctRoutingSegment>;
 
 }  // namespace MEPElem

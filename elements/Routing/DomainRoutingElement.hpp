@@ -5,7 +5,7 @@
 #include "Foundation/HashSet.hpp"
 #include "ModelElements/MEPDomain.hpp"
 #include "ModelElements/ModelElementCreatorExtension.hpp"
-#include "RigidSegment/DomainRigidSegment.hpp"
+#include "Fitting/GeneratedFitting.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingElementConstructionParameters.hpp"
 #include "Routing/RoutingElementDefault.hpp"
@@ -22,7 +22,7 @@ namespace MEPElem {
 
 /// The run of one domain: which classes of nodes, segments and tool settings it makes, the tee that joins a
 /// branch to it, the cross-section shapes it allows and its domain. `Self` declares
-/// `static ODB::DynamicClass dynamicClass` and `static ElementToolIds toolIds`; `Settings` is the domain's
+/// `static ODB::DynamicClass dynamicClass` and the tool numbers `elemTypeId`, `neig` and `onNeig`; `Settings` is the domain's
 /// tool settings, whose node and segment tool settings are `Settings::NodeDefault` and
 /// `Settings::SegmentDefault`.
 ///
@@ -38,7 +38,7 @@ public:
     static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::dynamicClass; }
     static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
     /// 0 until the host resolves the element tools.
-    static Int16 GetStaticIDElem() { return Self::toolIds.elemTypeId; }
+    static Int16 GetStaticIDElem() { return Self::elemTypeId; }
 
     /// A complete new run on the tool settings' home story, in the element set; a null reference when the
     /// story is not in the floor structure, when no template segment or node can be made or when the
@@ -52,8 +52,8 @@ public:
     const QZ::ClassInfo* GetClassInfo() const override { return &Self::dynamicClass; }
     Int16 GetIDElem() const override { return GetStaticIDElem(); }
 
-    UInt32 GetNeig() const override { return Self::toolIds.neigType; }
-    UInt32 GetOnNeig() const override { return Self::toolIds.onNeigType; }
+    UInt32 GetNeig() const override { return Self::neig; }
+    UInt32 GetOnNeig() const override { return Self::onNeig; }
     /// The tee that joins a branch to a run of the domain; null while the domain has no tee class.
     const QZ::ClassInfo* GetBranchElemClassInfo() const override;
     QZ::HashSet<ConnectorShape> GetSupportedShapes() const override;

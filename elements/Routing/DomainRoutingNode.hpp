@@ -3,7 +3,7 @@
 #include "Export.hpp"
 #include "ModelElements/MEPDomain.hpp"
 #include "ModelElements/SubElementRole.hpp"
-#include "RigidSegment/DomainRigidSegment.hpp"
+#include "Fitting/GeneratedFitting.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingNodeDefault.hpp"
 
@@ -12,7 +12,7 @@ namespace MEPElem {
 class RoutingElement;
 
 /// The routing node of one domain: it makes the domain's bends and transitions. `Self` declares
-/// `static ODB::DynamicClass dynamicClass` and `static ElementToolIds toolIds`. The member bodies live in
+/// `static ODB::DynamicClass dynamicClass` and the tool numbers `elemTypeId`, `neig` and `onNeig`. The member bodies live in
 /// DomainRoutingNodeImpl.hpp and are instantiated by each domain's source.
 ///
 /// Life cycle. CreateSubElement makes a node under a run with its generator bend and generator transition
@@ -24,7 +24,7 @@ public:
     static const ODB::DynamicClass* GetDynamicClassStatic() { return &Self::dynamicClass; }
     static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::dynamicClass; }
     static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
-    static Int16 GetStaticIDElem() { return Self::toolIds.elemTypeId; }
+    static Int16 GetStaticIDElem() { return Self::elemTypeId; }
 
     /// A complete node under `owner`; a null reference, and nothing left behind, when the owner is null or
     /// lies in a reference element cache, when a generator cannot be made or the settings cannot fill it.

@@ -4,7 +4,7 @@
 #include "Export.hpp"
 #include "ModelElements/MEPDomain.hpp"
 #include "ModelElements/SubElementRole.hpp"
-#include "RigidSegment/DomainRigidSegment.hpp"
+#include "Fitting/GeneratedFitting.hpp"
 #include "Routing/RoutingSegment.hpp"
 #include "Routing/RoutingSegmentDefault.hpp"
 
@@ -23,7 +23,7 @@ enum class SegmentSizes : UInt8 {
 };
 
 /// The routing segment of one domain: it makes the domain's cross section and rigid segments. `Self`
-/// declares `static ODB::DynamicClass dynamicClass`, `static ElementToolIds toolIds` and the static
+/// declares `static ODB::DynamicClass dynamicClass`, the tool numbers `elemTypeId`, `neig` and `onNeig` and the static
 /// descriptors of the fields in which the first stored versions kept the cross section (see
 /// ConvertDeletedFieldsToCrossSectionData). The member bodies live in DomainRoutingSegmentImpl.hpp.
 ///
@@ -36,7 +36,7 @@ public:
     static const ODB::DynamicClass* GetDynamicClassStatic() { return &Self::dynamicClass; }
     static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::dynamicClass; }
     static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
-    static Int16 GetStaticIDElem() { return Self::toolIds.elemTypeId; }
+    static Int16 GetStaticIDElem() { return Self::elemTypeId; }
 
     /// A complete segment under `owner`; a null reference, and nothing left behind, when the owner is null
     /// or lies in a reference element cache, when the generator cannot be made or the settings cannot fill
