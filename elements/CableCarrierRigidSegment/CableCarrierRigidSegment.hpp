@@ -1,23 +1,22 @@
 #pragma once
 
+#include "CableCarrierRigidSegment/CableCarrierRigidSegmentDefault.hpp"
 #include "Export.hpp"
 #include "RigidSegment/DomainRigidSegment.hpp"
 
 namespace MEPElem {
 
-class CableCarrierRigidSegment;
-class CableCarrierRigidSegmentDefault;
-
-extern template class MEP_API DomainRigidSegment<CableCarrierRigidSegment, CableCarrierRigidSegmentDefault>;
-
 /// A straight piece of a cable-carrier run.
 class MEP_API CableCarrierRigidSegment final
     : public DomainRigidSegment<CableCarrierRigidSegment, CableCarrierRigidSegmentDefault> {
 public:
-    static ODB::DynamicClass dynamicClass;
-    static ElementToolIds toolIds;
     static constexpr XQAttr::MEPDomain Domain = XQAttr::MEPDomain::CableCarrier;
-    static constexpr const char* FillWithDefaultsName = "MEPElem::CableCarrierRigidSegment::FillWithDefaults";
+    /// "MEP::CableCarrierRigidSegment".
+    static ODB::DynamicClass dynamicClass;
+    /// Filled by the host when it resolves the tools; 0 before.
+    static Int16 elemTypeId;
+    static UInt32 neig;
+    static UInt32 onNeig;
 
     CableCarrierRigidSegment();
     CableCarrierRigidSegment(const CableCarrierRigidSegment& other);
@@ -29,15 +28,11 @@ public:
     bool HasInsulation() const override { return false; }
 };
 
+using CableCarrierRigidSegmentNeigInfo = GeneratedFittingNeigInfo<CableCarrierRigidSegment>;
+
 /// The element type id of the class; 0 before the host resolved the tools.
 MEP_API Int16 GetCableCarrierRigidSegmentIDElem();
 /// The element type id and variation 0.
 MEP_API EDB::Tool GetCableCarrierRigidSegmentTool();
-
-/// The neighbour information of the class.
-class MEP_API CableCarrierRigidSegmentNeigInfo final : public ElementNeigInfo {
-public:
-    CableCarrierRigidSegmentNeigInfo() : ElementNeigInfo(CableCarrierRigidSegment::toolIds) {}
-};
 
 }  // namespace MEPElem

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "Export.hpp"
 #include "RigidSegment/DomainRigidSegment.hpp"
 
 namespace MEPElem {
 
 class CableCarrierRigidSegment;
-class CableCarrierRigidSegmentDefault;
 
-/// Hears of the changes of cable-carrier rigid-segment tool settings.
+/// Hears of the changes of cable-carrier rigid-segment tool settings; it adds no notification.
 class MEP_API ICableCarrierRigidSegmentDefaultObserver : public IRigidSegmentDefaultObserver {
 protected:
     ICableCarrierRigidSegmentDefaultObserver() = default;
@@ -18,17 +19,15 @@ protected:
     ~ICableCarrierRigidSegmentDefaultObserver() override = default;
 };
 
-extern template class MEP_API DomainRigidSegmentDefault<
-    CableCarrierRigidSegmentDefault, CableCarrierRigidSegment, ICableCarrierRigidSegmentDefaultObserver>;
-
-/// The tool settings of cable-carrier rigid segments, version 2.0.
+/// The tool settings of cable-carrier rigid segments, owned by the cable-carrier routing segment settings.
 class MEP_API CableCarrierRigidSegmentDefault final
     : public DomainRigidSegmentDefault<CableCarrierRigidSegmentDefault, CableCarrierRigidSegment,
                                        ICableCarrierRigidSegmentDefaultObserver> {
 public:
+    /// "CableCarrierRigidSegmentDefault", version 2.0.
     static QZ::ClassInfo classInfo;
-    static constexpr XQAttr::MEPDomain Domain = XQAttr::MEPDomain::CableCarrier;
-    static constexpr const char* DefaultInfoString = "CABLE CARRIER - 001";
+    static constexpr std::string_view InfoString = "CABLE CARRIER - 001";
+    static constexpr PickupNotification Pickup = PickupNotification::Guarded;
 
     CableCarrierRigidSegmentDefault();
     CableCarrierRigidSegmentDefault(const CableCarrierRigidSegmentDefault& other);

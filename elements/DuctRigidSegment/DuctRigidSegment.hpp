@@ -1,22 +1,21 @@
 #pragma once
 
+#include "DuctRigidSegment/DuctRigidSegmentDefault.hpp"
 #include "Export.hpp"
 #include "RigidSegment/DomainRigidSegment.hpp"
 
 namespace MEPElem {
 
-class DuctRigidSegment;
-class DuctRigidSegmentDefault;
-
-extern template class MEP_API DomainRigidSegment<DuctRigidSegment, DuctRigidSegmentDefault>;
-
 /// A straight piece of a duct run.
 class MEP_API DuctRigidSegment final : public DomainRigidSegment<DuctRigidSegment, DuctRigidSegmentDefault> {
 public:
-    static ODB::DynamicClass dynamicClass;
-    static ElementToolIds toolIds;
     static constexpr XQAttr::MEPDomain Domain = XQAttr::MEPDomain::Duct;
-    static constexpr const char* FillWithDefaultsName = "MEPElem::DuctRigidSegment::FillWithDefaults";
+    /// "MEP::DuctRigidSegment".
+    static ODB::DynamicClass dynamicClass;
+    /// Filled by the host when it resolves the tools; 0 before.
+    static Int16 elemTypeId;
+    static UInt32 neig;
+    static UInt32 onNeig;
 
     DuctRigidSegment();
     DuctRigidSegment(const DuctRigidSegment& other);
@@ -25,15 +24,11 @@ public:
     ~DuctRigidSegment() override;
 };
 
+using DuctRigidSegmentNeigInfo = GeneratedFittingNeigInfo<DuctRigidSegment>;
+
 /// The element type id of the class; 0 before the host resolved the tools.
 MEP_API Int16 GetDuctRigidSegmentIDElem();
 /// The element type id and variation 0.
 MEP_API EDB::Tool GetDuctRigidSegmentTool();
-
-/// The neighbour information of the class.
-class MEP_API DuctRigidSegmentNeigInfo final : public ElementNeigInfo {
-public:
-    DuctRigidSegmentNeigInfo() : ElementNeigInfo(DuctRigidSegment::toolIds) {}
-};
 
 }  // namespace MEPElem

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "Export.hpp"
 #include "RigidSegment/DomainRigidSegment.hpp"
 
 namespace MEPElem {
 
 class DuctRigidSegment;
-class DuctRigidSegmentDefault;
 
-/// Hears of the changes of duct rigid-segment tool settings.
+/// Hears of the changes of duct rigid-segment tool settings; it adds no notification.
 class MEP_API IDuctRigidSegmentDefaultObserver : public IRigidSegmentDefaultObserver {
 protected:
     IDuctRigidSegmentDefaultObserver() = default;
@@ -17,17 +18,15 @@ protected:
     ~IDuctRigidSegmentDefaultObserver() override = default;
 };
 
-extern template class MEP_API
-    DomainRigidSegmentDefault<DuctRigidSegmentDefault, DuctRigidSegment, IDuctRigidSegmentDefaultObserver>;
-
-/// The tool settings of duct rigid segments, version 2.0.
+/// The tool settings of duct rigid segments, owned by the duct routing segment settings.
 class MEP_API DuctRigidSegmentDefault final
     : public DomainRigidSegmentDefault<DuctRigidSegmentDefault, DuctRigidSegment,
                                        IDuctRigidSegmentDefaultObserver> {
 public:
+    /// "DuctRigidSegmentDefault", version 2.0.
     static QZ::ClassInfo classInfo;
-    static constexpr XQAttr::MEPDomain Domain = XQAttr::MEPDomain::Duct;
-    static constexpr const char* DefaultInfoString = "DUCT - 001";
+    static constexpr std::string_view InfoString = "DUCT - 001";
+    static constexpr PickupNotification Pickup = PickupNotification::Guarded;
 
     DuctRigidSegmentDefault();
     DuctRigidSegmentDefault(const DuctRigidSegmentDefault& other);

@@ -1,22 +1,21 @@
 #pragma once
 
 #include "Export.hpp"
+#include "PipeRigidSegment/PipeRigidSegmentDefault.hpp"
 #include "RigidSegment/DomainRigidSegment.hpp"
 
 namespace MEPElem {
 
-class PipeRigidSegment;
-class PipeRigidSegmentDefault;
-
-extern template class MEP_API DomainRigidSegment<PipeRigidSegment, PipeRigidSegmentDefault>;
-
 /// A straight piece of a pipe run.
 class MEP_API PipeRigidSegment final : public DomainRigidSegment<PipeRigidSegment, PipeRigidSegmentDefault> {
 public:
-    static ODB::DynamicClass dynamicClass;
-    static ElementToolIds toolIds;
     static constexpr XQAttr::MEPDomain Domain = XQAttr::MEPDomain::Pipe;
-    static constexpr const char* FillWithDefaultsName = "MEPElem::PipeRigidSegment::FillWithDefaults";
+    /// "MEP::PipeRigidSegment".
+    static ODB::DynamicClass dynamicClass;
+    /// Filled by the host when it resolves the tools; 0 before.
+    static Int16 elemTypeId;
+    static UInt32 neig;
+    static UInt32 onNeig;
 
     PipeRigidSegment();
     PipeRigidSegment(const PipeRigidSegment& other);
@@ -25,15 +24,11 @@ public:
     ~PipeRigidSegment() override;
 };
 
+using PipeRigidSegmentNeigInfo = GeneratedFittingNeigInfo<PipeRigidSegment>;
+
 /// The element type id of the class; 0 before the host resolved the tools.
 MEP_API Int16 GetPipeRigidSegmentIDElem();
 /// The element type id and variation 0.
 MEP_API EDB::Tool GetPipeRigidSegmentTool();
-
-/// The neighbour information of the class.
-class MEP_API PipeRigidSegmentNeigInfo final : public ElementNeigInfo {
-public:
-    PipeRigidSegmentNeigInfo() : ElementNeigInfo(PipeRigidSegment::toolIds) {}
-};
 
 }  // namespace MEPElem

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "Export.hpp"
 #include "RigidSegment/DomainRigidSegment.hpp"
 
 namespace MEPElem {
 
 class PipeRigidSegment;
-class PipeRigidSegmentDefault;
 
-/// Hears of the changes of pipe rigid-segment tool settings.
+/// Hears of the changes of pipe rigid-segment tool settings; it adds no notification.
 class MEP_API IPipeRigidSegmentDefaultObserver : public IRigidSegmentDefaultObserver {
 protected:
     IPipeRigidSegmentDefaultObserver() = default;
@@ -17,17 +18,15 @@ protected:
     ~IPipeRigidSegmentDefaultObserver() override = default;
 };
 
-extern template class MEP_API
-    DomainRigidSegmentDefault<PipeRigidSegmentDefault, PipeRigidSegment, IPipeRigidSegmentDefaultObserver>;
-
-/// The tool settings of pipe rigid segments, version 2.0.
+/// The tool settings of pipe rigid segments, owned by the pipe routing segment settings.
 class MEP_API PipeRigidSegmentDefault final
     : public DomainRigidSegmentDefault<PipeRigidSegmentDefault, PipeRigidSegment,
                                        IPipeRigidSegmentDefaultObserver> {
 public:
+    /// "PipeRigidSegmentDefault", version 2.0.
     static QZ::ClassInfo classInfo;
-    static constexpr XQAttr::MEPDomain Domain = XQAttr::MEPDomain::Pipe;
-    static constexpr const char* DefaultInfoString = "PIPE - 001";
+    static constexpr std::string_view InfoString = "PIPE - 001";
+    static constexpr PickupNotification Pickup = PickupNotification::Guarded;
 
     PipeRigidSegmentDefault();
     PipeRigidSegmentDefault(const PipeRigidSegmentDefault& other);

@@ -9,6 +9,7 @@
 namespace MEPElem {
 
 class MEPCrossSectionData;
+class RigidSegmentConstructionParameters;
 class RoutingSegment;
 
 /// The straight, cut-to-length piece that route generation places on a routing segment between the fittings
@@ -24,6 +25,21 @@ class RoutingSegment;
 /// position and orientation through ApplyConstructionParameters.
 class MEP_API RigidSegment : public Segment {
 public:
+    /// What the shared creation of generated elements needs to know of the rigid-segment family.
+    struct GeneratedFamily {
+        using Owner = RoutingSegment;
+        using ConstructionParameters = RigidSegmentConstructionParameters;
+        /// The roles in which a new piece joins its routing segment: as its generator, or in its list.
+        static const XQElem::SubElementRole& GeneratorRole();
+        static const XQElem::SubElementRole& DerivedRole();
+        /// The segment's generator piece, from which derived pieces take their settings; null when none.
+        static ODB::ConstRef<EDB::GeneralElem> GetGenerator(const ODB::ConstRef<RoutingSegment>& segment);
+        /// The routing segment that owns the piece; null when none does.
+        static ODB::Ref<RoutingSegment> GetOwner(const ODB::Ref<EDB::GeneralElem>& rigidSegment);
+        /// Whether the piece is its segment's generator.
+        static bool IsGenerator(const ODB::ConstRef<EDB::GeneralElem>& rigidSegment);
+    };
+
     /// How the library part draws the piece in the floor plan ("qz_symb_display_option_id").
     enum class FloorPlanDisplayOption : Int32 { Symbolic = 0, Detailed = 1 };
 
@@ -97,9 +113,16 @@ protected:
     RigidSegment(const RigidSegment& other);
     RigidSegment& operator=(const RigidSegment& other);
 
+    /// The depths that the connectors of ports 0 and 1 take up for the routing segment's connection type.
+    double GetEndConnectorDepths() const;
+
 private:
     bool HasOwningRoutingElement() const;
 };
+
+/// True when the object behind the reference is a reference element cache: elements shown from another
+/// project, under which nothing is generated.
+MEP_API bool IsReferenceElemCache(const ODB::ConstRef<ODB::Object>& object);
 
 /// Copies of the catalogue's connection types of the style and connector class, in catalogue order.
 MEP_API QZ::Array<ConnectionType> GetConnectionTypesOfStyleAndClass(ConnectionStyle style,

@@ -45,6 +45,12 @@ public:
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetComparisonMask() const override;
 
 protected:
+    // The wall thickness of the domains' settings: column 14 of rows 1 and 2, metres.
+    double GetEndRowsWallThickness() const;
+    void SetEndRowsWallThickness(double thickness);
+    /// RestoreValidated, then "wallThickness" when the state has it.
+    QZ::ErrorStatus RestoreWithWallThickness(const QZ::ObjectState& os);
+
     explicit RigidSegmentDefault(const QZ::ClassInfo& ownClass);
     RigidSegmentDefault(const RigidSegmentDefault& other);
     RigidSegmentDefault& operator=(const RigidSegmentDefault& other);

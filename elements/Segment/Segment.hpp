@@ -35,6 +35,9 @@ protected:
     explicit Segment(const ODB::DynamicClass* dynamicClass);
     Segment(const Segment& other);
     Segment& operator=(const Segment& other);
+
+    /// Port 0; null for a segment without ports.
+    ODB::ConstRef<MEPPort> GetBeginPort() const;
 };
 
 }  // namespace MEPElem
