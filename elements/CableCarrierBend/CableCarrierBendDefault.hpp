@@ -4,7 +4,7 @@
 
 #include "Bend/BendDefault.hpp"
 #include "Export.hpp"
-#include "Fitting/GeneratedFitting.hpp"
+#include "Fitting/GeneratedFittingDefault.hpp"
 
 namespace MEPElem {
 
