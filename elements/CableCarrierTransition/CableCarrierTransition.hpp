@@ -1,14 +1,15 @@
 #pragma once
 
+#include "CableCarrierTransition/CableCarrierTransitionDefault.hpp"
 #include "Export.hpp"
 #include "Fitting/GeneratedFitting.hpp"
 #include "Transition/Transition.hpp"
-#include "CableCarrierTransition/CableCarrierTransitionDefault.hpp"
 
 namespace MEPElem {
 
 /// A transition generated at a node of a cable-carrier run: "MEP::CableCarrierTransition".
-class MEP_API CableCarrierTransition final : public GeneratedFitting<CableCarrierTransition, Transition, CableCarrierTransitionDefault> {
+class MEP_API CableCarrierTransition final
+    : public GeneratedFitting<CableCarrierTransition, Transition, CableCarrierTransitionDefault> {
 public:
     static ODB::DynamicClass dynamicClass;
 

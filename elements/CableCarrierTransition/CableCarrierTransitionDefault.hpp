@@ -19,7 +19,8 @@ public:
 
 /// The tool settings of cable-carrier transitions: "CableCarrierTransitionDefault", version 2.0.
 class MEP_API CableCarrierTransitionDefault final
-    : public GeneratedFittingDefault<CableCarrierTransitionDefault, TransitionDefault, CableCarrierTransition> {
+    : public GeneratedFittingDefault<CableCarrierTransitionDefault, TransitionDefault,
+                                     CableCarrierTransition> {
 public:
     static QZ::ClassInfo classInfo;
 

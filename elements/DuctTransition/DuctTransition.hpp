@@ -1,14 +1,15 @@
 #pragma once
 
+#include "DuctTransition/DuctTransitionDefault.hpp"
 #include "Export.hpp"
 #include "Fitting/GeneratedFitting.hpp"
 #include "Transition/Transition.hpp"
-#include "DuctTransition/DuctTransitionDefault.hpp"
 
 namespace MEPElem {
 
 /// A transition generated at a node of a duct run: "MEP::DuctTransition".
-class MEP_API DuctTransition final : public GeneratedFitting<DuctTransition, Transition, DuctTransitionDefault> {
+class MEP_API DuctTransition final
+    : public GeneratedFitting<DuctTransition, Transition, DuctTransitionDefault> {
 public:
     static ODB::DynamicClass dynamicClass;
 

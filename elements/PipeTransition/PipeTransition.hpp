@@ -2,13 +2,14 @@
 
 #include "Export.hpp"
 #include "Fitting/GeneratedFitting.hpp"
-#include "Transition/Transition.hpp"
 #include "PipeTransition/PipeTransitionDefault.hpp"
+#include "Transition/Transition.hpp"
 
 namespace MEPElem {
 
 /// A transition generated at a node of a pipe run: "MEP::PipeTransition".
-class MEP_API PipeTransition final : public GeneratedFitting<PipeTransition, Transition, PipeTransitionDefault> {
+class MEP_API PipeTransition final
+    : public GeneratedFitting<PipeTransition, Transition, PipeTransitionDefault> {
 public:
     static ODB::DynamicClass dynamicClass;
 

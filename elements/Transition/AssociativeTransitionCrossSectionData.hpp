@@ -40,7 +40,8 @@ public:
     bool DimensionsAreSwapped() const override;
 
     /// The section that the begin or end side of a transition at the node follows; null when there is none.
-    static ODB::ConstRef<MEPCrossSectionData> GetBeginCrossSectionData(const ODB::ConstRef<RoutingNode>& node);
+    static ODB::ConstRef<MEPCrossSectionData> GetBeginCrossSectionData(
+        const ODB::ConstRef<RoutingNode>& node);
     static ODB::ConstRef<MEPCrossSectionData> GetEndCrossSectionData(const ODB::ConstRef<RoutingNode>& node);
     /// Whether that side's source lies turned by 90 degrees against the transition's frame.
     static bool BegDimensionsAreSwapped(const ODB::ConstRef<RoutingNode>& node);

@@ -38,7 +38,8 @@ public:
     static const ODB::InternalField<double, 0> mTransitionOffsetZ;
 
     /// Preference table (left, one) to transitions (right, many). No operation of the transition uses it.
-    static const ODB::Association1N<MEPPreferences::PreferenceTable, Transition>& GetPreferenceTableAssociation();
+    static const ODB::Association1N<MEPPreferences::PreferenceTable, Transition>&
+    GetPreferenceTableAssociation();
 
     /// The length that a wall sloping at `slopeAngle` needs for the larger of the two steps between the
     /// sides, |bw - ew| / 2 + |oy| and |bh - eh| / 2 + |oz|: tan(angle) times that step. An angle within 1e-7
