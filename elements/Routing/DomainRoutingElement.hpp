@@ -7,6 +7,8 @@
 #include "ModelElements/ModelElementCreatorExtension.hpp"
 #include "Fitting/GeneratedFitting.hpp"
 #include "Routing/RoutingElement.hpp"
+// Before the construction parameters, which use it.
+#include "Routing/RoutingSegmentCrossSectionDataValue.hpp"
 #include "Routing/RoutingElementConstructionParameters.hpp"
 #include "Routing/RoutingElementDefault.hpp"
 

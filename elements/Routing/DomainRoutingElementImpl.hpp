@@ -10,6 +10,7 @@
 #include "ModelElements/AddOnData.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
 #include "Routing/DomainRoutingElement.hpp"
+#include "Routing/DomainRoutingObjectState.hpp"
 
 namespace MEPElem {
 
@@ -92,7 +93,7 @@ MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
 ODB::Ref<RoutingSegment> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingSegment(const ODB::Ref<RoutingNode>& begin,
                                                                           const ODB::Ref<RoutingNode>& end) const {
     typename Settings::SegmentDefault defaults;
-    defaults.PickupDefaults(GetDefaultRoutingSegment(ThisRoutingElement()), defaults.GetFullFieldMask().Get());
+    defaults.PickupDefaults(GetDefaultRoutingSegment(ThisRoutingElement()), *defaults.GetFullFieldMask());
     return CreateRoutingSegment(defaults, begin, end);
 }
 
@@ -116,7 +117,7 @@ ODB::Ref<RoutingSegment> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingSegment(const 
 MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
 ODB::Ref<RoutingNode> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingNode() const {
     typename Settings::NodeDefault defaults;
-    defaults.PickupDefaults(GetDefaultRoutingNode(ThisRoutingElement()), defaults.GetFullFieldMask().Get());
+    defaults.PickupDefaults(GetDefaultRoutingNode(ThisRoutingElement()), *defaults.GetFullFieldMask());
     return CreateRoutingNode(defaults);
 }
 
@@ -199,56 +200,24 @@ QZ::ErrorCode DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, D
                           [&] { return GetRoutingNodeDefault().Write(oc); });
 }
 
-namespace Imp {
-
-inline constexpr const char* SegmentDefaultKey = "segmentDefault";
-inline constexpr const char* NodeDefaultKey = "nodeDefault";
-
-/// Lets the owned settings restore themselves from the sub-state under `key`, when there is one.
-inline QZ::ErrorStatus RestoreSubDefault(EDB::DefaultElem& subDefault, const QZ::ObjectState& os,
-                                         const char* key) {
-    if (!os.Contains(key)) {
-        return {};
-    }
-    QZ::ObjectState subState;
-    if (const QZ::ErrorCode code = os.Get(key, subState); QZ::Failed(code)) {
-        return {code, QZ::UniString("The value of \"") + QZ::UniString(key) + QZ::UniString("\" is no state.")};
-    }
-    return subDefault.Restore(subState);
-}
-
-/// The object-state schema that a class names; null when it names none.
-inline const QZ::ObjectState::Schema* GetObjectStateSchema(const QZ::ClassInfo& classInfo) {
-    const auto* named = classInfo.GetProperties().Find(QZ::ObjectStateSchema);
-    return named != nullptr ? named->value : nullptr;
-}
-
-/// An optional nested state that restores the settings of the class.
-inline QZ::ObjectState::Field NestedSettingsField(const char* key, const QZ::ClassInfo& classInfo,
-                                                  const char* description) {
-    return {key, QZ::ObjectState::Type::State, QZ::ObjectState::Optionality::Optional,
-            QZ::UniString(description), GetObjectStateSchema(classInfo)};
-}
-
-}  // namespace Imp
 
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
 QZ::ErrorStatus DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::RestoreValidated(
     const QZ::ObjectState& os) {
-    if (QZ::ErrorStatus status = Imp::RestoreSubDefault(GetRoutingSegmentDefault(), os, Imp::SegmentDefaultKey);
+    if (QZ::ErrorStatus status = DomainRoutingObjectState::RestoreOwned(GetRoutingSegmentDefault(), os, DomainRoutingObjectState::SegmentDefaultKey);
         !status.IsOk()) {
         return status;
     }
-    return Imp::RestoreSubDefault(GetRoutingNodeDefault(), os, Imp::NodeDefaultKey);
+    return DomainRoutingObjectState::RestoreOwned(GetRoutingNodeDefault(), os, DomainRoutingObjectState::NodeDefaultKey);
 }
 
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
 void DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::FillObjectStateSchema(
     QZ::ObjectState::Schema& schema) {
     schema = QZ::ObjectState::Schema{
-        Imp::NestedSettingsField(Imp::SegmentDefaultKey, *SegmentSettings::GetClassInfoStatic(),
+        DomainRoutingObjectState::OwnedSettingsField(DomainRoutingObjectState::SegmentDefaultKey, *SegmentSettings::GetClassInfoStatic(),
                                  "Parameters to set on the routing segment default"),
-        Imp::NestedSettingsField(Imp::NodeDefaultKey, *NodeSettings::GetClassInfoStatic(),
+        DomainRoutingObjectState::OwnedSettingsField(DomainRoutingObjectState::NodeDefaultKey, *NodeSettings::GetClassInfoStatic(),
                                  "Parameters to set on the routing node default"),
     };
 }

@@ -18,7 +18,7 @@ class RoutingElement;
 /// Life cycle. CreateSubElement makes a node under a run with its generator bend and generator transition
 /// (none while the host shows feedback), the run's story and draw index and the values of the tool settings,
 /// and then links it by the role, as a node of the run or as its template node.
-template <class Self, class Bend, class Transition, class Settings>
+template <class Self, class BendT, class TransitionT, class Settings>
 class DomainRoutingNode : public RoutingNode {
 public:
     static const ODB::DynamicClass* GetDynamicClassStatic() { return &Self::dynamicClass; }
@@ -58,6 +58,9 @@ protected:
 template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>
 class DomainRoutingNodeDefault : public RoutingNodeDefault {
 public:
+    using BendSettingsType = BendSettings;
+    using TransitionSettingsType = TransitionSettings;
+
     static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::classInfo; }
     static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
     static QZ::Owner<XQUtil::FieldMask> FieldMaskFunction(const XQUtil::FieldMask* source) {

@@ -78,6 +78,8 @@ protected:
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
 class DomainRoutingSegmentDefault : public RoutingSegmentDefault {
 public:
+    using RigidSettingsType = RigidSettings;
+
     static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::classInfo; }
     static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
     static QZ::Owner<XQUtil::FieldMask> FieldMaskFunction(const XQUtil::FieldMask* source) {
