@@ -35,6 +35,10 @@ class RoutingNodeDefault;
 class RoutingSegmentDefault;
 enum class ConnectorShape : Int32;
 
+namespace RouteGeneration {
+class RoutingSegmentCrossSectionData;
+}
+
 namespace Imp {
 class RunOrder;
 }
@@ -305,7 +309,8 @@ public:
     const QZ::UniString& GetOwnInfoString() const;
     void SetOwnInfoString(const QZ::UniString& infoString);
     const RoutingElementSubElemOverrideParameters& GetOverrideParameters() const;
-    RoutingElementSubElemOverrideParameters& GetOverrideParameters();
+    /// Changes a copy and stores it, so that the database records the change.
+    void ModifyOverrideParameters(const std::function<void(RoutingElementSubElemOverrideParameters&)>& change);
     void SetOverrideParameters(const RoutingElementSubElemOverrideParameters& parameters);
     ADB::AttributeIndex GetMEPSystemIndex() const;
     /// False, changing nothing, for an MEP system that exists and does not take the run's domain. Going from
@@ -357,16 +362,21 @@ protected:
 private:
     friend class Imp::RunOrder;
 
+    static void ApplyCrossSection(const ODB::Ref<RoutingSegment>& segment,
+                                  const RouteGeneration::RoutingSegmentCrossSectionData& section);
     /// The null id unlinks; an id that cannot be resolved yet is kept pending.
     void SetBranchPreferenceTable(const ODB::Id& id);
+    void SetUseSystemFlags(bool useSystem);
     /// Places the run so that its lowest node lies at the level above the home story.
     void UpdateNodeLevels(double level);
     /// Adds the difference to every node's level, under a split-point guard; nothing within 1e-5.
     void OffsetNodeLevels(double difference);
     void CalcStoryVisibilityInternal();
     const Imp::RunOrder& GetRunOrder() const;
-    /// Drops the run order of the element that holds the segment.
-    static void ForgetRunOrderOf(const ODB::ConstRef<RoutingSegment>& segment);
+    /// Changed only through the segment-to-node functions above.
+    static const ODB::Association11<RoutingSegment, RoutingNode>& GetSegmentToBeginNodeAssociation();
+    static const ODB::Association11<RoutingSegment, RoutingNode>& GetSegmentToEndNodeAssociation();
+    static void ForgetRunOrder(const ODB::ConstRef<RoutingElement>& element);
 
     ODB::Id pendingBranchPreferenceTableId;
     mutable QZ::Owner<Imp::RunOrder> runOrder;

@@ -8,7 +8,7 @@
 #include "Geometry/Vector2.hpp"
 #include "Geometry/Vector3.hpp"
 #include "ModelElements/ModelElementConstructionParameters.hpp"
-#include "Routing/RoutingSegmentCrossSectionData.hpp"
+#include "Routing/RoutingSegmentCrossSectionDataValue.hpp"
 
 namespace MEPElem {
 
@@ -39,8 +39,9 @@ public:
     ~RoutingElementConstructionParameters() override;
 
     const QZ::ClassInfo* GetClassInfo() const override;
-    /// 0; a frame error as it came; BadParameter (-7003) for another version. The first failing item's
-    /// error is returned and the value then holds what was read before it.
+    QZ::Owner<QZ::Object> Clone() const override = 0;
+    /// 0; a frame error as it came; BadParameter (-7003) for another version; else the first failing item's
+    /// error, and the value stays as it was.
     QZ::ErrorCode Read(QZ::IChannel& ic) override;
     /// 0; BadParameter for a version other than 1; the first failing item's error.
     QZ::ErrorCode Write(QZ::OChannel& oc) const override;
@@ -57,8 +58,6 @@ public:
     bool operator==(const RoutingElementConstructionParameters& other) const;
 
 private:
-    QZ::ErrorCode ReadVersion1(QZ::IChannel& ic);
-    QZ::ErrorCode WriteVersion1(QZ::OChannel& oc) const;
 
     QZ::Array<Geometry::Vector3<double>> nodeCoords;
     CrossSections crossSections;
