@@ -3,25 +3,34 @@
 #include "DuctTransition/DuctTransitionDefault.hpp"
 #include "Export.hpp"
 #include "Fitting/GeneratedFitting.hpp"
+#include "Routing/RoutingNode.hpp"
 #include "Transition/Transition.hpp"
 
 namespace MEPElem {
 
-/// A transition generated at a node of a duct run: "MEP::DuctTransition".
+/// A transition generated at a node of a duct run.
 class MEP_API DuctTransition final
     : public GeneratedFitting<DuctTransition, Transition, DuctTransitionDefault> {
 public:
+    static constexpr XQAttr::MEPDomain Domain = XQAttr::MEPDomain::Duct;
+
+    /// "MEP::DuctTransition".
     static ODB::DynamicClass dynamicClass;
+    /// Filled by the host when it resolves the tools; 0 before.
+    static Int16 elemTypeId;
+    static UInt32 neig;
+    static UInt32 onNeig;
 
     DuctTransition();
     DuctTransition(const DuctTransition& other);
     DuctTransition(DuctTransition&& other) noexcept;
+    DuctTransition& operator=(const DuctTransition& other);
     ~DuctTransition() override;
 };
 
-/// The element type id that the host gives the class's tool; 0 before it registers the tool.
+using DuctTransitionNeigInfo = GeneratedFittingNeigInfo<DuctTransition>;
+
 MEP_API Int16 GetDuctTransitionIDElem();
-/// The element tool: the element type id and variation 0.
 MEP_API EDB::Tool GetDuctTransitionTool();
 
 }  // namespace MEPElem

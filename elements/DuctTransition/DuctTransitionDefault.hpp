@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Export.hpp"
 #include "Fitting/GeneratedFittingDefault.hpp"
 #include "Transition/TransitionDefault.hpp"
@@ -8,25 +10,33 @@ namespace MEPElem {
 
 class DuctTransition;
 
-/// Hears of the changes of duct transition tool settings; it adds no call of its own.
+/// Hears of the changes of duct transition settings; it adds no notification.
 class MEP_API IDuctTransitionDefaultObserver : public ITransitionDefaultObserver {
-public:
-    IDuctTransitionDefaultObserver();
-    IDuctTransitionDefaultObserver(const IDuctTransitionDefaultObserver& other);
-    IDuctTransitionDefaultObserver& operator=(const IDuctTransitionDefaultObserver& other);
-    ~IDuctTransitionDefaultObserver() override;
+protected:
+    IDuctTransitionDefaultObserver() = default;
+    IDuctTransitionDefaultObserver(const IDuctTransitionDefaultObserver&) = default;
+    IDuctTransitionDefaultObserver& operator=(const IDuctTransitionDefaultObserver&) = default;
+    ~IDuctTransitionDefaultObserver() override = default;
 };
 
-/// The tool settings of duct transitions: "DuctTransitionDefault", version 2.0.
+/// The tool settings of duct transitions, owned by the duct routing node settings.
 class MEP_API DuctTransitionDefault final
     : public GeneratedFittingDefault<DuctTransitionDefault, TransitionDefault, DuctTransition> {
 public:
+    /// "DuctTransitionDefault", version 2.0.
     static QZ::ClassInfo classInfo;
+    static constexpr std::string_view InfoString = "DUCT TRANSITION - 001";
+    static constexpr PickupNotification Pickup = PickupNotification::Guarded;
 
     DuctTransitionDefault();
     DuctTransitionDefault(const DuctTransitionDefault& other);
     DuctTransitionDefault& operator=(const DuctTransitionDefault& other);
     ~DuctTransitionDefault() override;
+
+    void Attach(IDuctTransitionDefaultObserver& observer) { MEPElementDefault::Attach(observer); }
+    void Detach(IDuctTransitionDefaultObserver& observer) { MEPElementDefault::Detach(observer); }
+    using TransitionDefault::Attach;
+    using TransitionDefault::Detach;
 };
 
 }  // namespace MEPElem

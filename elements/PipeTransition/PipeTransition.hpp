@@ -3,25 +3,34 @@
 #include "Export.hpp"
 #include "Fitting/GeneratedFitting.hpp"
 #include "PipeTransition/PipeTransitionDefault.hpp"
+#include "Routing/RoutingNode.hpp"
 #include "Transition/Transition.hpp"
 
 namespace MEPElem {
 
-/// A transition generated at a node of a pipe run: "MEP::PipeTransition".
+/// A transition generated at a node of a pipe run.
 class MEP_API PipeTransition final
     : public GeneratedFitting<PipeTransition, Transition, PipeTransitionDefault> {
 public:
+    static constexpr XQAttr::MEPDomain Domain = XQAttr::MEPDomain::Pipe;
+
+    /// "MEP::PipeTransition".
     static ODB::DynamicClass dynamicClass;
+    /// Filled by the host when it resolves the tools; 0 before.
+    static Int16 elemTypeId;
+    static UInt32 neig;
+    static UInt32 onNeig;
 
     PipeTransition();
     PipeTransition(const PipeTransition& other);
     PipeTransition(PipeTransition&& other) noexcept;
+    PipeTransition& operator=(const PipeTransition& other);
     ~PipeTransition() override;
 };
 
-/// The element type id that the host gives the class's tool; 0 before it registers the tool.
+using PipeTransitionNeigInfo = GeneratedFittingNeigInfo<PipeTransition>;
+
 MEP_API Int16 GetPipeTransitionIDElem();
-/// The element tool: the element type id and variation 0.
 MEP_API EDB::Tool GetPipeTransitionTool();
 
 }  // namespace MEPElem

@@ -2,6 +2,7 @@
 
 #include "Export.hpp"
 #include "Fitting/GeneratedFitting.hpp"
+#include "Fitting/GeneratedFittingDefault.hpp"
 #include "RigidSegment/RigidSegment.hpp"
 #include "RigidSegment/RigidSegmentDefault.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "Export.hpp"
 #include "Geometry/Vector3.hpp"
-#include "Routing/RoutingSegmentCrossSectionData.hpp"
+#include "Routing/RoutingSegmentCrossSectionDataValue.hpp"
 
 namespace MEPElem::RouteGeneration {
 

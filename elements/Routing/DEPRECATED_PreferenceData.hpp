@@ -28,6 +28,8 @@ public:
     static const QZ::ClassInfo classInfo;
 
     DEPRECATED_PreferenceData();
+    /// The value as older releases stored it, for converting and for making old data.
+    DEPRECATED_PreferenceData(const ODB::Id& tableId, QZ::Owner<MEPPreferences::DNTableEntryBase> entry);
     DEPRECATED_PreferenceData(const DEPRECATED_PreferenceData& other);
     DEPRECATED_PreferenceData(DEPRECATED_PreferenceData&& other) noexcept;
     DEPRECATED_PreferenceData& operator=(const DEPRECATED_PreferenceData& other);

@@ -11,6 +11,7 @@ namespace MEPElem {
 
 class MEPPort;
 class RoutingNode;
+class TransitionConstructionParameters;
 
 /// The fitting that a run places at a routing node where its cross section changes in size or shape, or
 /// where the centre line steps sideways. It has exactly two ports: port 0 is the begin side, port 1 the end
@@ -27,6 +28,20 @@ class RoutingNode;
 /// the begin side's width (Y) and height (Z) directions.
 class MEP_API Transition : public Fitting {
 public:
+    /// What the duct, pipe and cable-carrier transitions need of their family to be created at a node.
+    struct GeneratedFamily {
+        using Owner = RoutingNode;
+        using ConstructionParameters = TransitionConstructionParameters;
+        /// The roles in which a new transition joins its node: as its generator, or in its list.
+        static const XQElem::SubElementRole& GeneratorRole();
+        static const XQElem::SubElementRole& DerivedRole();
+        /// The node's generator transition, from which derived transitions take their settings.
+        static ODB::ConstRef<EDB::GeneralElem> GetGenerator(const ODB::ConstRef<RoutingNode>& node);
+        /// The node that owns the transition; null when none does.
+        static ODB::Ref<RoutingNode> GetOwner(const ODB::Ref<EDB::GeneralElem>& transition);
+        static bool IsGenerator(const ODB::ConstRef<EDB::GeneralElem>& transition);
+    };
+
     /// Abstract; "MEPElem::Transition".
     static ODB::DynamicClass dynamicClass;
     static const ODB::DynamicClass* GetDynamicClassStatic() { return &dynamicClass; }
