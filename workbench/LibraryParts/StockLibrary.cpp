@@ -72,6 +72,7 @@ SectionSpec DefaultSection(ConnectorClass connectorClass) {
 }
 
 constexpr double StraightLength = 1.0;
+
 constexpr auto Duct = ConnectorClass::Duct;
 constexpr auto Pipe = ConnectorClass::Pipe;
 constexpr auto Tray = ConnectorClass::CableCarrier;
@@ -151,6 +152,24 @@ const QZ::Array<PartDescription>& Descriptions() {
          QZ::Guid("{D581455F-F96E-4DBD-B4A7-7602056C0719}"),
          false,
          {Inlet(Pipe), Outlet(Pipe, 0.4)}},
+        {StockPart::DuctTransition,
+         "Duct Transition",
+         QZ::Guid("{3F0C8A52-7D1E-4B6A-9C25-51E8A0D4B7F1}"),
+         QZ::Guid("{A9D2E614-38B7-4C0F-8E5A-6B1F72C39D08}"),
+         false,
+         {Inlet(Duct), Outlet(Duct, 0.4)}},
+        {StockPart::PipeTransition,
+         "Pipe Transition",
+         QZ::Guid("{C64B1E07-92A3-4D58-B0F6-2E7A85C1D943}"),
+         QZ::Guid("{5E8F3A21-B4C6-47D9-A1E0-93C2D6F8B754}"),
+         false,
+         {Inlet(Pipe), Outlet(Pipe, 0.1)}},
+        {StockPart::CableCarrierTransition,
+         "Cable Carrier Transition",
+         QZ::Guid("{81D7A3C5-6E2F-4B90-8A4D-C3F1E7B25A96}"),
+         QZ::Guid("{2B6E9D14-F073-4A8C-95B1-D4A8C6E3F217}"),
+         false,
+         {Inlet(Tray), Outlet(Tray, 0.3)}},
     };
     return descriptions;
 }
@@ -219,6 +238,17 @@ void AddStraightParameters(KPS::Parameters& parameters, const SectionSpec& secti
     AddParWrapper::SetDouble(parameters, KPS::ParamBName, section.width);
 }
 
+/// A stock transition starts as long as its equal default ends make it: as long as the begin side is wide.
+void AddTransitionParameters(KPS::Parameters& parameters, ConnectorClass connectorClass) {
+    const double length = DefaultSection(connectorClass).width;
+    parameters.AddNumber("MEP_StraightLength", length);
+    parameters.AddNumber("MEP_offset_y", 0.0);
+    parameters.AddNumber("MEP_offset_z", 0.0);
+    if (connectorClass == ConnectorClass::CableCarrier) {
+        parameters.AddNumber("MEP_TransitionLength", length);
+    }
+}
+
 void AddLayout(KPS::Parameters& parameters, const QZ::Array<PortSpec>& ports) {
     const int count = static_cast<int>(QZ::Count(ports));
     parameters.AddNumberArray(PortLayout::Name, count, PortLayout::Count);
@@ -280,6 +310,11 @@ bool IsStraight(StockPart part) {
     return DescriptionOf(part).straight;
 }
 
+bool IsTransition(StockPart part) {
+    return part == StockPart::DuctTransition || part == StockPart::PipeTransition ||
+           part == StockPart::CableCarrierTransition;
+}
+
 LM::LibPart MakeStockPart(StockPart part) {
     const PartDescription& description = DescriptionOf(part);
     const int portCount = static_cast<int>(QZ::Count(description.ports));
@@ -287,13 +322,17 @@ LM::LibPart MakeStockPart(StockPart part) {
     AddCommonParameters(parameters, portCount);
     if (description.straight) {
         AddStraightParameters(parameters, DefaultSection(description.ports.front().connectorClass));
+    } else if (IsTransition(part)) {
+        AddTransitionParameters(parameters, description.ports.front().connectorClass);
     } else {
         AddLayout(parameters, description.ports);
     }
     for (int row = 1; row <= portCount; ++row) {
         SetRow(parameters, row, description.ports[row - 1].connectorClass);
     }
-    const LM::Script script = description.straight ? &Scripts::Straight : &Scripts::Fixed;
+    const LM::Script script = description.straight ? &Scripts::Straight
+                              : IsTransition(part) ? &Scripts::Transition
+                                                   : &Scripts::Fixed;
     script(parameters, LM::ScriptContext{});
     return LM::LibPart(StockPartId(part), std::move(parameters), script);
 }

@@ -21,6 +21,9 @@ enum class StockPart {
     CableCarrierFitting,
     AirHandlingUnit,  ///< Equipment with duct ports at both ends and a pipe port below.
     Pump,
+    DuctTransition,  ///< Length, offsets and both ports from the transition script.
+    PipeTransition,
+    CableCarrierTransition,  ///< Also "MEP_TransitionLength".
 };
 
 /// Every stock part, in the order of the enumeration.
@@ -34,6 +37,9 @@ QZ::Array<MEPElem::ConnectorClass> StockPortClasses(StockPart part);
 
 /// Whether the part is a straight segment (the straight script) or a fixed part.
 bool IsStraight(StockPart part);
+
+/// Whether the part is a transition (the transition script).
+bool IsTransition(StockPart part);
 
 /// The part with its defaults, the script already run on them.
 LM::LibPart MakeStockPart(StockPart part);
