@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Connector/ConnectorEnums.hpp"
 #include "Export.hpp"
 #include "Fitting/Fitting.hpp"
 #include "ObjectDatabase/Id.hpp"

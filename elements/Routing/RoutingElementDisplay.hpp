@@ -12,7 +12,6 @@
 namespace MEPElem {
 
 class RoutingElement;
-class Tee;
 
 /// The library parts' numbers of the display settings: 1, 2 (and 3); 0 for a value they have no number for.
 MEP_API Int32 GetCutPlanePositionKPSValue(CutPlanePosition position);
@@ -23,9 +22,6 @@ MEP_API Int32 GetElemViewDepthLimitationsKPSValue(XQElem::ElemViewDepthLimitatio
 /// surfaces where the override parameters follow an existing system, else the override parameters' own.
 MEP_API KPS::MEPRoutingElementAttributesDictParameters GetMEPRoutingElementAttributesDictParameters(
     const ODB::ConstRef<RoutingElement>& element);
-/// The record of the run at the tee's branch when all three ports meet runs; else an empty record.
-MEP_API KPS::MEPRoutingElementAttributesDictParameters GetMEPRoutingElementAttributesDictParameters(
-    const ODB::ConstRef<Tee>& tee);
 
 /// Whether an automatically shown run reaches into the story by more than 1e-5; a flat run is shown on the
 /// story at whose bottom it lies, one below the lowest story on that story, one above the highest on it.
