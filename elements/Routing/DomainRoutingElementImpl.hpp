@@ -10,15 +10,14 @@
 #include "ModelElements/AddOnData.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
 #include "Routing/DomainRoutingElement.hpp"
-#include "Routing/DomainRoutingObjectState.hpp"
 
 namespace MEPElem {
 
 /// The draw index of new runs.
 inline constexpr Int16 RoutingElementDrawIndex = 8;
 
-#define MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE                                                                  \
-    template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,              \
+#define MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE                                                    \
+    template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain, \
               ConnectorShape... Shapes>
 #define MEP_DOMAIN_ROUTING_ELEMENT DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>
 
@@ -90,17 +89,18 @@ QZ::HashSet<ConnectorShape> MEP_DOMAIN_ROUTING_ELEMENT::GetSupportedShapes() con
 }
 
 MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-ODB::Ref<RoutingSegment> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingSegment(const ODB::Ref<RoutingNode>& begin,
-                                                                          const ODB::Ref<RoutingNode>& end) const {
+ODB::Ref<RoutingSegment> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingSegment(
+    const ODB::Ref<RoutingNode>& begin, const ODB::Ref<RoutingNode>& end) const {
     typename Settings::SegmentDefault defaults;
-    defaults.PickupDefaults(GetDefaultRoutingSegment(ThisRoutingElement()), *defaults.GetFullFieldMask());
+    defaults.PickupDefaults(GetDefaultRoutingSegment(ThisRoutingElement()),
+                            defaults.GetFullFieldMask().Get());
     return CreateRoutingSegment(defaults, begin, end);
 }
 
 MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-ODB::Ref<RoutingSegment> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingSegment(const RoutingSegmentDefault& defaults,
-                                                                          const ODB::Ref<RoutingNode>& begin,
-                                                                          const ODB::Ref<RoutingNode>& end) const {
+ODB::Ref<RoutingSegment> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingSegment(
+    const RoutingSegmentDefault& defaults, const ODB::Ref<RoutingNode>& begin,
+    const ODB::Ref<RoutingNode>& end) const {
     if (!AreNodesValidForConnectToSegment(ThisRoutingElement(), begin, end)) {
         return nullptr;
     }
@@ -117,12 +117,13 @@ ODB::Ref<RoutingSegment> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingSegment(const 
 MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
 ODB::Ref<RoutingNode> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingNode() const {
     typename Settings::NodeDefault defaults;
-    defaults.PickupDefaults(GetDefaultRoutingNode(ThisRoutingElement()), *defaults.GetFullFieldMask());
+    defaults.PickupDefaults(GetDefaultRoutingNode(ThisRoutingElement()), defaults.GetFullFieldMask().Get());
     return CreateRoutingNode(defaults);
 }
 
 MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-ODB::Ref<RoutingNode> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingNode(const RoutingNodeDefault& defaults) const {
+ODB::Ref<RoutingNode> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingNode(
+    const RoutingNodeDefault& defaults) const {
     const ODB::Ref<RoutingElement> owner = ODB::ConstCast(ThisRoutingElement());
     return Node::CreateSubElement(owner, RoutingNodeRole(), defaults, ODB::NullId);
 }
@@ -148,13 +149,14 @@ ODB::Ref<RoutingSegment> MEP_DOMAIN_ROUTING_ELEMENT::CreateDefaultRoutingSegment
 }
 
 MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-ODB::Ref<RoutingNode> MEP_DOMAIN_ROUTING_ELEMENT::CreateDefaultRoutingNode(const RoutingElementDefault& settings) {
+ODB::Ref<RoutingNode> MEP_DOMAIN_ROUTING_ELEMENT::CreateDefaultRoutingNode(
+    const RoutingElementDefault& settings) {
     const ODB::Ref<RoutingElement> element = ThisRoutingElement();
     if (ODB::Ref<RoutingNode> existing = GetDefaultRoutingNode(element); !existing.IsNull()) {
         return existing;
     }
-    const ODB::Ref<RoutingNode> node =
-        Node::CreateSubElement(element, DefaultRoutingNodeRole(), settings.GetRoutingNodeDefault(), ODB::NullId);
+    const ODB::Ref<RoutingNode> node = Node::CreateSubElement(element, DefaultRoutingNodeRole(),
+                                                              settings.GetRoutingNodeDefault(), ODB::NullId);
     if (!node.IsNull()) {
         XQElem::AddOnData::ClearElemAndSubElemsAddOnData(node);
     }
@@ -181,12 +183,14 @@ DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::~Domai
     default;
 
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
-QZ::Owner<QZ::Object> DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Clone() const {
+QZ::Owner<QZ::Object> DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Clone()
+    const {
     return std::make_unique<Self>(static_cast<const Self&>(*this));
 }
 
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
-QZ::ErrorCode DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Read(QZ::IChannel& ic) {
+QZ::ErrorCode DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Read(
+    QZ::IChannel& ic) {
     return QZ::FirstError([&] { return RoutingElementDefault::Read(ic); },
                           [&] { return GetRoutingSegmentDefault().Read(ic); },
                           [&] { return GetRoutingNodeDefault().Read(ic); });
@@ -200,24 +204,58 @@ QZ::ErrorCode DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, D
                           [&] { return GetRoutingNodeDefault().Write(oc); });
 }
 
+namespace Imp {
+
+inline constexpr const char* SegmentDefaultKey = "segmentDefault";
+inline constexpr const char* NodeDefaultKey = "nodeDefault";
+
+/// Lets the owned settings restore themselves from the sub-state under `key`, when there is one.
+inline QZ::ErrorStatus RestoreSubDefault(EDB::DefaultElem& subDefault, const QZ::ObjectState& os,
+                                         const char* key) {
+    if (!os.Contains(key)) {
+        return {};
+    }
+    QZ::ObjectState subState;
+    if (const QZ::ErrorCode code = os.Get(key, subState); QZ::Failed(code)) {
+        return {code,
+                QZ::UniString("The value of \"") + QZ::UniString(key) + QZ::UniString("\" is no state.")};
+    }
+    return subDefault.Restore(subState);
+}
+
+/// The object-state schema that a class names; null when it names none.
+inline const QZ::ObjectState::Schema* GetObjectStateSchema(const QZ::ClassInfo& classInfo) {
+    const auto* named = classInfo.GetProperties().Find(QZ::ObjectStateSchema);
+    return named != nullptr ? named->value : nullptr;
+}
+
+/// An optional nested state that restores the settings of the class.
+inline QZ::ObjectState::Field NestedSettingsField(const char* key, const QZ::ClassInfo& classInfo,
+                                                  const char* description) {
+    return {key, QZ::ObjectState::Type::State, QZ::ObjectState::Optionality::Optional,
+            QZ::UniString(description), GetObjectStateSchema(classInfo)};
+}
+
+}  // namespace Imp
 
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
 QZ::ErrorStatus DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::RestoreValidated(
     const QZ::ObjectState& os) {
-    if (QZ::ErrorStatus status = DomainRoutingObjectState::RestoreOwned(GetRoutingSegmentDefault(), os, DomainRoutingObjectState::SegmentDefaultKey);
+    if (QZ::ErrorStatus status =
+            Imp::RestoreSubDefault(GetRoutingSegmentDefault(), os, Imp::SegmentDefaultKey);
         !status.IsOk()) {
         return status;
     }
-    return DomainRoutingObjectState::RestoreOwned(GetRoutingNodeDefault(), os, DomainRoutingObjectState::NodeDefaultKey);
+    return Imp::RestoreSubDefault(GetRoutingNodeDefault(), os, Imp::NodeDefaultKey);
 }
 
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
 void DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::FillObjectStateSchema(
     QZ::ObjectState::Schema& schema) {
     schema = QZ::ObjectState::Schema{
-        DomainRoutingObjectState::OwnedSettingsField(DomainRoutingObjectState::SegmentDefaultKey, *SegmentSettings::GetClassInfoStatic(),
+        Imp::NestedSettingsField(Imp::SegmentDefaultKey, *SegmentSettings::GetClassInfoStatic(),
                                  "Parameters to set on the routing segment default"),
-        DomainRoutingObjectState::OwnedSettingsField(DomainRoutingObjectState::NodeDefaultKey, *NodeSettings::GetClassInfoStatic(),
+        Imp::NestedSettingsField(Imp::NodeDefaultKey, *NodeSettings::GetClassInfoStatic(),
                                  "Parameters to set on the routing node default"),
     };
 }
@@ -225,7 +263,8 @@ void DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::F
 // Creator extension.
 
 template <class Element, class Parameters, class Settings, ForeignInputPolicy Policy>
-ODB::Ref<EDB::GeneralElem> DomainRoutingElementCreatorExtension<Element, Parameters, Settings, Policy>::Create(
+ODB::Ref<EDB::GeneralElem>
+DomainRoutingElementCreatorExtension<Element, Parameters, Settings, Policy>::Create(
     const XQElem::ModelElementConstructionParameters& parameters, const EDB::DefaultElem& defaults,
     const ODB::Ref<EDB::FloorStructure>& floorStructure, XQES::ElemSet* elemSet, const ODB::Id& id) const {
     const bool ownParameters = parameters.GetClassInfo() == Parameters::GetClassInfoStatic();
