@@ -146,8 +146,10 @@ public:
 enum class ForeignInputPolicy : UInt8 {
     /// Makes nothing.
     Refuse,
-    /// Reports the failed precondition and goes on with what it can use: construction parameters of any
-    /// routing domain; tool settings only of its own domain, as the node and segment settings must fit.
+    /// Reports the failed precondition (`Element::OwnParametersExpression`, `Element::OwnSettingsExpression`)
+    /// and goes on with what it can use: construction parameters of any routing domain; tool settings only
+    /// of its own domain, whose node and segment settings its nodes and segments can take. Anything else
+    /// makes nothing.
     ReportAndUseWhatFits,
 };
 
