@@ -169,6 +169,39 @@ TEST_F(RigidSegmentTest, TheEndPortsFollowTheRoutingSegmentsCrossSection) {
     EXPECT_DOUBLE_EQ(piece->GetHeight(), 0.35);
 }
 
+TEST_F(RigidSegmentTest, BothEndsTakeThePartnersSectionWhicheverPortIsMeant) {
+    const ODB::Ref<RigidSegment> own = RoutingSegment::GetRigidSegmentGenerator(duct.segment);
+    auto other =
+        MakeLeg<MEPElem::DuctRoutingElement, MEPElem::DuctRoutingSegment, MEPElem::DuctRoutingSegmentDefault>(
+            StockPart::DuctStraight);
+    const ODB::Ref<RigidSegment> partner = RoutingSegment::GetRigidSegmentGenerator(other.segment);
+    ASSERT_FALSE(own.IsNull());
+    ASSERT_FALSE(partner.IsNull());
+    partner->GetPort(0)->SetWidth(0.6);
+    partner->GetPort(0)->SetHeight(0.3);
+
+    own->AdjustPortToPort(own->GetPort(1), partner->GetPort(0), true);
+
+    for (const UInt32 index : {0U, 1U}) {
+        SCOPED_TRACE(index);
+        EXPECT_DOUBLE_EQ(own->GetPort(index)->GetWidth(), 0.3);
+        EXPECT_DOUBLE_EQ(own->GetPort(index)->GetHeight(), 0.6);
+    }
+}
+
+TEST_F(RigidSegmentTest, TheSameConnectorFlagIsTheLibraryPartsOwn) {
+    const ODB::Ref<RigidSegment> piece = RoutingSegment::GetRigidSegmentGenerator(duct.segment);
+    ASSERT_FALSE(piece.IsNull());
+    KPS::Parameters parameters = piece->GetAddPar();
+    if (AddParWrapper::IsParamAvailable(parameters, "same_con")) {
+        AddParWrapper::SetBool(parameters, "same_con", true);
+    } else {
+        parameters.AddNumber("same_con", 1.0);
+    }
+    piece->UpdateAddPar(parameters);
+    EXPECT_TRUE(piece->HasSameConnector());
+}
+
 TEST_F(RigidSegmentTest, DerivedDataCarriesTheLengthAndTheLegsConnection) {
     const auto piece = DuctPiece();
     ASSERT_FALSE(piece.IsNull());

@@ -274,7 +274,7 @@ TEST_F(TransitionDefaultTest, TheBinaryFormKeepsAngleAndTableAndReadsTheOlderFor
     DuctTransitionDefault read;
     QZ::IChannel ic(cut);
     {
-        const Testing::ExpectedReports expected(QZ::Report::Kind::Warning, "");
+        const Testing::ExpectedReports expected(QZ::Report::Kind::Warning, "preferenceTableId.Read (ic)");
         EXPECT_TRUE(QZ::Failed(read.Read(ic)));
     }
     EXPECT_EQ(read.GetAngle(), Pi / 3);
