@@ -25,6 +25,11 @@ public:
     static Int16 elemTypeId;
     static UInt32 neig;
     static UInt32 onNeig;
+    /// What the creator extension reports when it is given parameters or settings of another class.
+    static constexpr const char* OwnParametersExpression =
+        "params.GetClassInfo () == MEPElem::CableCarrierRoutingElementConstructionParameters::GetClassInfoStatic ()";
+    static constexpr const char* OwnSettingsExpression =
+        "defaultElem.GetClassInfo () == MEPElem::CableCarrierRoutingElementDefault::GetClassInfoStatic ()";
 
     CableCarrierRoutingElement();
     CableCarrierRoutingElement(const CableCarrierRoutingElement& other);

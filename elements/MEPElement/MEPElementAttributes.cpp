@@ -12,6 +12,8 @@
 #include "ModelElements/LibPartConnections.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPort.hpp"
+#include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingSegment.hpp"
 #include "VectorUtilities.hpp"
 
 namespace MEPElem {
@@ -300,6 +302,13 @@ bool MEPElement::IsEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& other) 
     const ODB::ConstRefList<MEPPort> otherPorts = other->GetPorts();
     for (std::size_t i = 0; i < ports.size(); ++i) {
         if (!ports[i]->IsEqualForRouteUpdater(otherPorts[i])) {
+            return false;
+        }
+        const ODB::ConstRef<RoutingSegment> segment = RoutingElement::GetConnectedSegmentAtPort(ports[i]);
+        const ODB::ConstRef<RoutingSegment> otherSegment =
+            RoutingElement::GetConnectedSegmentAtPort(otherPorts[i]);
+        if (segment.IsNull() || otherSegment.IsNull() ? segment.IsNull() != otherSegment.IsNull()
+                                                      : !segment->IsEqualForRouteUpdater(otherSegment)) {
             return false;
         }
     }

@@ -4,6 +4,7 @@
 #include "Fitting/GeneratedFitting.hpp"
 #include "Fitting/GeneratedFittingDefault.hpp"
 #include "RigidSegment/RigidSegment.hpp"
+#include "RigidSegment/RigidSegmentConstructionParameters.hpp"
 #include "RigidSegment/RigidSegmentDefault.hpp"
 
 namespace MEPElem {

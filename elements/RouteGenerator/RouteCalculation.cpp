@@ -5,6 +5,10 @@
 #include "Geometry/Line3D.hpp"
 #include "Geometry/Plane3D.hpp"
 #include "RouteGenerator/RouteTolerances.hpp"
+#include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
+#include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingNode.hpp"
+#include "Routing/RoutingSegment.hpp"
 #include "VectorUtilities.hpp"
 
 namespace MEPElem::RouteGeneration {
@@ -47,6 +51,22 @@ Vector GetValidIntersectionOrDominantEndCoord(const Vector& a1, const Vector& a2
     const Vector towardsNode = NormalizeOrXAxis(a1 - a2);
     const Vector towardsCrossing = NormalizeOrXAxis(*crossing - a2);
     return Geometry::Dot(towardsNode, towardsCrossing) > 0.0 ? *crossing : a1;
+}
+
+Geometry::Point2<double> CalculateOffsetOnSegmentPlane(const ODB::ConstRef<RoutingSegment>& segment,
+                                                       const Vector& point) {
+    const Vector origin = RoutingElement::GetBeginNodeOfSegment(segment)->GetPosition();
+    const RouteCalculation::RoutingElementRefLineAdapter adapter(segment);
+    const unsigned index = RoutingSegment::GetIndex(segment);
+    // The cross-section plane at the begin node: normal along the segment, x along its width vector and y
+    // along its height vector.
+    const Geometry::Plane3D plane(origin,
+                                  Geometry::UnitVector3D(adapter.GetDirectionVector(index), LineTolerance),
+                                  Geometry::UnitVector3D(adapter.GetWidthVector(index), LineTolerance));
+    const Vector portOffsetOnPlane = plane.WorldToPlaneV(plane.ProjectToPlane(point) - origin);
+    QZ::Assert(Geometry::IsNearZero(portOffsetOnPlane.z, LengthTolerance),
+               "Geometry::IsNearZero (portOffsetOnPlane.z)");
+    return {-portOffsetOnPlane.x, -portOffsetOnPlane.y};
 }
 
 }  // namespace MEPElem::RouteGeneration

@@ -2,10 +2,10 @@
 
 #include "Connector/ConnectorEnums.hpp"
 #include "Export.hpp"
+#include "Fitting/GeneratedFitting.hpp"
 #include "Foundation/HashSet.hpp"
 #include "ModelElements/MEPDomain.hpp"
 #include "ModelElements/ModelElementCreatorExtension.hpp"
-#include "Fitting/GeneratedFitting.hpp"
 #include "Routing/RoutingElement.hpp"
 // Before the construction parameters, which use it.
 #include "Routing/RoutingSegmentCrossSectionDataValue.hpp"
@@ -24,8 +24,8 @@ namespace MEPElem {
 
 /// The run of one domain: which classes of nodes, segments and tool settings it makes, the tee that joins a
 /// branch to it, the cross-section shapes it allows and its domain. `Self` declares
-/// `static ODB::DynamicClass dynamicClass` and the tool numbers `elemTypeId`, `neig` and `onNeig`; `Settings` is the domain's
-/// tool settings, whose node and segment tool settings are `Settings::NodeDefault` and
+/// `static ODB::DynamicClass dynamicClass` and the tool numbers `elemTypeId`, `neig` and `onNeig`; `Settings`
+/// is the domain's tool settings, whose node and segment tool settings are `Settings::NodeDefault` and
 /// `Settings::SegmentDefault`.
 ///
 /// Life cycle. Create makes the element, puts it on the home story of the tool settings, makes its template
@@ -47,7 +47,8 @@ public:
     /// settings cannot fill the element. A requested id that is null or already used is not taken.
     /// Parameters of any routing domain serve; their custom MEP system and connection type are not used.
     static ODB::Ref<Self> Create(const RoutingElementConstructionParameters& parameters,
-                                 const RoutingElementDefault& settings, const ODB::Ref<XQES::ElemSet>& elemSet,
+                                 const RoutingElementDefault& settings,
+                                 const ODB::Ref<XQES::ElemSet>& elemSet,
                                  const ODB::Ref<EDB::FloorStructure>& floorStructure, const ODB::Id& id);
 
     QZ::Owner<QZ::Object> Clone() const override;
@@ -145,8 +146,10 @@ public:
 enum class ForeignInputPolicy : UInt8 {
     /// Makes nothing.
     Refuse,
-    /// Reports the failed precondition and goes on with what it can use: construction parameters of any
-    /// routing domain; tool settings only of its own domain, as the node and segment settings must fit.
+    /// Reports the failed precondition (`Element::OwnParametersExpression`, `Element::OwnSettingsExpression`)
+    /// and goes on with what it can use: construction parameters of any routing domain; tool settings only
+    /// of its own domain, whose node and segment settings its nodes and segments can take. Anything else
+    /// makes nothing.
     ReportAndUseWhatFits,
 };
 

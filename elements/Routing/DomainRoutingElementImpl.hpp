@@ -53,14 +53,13 @@ ODB::Ref<Self> MEP_DOMAIN_ROUTING_ELEMENT::Create(const RoutingElementConstructi
     EDB::Floor::ConnectElementToHome(story, element);
     element->SetFloorNumber(story->GetNumber());
 
-    if (element->CreateDefaultRoutingSegment(settings).IsNull() ||
-        element->CreateDefaultRoutingNode(settings).IsNull()) {
-        return nullptr;
-    }
     // The level is the tool settings' level above the story, which a new run does not take over.
     XQUtil::FieldMaskT<RoutingElementDefault> mask = XQUtil::FieldMaskT<RoutingElementDefault>::Full();
     mask.ClearField(RoutingElementDefault::Level);
-    if (element->FillWithDefaults(settings, mask) != 0) {
+    if (element->CreateDefaultRoutingSegment(settings).IsNull() ||
+        element->CreateDefaultRoutingNode(settings).IsNull() || element->FillWithDefaults(settings, mask) != 0) {
+        // Nothing of a failed run stays behind: not on its story, not its templates.
+        element->Delete();
         return nullptr;
     }
     element->ApplyConstructionParameters(parameters, settings);

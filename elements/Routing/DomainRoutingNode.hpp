@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Export.hpp"
+#include "Fitting/GeneratedFitting.hpp"
 #include "ModelElements/MEPDomain.hpp"
 #include "ModelElements/SubElementRole.hpp"
-#include "Fitting/GeneratedFitting.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingNodeDefault.hpp"
 
@@ -12,8 +12,8 @@ namespace MEPElem {
 class RoutingElement;
 
 /// The routing node of one domain: it makes the domain's bends and transitions. `Self` declares
-/// `static ODB::DynamicClass dynamicClass` and the tool numbers `elemTypeId`, `neig` and `onNeig`. The member bodies live in
-/// DomainRoutingNodeImpl.hpp and are instantiated by each domain's source.
+/// `static ODB::DynamicClass dynamicClass` and the tool numbers `elemTypeId`, `neig` and `onNeig`. The member
+/// bodies live in DomainRoutingNodeImpl.hpp and are instantiated by each domain's source.
 ///
 /// Life cycle. CreateSubElement makes a node under a run with its generator bend and generator transition
 /// (none while the host shows feedback), the run's story and draw index and the values of the tool settings,

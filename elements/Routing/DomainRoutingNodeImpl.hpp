@@ -68,20 +68,20 @@ ODB::Ref<RoutingNode> DomainRoutingNode<Self, BendT, TransitionT, Settings>::Cre
         using BendSettings = typename Settings::BendSettingsType;
         using TransitionSettings = typename Settings::TransitionSettingsType;
         const auto& bendSettings = dynamic_cast<const BendSettings&>(defaults.GetBendDefault());
-        if (BendT::CreateGeneratorSubElement(node, BendConstructionParameters(), bendSettings, ODB::NullId)
-                .IsNull()) {
-            return nullptr;
-        }
         const auto& transitionSettings = dynamic_cast<const TransitionSettings&>(defaults.GetTransitionDefault());
-        if (TransitionT::CreateGeneratorSubElement(node, TransitionConstructionParameters(), transitionSettings,
+        if (BendT::CreateGeneratorSubElement(node, BendConstructionParameters(), bendSettings, ODB::NullId)
+                .IsNull() ||
+            TransitionT::CreateGeneratorSubElement(node, TransitionConstructionParameters(), transitionSettings,
                                                    ODB::NullId)
                 .IsNull()) {
+            node->Delete();  // with the generator that was made
             return nullptr;
         }
     }
     node->SetFloorNumber(owner->GetFloorNumberInConnectedFloorStructure());
     node->SetDrawIndex(owner->GetDrawIndex());
     if (node->FillWithDefaults(defaults, XQUtil::FieldMaskT<RoutingNodeDefault>::Full()) != 0) {
+        node->Delete();
         return nullptr;
     }
     DomainRoutingSteps::Attach(owner, role, node);

@@ -2,9 +2,9 @@
 
 #include "Connector/ConnectorEnums.hpp"
 #include "Export.hpp"
+#include "Fitting/GeneratedFitting.hpp"
 #include "ModelElements/MEPDomain.hpp"
 #include "ModelElements/SubElementRole.hpp"
-#include "Fitting/GeneratedFitting.hpp"
 #include "Routing/RoutingSegment.hpp"
 #include "Routing/RoutingSegmentDefault.hpp"
 
@@ -23,8 +23,8 @@ enum class SegmentSizes : UInt8 {
 };
 
 /// The routing segment of one domain: it makes the domain's cross section and rigid segments. `Self`
-/// declares `static ODB::DynamicClass dynamicClass`, the tool numbers `elemTypeId`, `neig` and `onNeig` and the static
-/// descriptors of the fields in which the first stored versions kept the cross section (see
+/// declares `static ODB::DynamicClass dynamicClass`, the tool numbers `elemTypeId`, `neig` and `onNeig` and
+/// the static descriptors of the fields in which the first stored versions kept the cross section (see
 /// ConvertDeletedFieldsToCrossSectionData). The member bodies live in DomainRoutingSegmentImpl.hpp.
 ///
 /// Life cycle. CreateSubElement makes a segment under a run with its generator rigid segment (none while
@@ -43,7 +43,8 @@ public:
     /// it. The rigid-segment settings must be of the domain's class (std::bad_cast otherwise).
     static ODB::Ref<RoutingSegment> CreateSubElement(const ODB::Ref<RoutingElement>& owner,
                                                      const XQElem::SubElementRole& role,
-                                                     const RoutingSegmentDefault& defaults, const ODB::Id& id);
+                                                     const RoutingSegmentDefault& defaults,
+                                                     const ODB::Id& id);
 
     QZ::Owner<QZ::Object> Clone() const override;
     const QZ::ClassInfo* GetClassInfo() const override { return &Self::dynamicClass; }
@@ -97,7 +98,8 @@ public:
     void Init() override;
     /// The element named after the class: the base's XML, then the sizes. The first error.
     QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix) override;
-    QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& name = {}, Int32 flags = 0) const override;
+    QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& name = {},
+                           Int32 flags = 0) const override;
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFullFieldMask() const override;
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFieldMask() const override;
 

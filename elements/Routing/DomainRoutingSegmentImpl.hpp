@@ -68,6 +68,7 @@ ODB::Ref<RoutingSegment> DomainRoutingSegment<Self, CrossSection, Rigid, Setting
         if (Rigid::CreateGeneratorSubElement(segment, RigidSegmentConstructionParameters(), rigidSettings,
                                              ODB::NullId)
                 .IsNull()) {
+            segment->Delete();
             return nullptr;
         }
     }
@@ -75,6 +76,7 @@ ODB::Ref<RoutingSegment> DomainRoutingSegment<Self, CrossSection, Rigid, Setting
     segment->SetDrawIndex(owner->GetDrawIndex());
     segment->SetCrossSectionData(ODB::New<RoutingSegmentCrossSectionData>(ODB::New<CrossSection>()));
     if (segment->FillWithDefaults(defaults, XQUtil::FieldMaskT<RoutingSegmentDefault>::Full()) != 0) {
+        segment->Delete();  // with its generator and cross section
         return nullptr;
     }
     DomainRoutingSteps::Attach(owner, role, segment);

@@ -197,8 +197,10 @@ public:
     /// The node at a position of the chain; past the chain's end, the last node.
     static ODB::ConstRef<RoutingNode> GetNode(const ODB::ConstRef<RoutingElement>& element, UInt32 index);
     static ODB::Ref<RoutingNode> GetNode(const ODB::Ref<RoutingElement>& element, UInt32 index);
-    static UInt32 GetNodeIdx(const ODB::ConstRef<RoutingElement>& element, const ODB::ConstRef<RoutingNode>& node);
-    static ODB::ConstRef<RoutingSegment> GetSegment(const ODB::ConstRef<RoutingElement>& element, UInt32 index);
+    static UInt32 GetNodeIdx(const ODB::ConstRef<RoutingElement>& element,
+                             const ODB::ConstRef<RoutingNode>& node);
+    static ODB::ConstRef<RoutingSegment> GetSegment(const ODB::ConstRef<RoutingElement>& element,
+                                                    UInt32 index);
     static ODB::Ref<RoutingSegment> GetSegment(const ODB::Ref<RoutingElement>& element, UInt32 index);
     static UInt32 GetSegmentIdx(const ODB::ConstRef<RoutingElement>& element,
                                 const ODB::ConstRef<RoutingSegment>& segment);
@@ -221,7 +223,8 @@ public:
 
     static ODB::ConstRef<RoutingNode> GetDefaultRoutingNode(const ODB::ConstRef<RoutingElement>& element);
     static ODB::Ref<RoutingNode> GetDefaultRoutingNode(const ODB::Ref<RoutingElement>& element);
-    static ODB::ConstRef<RoutingSegment> GetDefaultRoutingSegment(const ODB::ConstRef<RoutingElement>& element);
+    static ODB::ConstRef<RoutingSegment> GetDefaultRoutingSegment(
+        const ODB::ConstRef<RoutingElement>& element);
     static ODB::Ref<RoutingSegment> GetDefaultRoutingSegment(const ODB::Ref<RoutingElement>& element);
     /// The run that holds the node or segment as a member or as its template.
     static ODB::ConstRef<RoutingElement> GetOwnerRoutingElement(const ODB::ConstRef<RoutingNode>& node);
@@ -247,8 +250,10 @@ public:
                                       const ODB::Ref<RoutingNode>& beginNode,
                                       const ODB::Ref<RoutingNode>& endNode);
     /// Replaces the segment's begin (end) node; a null node only unlinks.
-    static void SetBeginNodeOfSegment(const ODB::Ref<RoutingSegment>& segment, const ODB::Ref<RoutingNode>& node);
-    static void SetEndNodeOfSegment(const ODB::Ref<RoutingSegment>& segment, const ODB::Ref<RoutingNode>& node);
+    static void SetBeginNodeOfSegment(const ODB::Ref<RoutingSegment>& segment,
+                                      const ODB::Ref<RoutingNode>& node);
+    static void SetEndNodeOfSegment(const ODB::Ref<RoutingSegment>& segment,
+                                    const ODB::Ref<RoutingNode>& node);
     /// False for one node twice; else whether the element owns both (as members or templates).
     static bool AreNodesValidForConnectToSegment(const ODB::ConstRef<RoutingElement>& element,
                                                  const ODB::ConstRef<RoutingNode>& a,
@@ -265,9 +270,11 @@ public:
     static void ConnectEndNodeToPort(const ODB::Ref<RoutingNode>& node, const ODB::Ref<MEPPort>& port);
     /// Unlinks the port from every run's end, then from every run's begin.
     static void DisconnectConnectedPort(const ODB::Ref<MEPPort>& port);
-    static ODB::ConstRef<MEPPort> GetConnectedPortAtRoutingElementBegin(const ODB::ConstRef<RoutingElement>& element);
+    static ODB::ConstRef<MEPPort> GetConnectedPortAtRoutingElementBegin(
+        const ODB::ConstRef<RoutingElement>& element);
     static ODB::Ref<MEPPort> GetConnectedPortAtRoutingElementBegin(const ODB::Ref<RoutingElement>& element);
-    static ODB::ConstRef<MEPPort> GetConnectedPortAtRoutingElementEnd(const ODB::ConstRef<RoutingElement>& element);
+    static ODB::ConstRef<MEPPort> GetConnectedPortAtRoutingElementEnd(
+        const ODB::ConstRef<RoutingElement>& element);
     static ODB::Ref<MEPPort> GetConnectedPortAtRoutingElementEnd(const ODB::Ref<RoutingElement>& element);
     /// The port at an end node (the begin port for a run of one node); null for any other node.
     static ODB::ConstRef<MEPPort> GetConnectedPortAtNode(const ODB::ConstRef<RoutingNode>& node);
@@ -297,7 +304,8 @@ public:
     /// The template rigid segment, bend and transition, null ones included.
     static void EnumerateDefaultMEPElements(const ODB::ConstRef<RoutingElement>& element,
                                             ConstElementCallback callback);
-    static void EnumerateDefaultMEPElements(const ODB::Ref<RoutingElement>& element, ElementCallback callback);
+    static void EnumerateDefaultMEPElements(const ODB::Ref<RoutingElement>& element,
+                                            ElementCallback callback);
     static void EnumerateAllMEPElements(const ODB::ConstRef<RoutingElement>& element,
                                         ConstElementCallback callback);
     static void EnumerateAllMEPElements(const ODB::Ref<RoutingElement>& element, ElementCallback callback);

@@ -8,8 +8,8 @@
 #include "ModelElements/ElemViewDepthLimitations.hpp"
 #include "ModelElements/MEPDomain.hpp"
 #include "ObjectDatabase/Id.hpp"
-#include "Routing/RoutingElementSubElemOverrideParameters.hpp"
 #include "Routing/CutPlanePosition.hpp"
+#include "Routing/RoutingElementSubElemOverrideParameters.hpp"
 #include "Routing/RoutingSegmentDefault.hpp"
 #include "ToolSettings/ModelElementDefault.hpp"
 #include "ToolSettings/OnStoryVisibility.hpp"
@@ -242,7 +242,6 @@ private:
     QZ::ErrorCode WriteFields(QZ::OChannel& oc, QZ::ClassVersion version) const;
     /// Steps of construction once the owned settings are in place.
     void ConnectOwnedDefaults();
-    void DisconnectOwnedDefaults();
     /// Gives the segment settings' size to the bend and transition settings.
     void PropagateCrossSection(bool width, bool height, bool shape);
 

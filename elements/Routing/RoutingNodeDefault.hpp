@@ -46,6 +46,8 @@ public:
     static QZ::Owner<XQUtil::FieldMask> FieldMaskFunction(const XQUtil::FieldMask* source);
 
     ~RoutingNodeDefault() override;
+    /// Takes every value of `other`, the owned settings' too; the observers hear of it once.
+    RoutingNodeDefault& operator=(const RoutingNodeDefault& other);
 
     const QZ::ClassInfo* GetClassInfo() const override = 0;
     QZ::Owner<QZ::Object> Clone() const override = 0;
@@ -123,7 +125,6 @@ protected:
     RoutingNodeDefault(const QZ::ClassInfo& ownClass, QZ::Owner<BendDefault> bend,
                        QZ::Owner<TransitionDefault> transition);
     RoutingNodeDefault(const RoutingNodeDefault& other);
-    RoutingNodeDefault& operator=(const RoutingNodeDefault& other);
 
     void Notify(EDB::IDefaultObserver* observer, const XQUtil::FieldMask* changed,
                 const XQUtil::FieldMask* further) override;

@@ -78,6 +78,8 @@ public:
     static QZ::Owner<XQUtil::FieldMask> FieldMaskFunction(const XQUtil::FieldMask* source);
 
     ~RoutingSegmentDefault() override;
+    /// Takes every value of `other`, the owned settings' too; the observers hear of it once.
+    RoutingSegmentDefault& operator=(const RoutingSegmentDefault& other);
 
     const QZ::ClassInfo* GetClassInfo() const override = 0;
     QZ::Owner<QZ::Object> Clone() const override = 0;
@@ -174,7 +176,6 @@ public:
 protected:
     RoutingSegmentDefault(const QZ::ClassInfo& ownClass, QZ::Owner<RigidSegmentDefault> rigidSegment);
     RoutingSegmentDefault(const RoutingSegmentDefault& other);
-    RoutingSegmentDefault& operator=(const RoutingSegmentDefault& other);
 
     /// Restores the rigid-segment settings from the same state.
     QZ::ErrorStatus RestoreValidated(const QZ::ObjectState& os) override;

@@ -14,8 +14,8 @@ namespace MEPElem {
 /// registration in the same source file; the registration points at Get().
 class SettingsSchema {
 public:
-    /// `chain` is the class itself and then each of its bases in this module, nearest first.
-    SettingsSchema(QZ::ObjectState::Schema own, std::initializer_list<const QZ::ClassInfo*> chain);
+    /// `classes` are the class itself and then each of its bases in this module, nearest first.
+    SettingsSchema(QZ::ObjectState::Schema ownFields, std::initializer_list<const QZ::ClassInfo*> classes);
     SettingsSchema(const SettingsSchema&) = delete;
     SettingsSchema& operator=(const SettingsSchema&) = delete;
 

@@ -13,10 +13,6 @@ namespace MEPElem {
 /// The element classes' version, 1.0.
 inline constexpr QZ::ClassVersion TransitionVariantVersion{1, 0};
 
-/// The value of `XQElem::HierarchicalMainElemProperty` under the given name: the class of the run that the
-/// domain's transitions belong to.
-ClassValue TransitionOwnerProperty(std::string_view name);
-
 /// The tool-settings class of one domain, version 2.0, based on "TransitionDefault"; `schema` is the class's
 /// schema object, completed by CompleteVariantSchema.
 QZ::ClassInfo BuildTransitionVariantDefaultClassInfo(

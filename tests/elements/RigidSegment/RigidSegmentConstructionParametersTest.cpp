@@ -28,7 +28,8 @@ TEST(RigidSegmentConstructionParametersTest, DefaultsAreAUnitLengthWithoutVector
 }
 
 TEST(RigidSegmentConstructionParametersTest, LengthsCompareExactly) {
-    const RigidSegmentConstructionParameters nearly({1.0, 2.0, 3.0}, {0.0, 1.0, 0.0}, {-1.0, 0.0, 0.0}, 2.5 + 1e-12);
+    const RigidSegmentConstructionParameters nearly({1.0, 2.0, 3.0}, {0.0, 1.0, 0.0}, {-1.0, 0.0, 0.0},
+                                                    2.5 + 1e-12);
     EXPECT_TRUE(Placed == RigidSegmentConstructionParameters(Placed));
     EXPECT_FALSE(Placed == nearly);
 }

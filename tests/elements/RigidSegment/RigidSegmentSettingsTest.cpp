@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "AddParWrapper.hpp"
 #include "CableCarrierRigidSegment/CableCarrierRigidSegment.hpp"
@@ -66,7 +66,8 @@ protected:
         for (const int row : {1, 2}) {
             AddParWrapper::SetDoubleArrayOneValue(parameters, Connections, row, Column::Width, width);
             AddParWrapper::SetDoubleArrayOneValue(parameters, Connections, row, Column::Height, height);
-            AddParWrapper::SetIntArrayOneValue(parameters, Connections, row, Column::Shape, static_cast<int>(shape));
+            AddParWrapper::SetIntArrayOneValue(parameters, Connections, row, Column::Shape,
+                                               static_cast<int>(shape));
         }
         EXPECT_TRUE(settings.SetMainSymbParameters(parameters));
         return settings;
@@ -132,7 +133,8 @@ TEST_F(RigidSegmentSettingsTest, SizeSettersWriteBothEndRowsOnlyForAChange) {
         {"a new width", [](auto& s) { s.SetWidth(0.6); }, Column::Width, 0.6, true},
         {"height within the tolerance", [](auto& s) { s.SetHeight(0.300009); }, Column::Height, 0.3, false},
         {"a new height", [](auto& s) { s.SetHeight(0.25); }, Column::Height, 0.25, true},
-        {"the same shape", [](auto& s) { s.SetShape(ConnectorShape::Rectangular); }, Column::Shape, 1.0, false},
+        {"the same shape", [](auto& s) { s.SetShape(ConnectorShape::Rectangular); }, Column::Shape, 1.0,
+         false},
         {"a new shape", [](auto& s) { s.SetShape(ConnectorShape::Oval); }, Column::Shape, 3.0, true},
     };
     for (const Case& c : cases) {
@@ -194,11 +196,12 @@ TEST_F(RigidSegmentSettingsTest, RestoringTakesSizesLengthAndWallThickness) {
         const LM::LibPart* part = Workbench::FindStockPart(*librarySet, StockPart::DuctStraight);
         KPS::Parameters defaults = part->GetDefaultParameters();
         for (const int row : {1, 2}) {
-            AddParWrapper::SetIntArrayOneValue(defaults, Connections, row, Column::Shape, static_cast<int>(c.shape));
+            AddParWrapper::SetIntArrayOneValue(defaults, Connections, row, Column::Shape,
+                                               static_cast<int>(c.shape));
         }
         LM::LoadedLibrary& library = librarySet->AddLibrary(QZ::UniString(c.name));
-        library.AddLibPart(LM::LibPart(LM::LibPartId(QZ::Guid::Generate(), {}, QZ::UniString(c.name)), defaults,
-                                       nullptr));
+        library.AddLibPart(
+            LM::LibPart(LM::LibPartId(QZ::Guid::Generate(), {}, QZ::UniString(c.name)), defaults, nullptr));
         QZ::ObjectState os;
         os.Add("libpart", QZ::ObjectState::Value(c.name));
         if (c.width.has_value()) {
@@ -229,9 +232,9 @@ TEST_F(RigidSegmentSettingsTest, ABaseErrorStopsTheRestore) {
 }
 
 TEST_F(RigidSegmentSettingsTest, TheSchemaListsTheOwnFieldsFirstAndEachKeyOnce) {
-    for (const QZ::ClassInfo* info :
-         {MEPElem::DuctRigidSegmentDefault::GetClassInfoStatic(), MEPElem::PipeRigidSegmentDefault::GetClassInfoStatic(),
-          MEPElem::CableCarrierRigidSegmentDefault::GetClassInfoStatic()}) {
+    for (const QZ::ClassInfo* info : {MEPElem::DuctRigidSegmentDefault::GetClassInfoStatic(),
+                                      MEPElem::PipeRigidSegmentDefault::GetClassInfoStatic(),
+                                      MEPElem::CableCarrierRigidSegmentDefault::GetClassInfoStatic()}) {
         SCOPED_TRACE(info->GetName());
         const QZ::ObjectState::Schema* const* schema = info->FindInherited(QZ::ObjectStateSchema);
         ASSERT_NE(schema, nullptr);
