@@ -318,7 +318,8 @@ public:
     void SetOwnInfoString(const QZ::UniString& infoString);
     const RoutingElementSubElemOverrideParameters& GetOverrideParameters() const;
     /// Changes a copy and stores it, so that the database records the change.
-    void ModifyOverrideParameters(const std::function<void(RoutingElementSubElemOverrideParameters&)>& change);
+    void ModifyOverrideParameters(
+        const std::function<void(RoutingElementSubElemOverrideParameters&)>& change);
     void SetOverrideParameters(const RoutingElementSubElemOverrideParameters& parameters);
     ADB::AttributeIndex GetMEPSystemIndex() const;
     /// False, changing nothing, for an MEP system that exists and does not take the run's domain. Going from
@@ -353,6 +354,8 @@ public:
 
     /// Turns the pending branch preference table id into a link once the table can be found.
     void RaiseFromTransientData();
+    /// Equal counts, templates and nodes and segments position by position, as route generation compares.
+    bool IsEqualForRouteUpdater(const ODB::ConstRef<RoutingElement>& other) const;
 
 protected:
     explicit RoutingElement(const ODB::DynamicClass* dynamicClass);

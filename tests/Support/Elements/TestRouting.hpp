@@ -21,9 +21,12 @@ public:
 
     QZ::Owner<QZ::Object> Clone() const override;
     bool IsCustomSubElement() const override { return custom; }
-    ODB::Ref<MEPElem::Bend> CreateBend(const MEPElem::BendConstructionParameters&) override { return nullptr; }
+    ODB::Ref<MEPElem::Bend> CreateBend(const MEPElem::BendConstructionParameters&) override {
+        return nullptr;
+    }
     ODB::Ref<MEPElem::Bend> CreateBendGenerator() override { return nullptr; }
-    ODB::Ref<MEPElem::Transition> CreateTransition(const MEPElem::TransitionConstructionParameters&) override {
+    ODB::Ref<MEPElem::Transition> CreateTransition(
+        const MEPElem::TransitionConstructionParameters&) override {
         return nullptr;
     }
     ODB::Ref<MEPElem::Transition> CreateTransitionGenerator() override { return nullptr; }
@@ -45,7 +48,8 @@ public:
     QZ::Owner<QZ::Object> Clone() const override;
     void ConvertDeletedFieldsToCrossSectionData() override {}
     bool IsCustomSubElement() const override { return custom; }
-    ODB::Ref<MEPElem::RigidSegment> CreateRigidSegment(const MEPElem::RigidSegmentConstructionParameters&) override {
+    ODB::Ref<MEPElem::RigidSegment> CreateRigidSegment(
+        const MEPElem::RigidSegmentConstructionParameters&) override {
         return nullptr;
     }
     QZ::Owner<MEPElem::RoutingSegmentDefault> CreateDefault() override { return nullptr; }
@@ -81,13 +85,15 @@ public:
     UInt32 GetOnNeig() const override { return OnNeig; }
     const QZ::ClassInfo* GetBranchElemClassInfo() const override { return nullptr; }
     QZ::HashSet<MEPElem::ConnectorShape> GetSupportedShapes() const override;
-    ODB::Ref<MEPElem::RoutingSegment> CreateRoutingSegment(const ODB::Ref<MEPElem::RoutingNode>& beginNode,
-                                                           const ODB::Ref<MEPElem::RoutingNode>& endNode) const override;
-    ODB::Ref<MEPElem::RoutingSegment> CreateRoutingSegment(const MEPElem::RoutingSegmentDefault& defaults,
-                                                           const ODB::Ref<MEPElem::RoutingNode>& beginNode,
-                                                           const ODB::Ref<MEPElem::RoutingNode>& endNode) const override;
+    ODB::Ref<MEPElem::RoutingSegment> CreateRoutingSegment(
+        const ODB::Ref<MEPElem::RoutingNode>& beginNode,
+        const ODB::Ref<MEPElem::RoutingNode>& endNode) const override;
+    ODB::Ref<MEPElem::RoutingSegment> CreateRoutingSegment(
+        const MEPElem::RoutingSegmentDefault& defaults, const ODB::Ref<MEPElem::RoutingNode>& beginNode,
+        const ODB::Ref<MEPElem::RoutingNode>& endNode) const override;
     ODB::Ref<MEPElem::RoutingNode> CreateRoutingNode() const override;
-    ODB::Ref<MEPElem::RoutingNode> CreateRoutingNode(const MEPElem::RoutingNodeDefault& defaults) const override;
+    ODB::Ref<MEPElem::RoutingNode> CreateRoutingNode(
+        const MEPElem::RoutingNodeDefault& defaults) const override;
     XQAttr::MEPDomain GetDomain() const override { return domain; }
     XQAttr::MEPDomain GetMEPDomain() const override { return domain; }
     QZ::Owner<MEPElem::RoutingElementDefault> CreateDefault() const override { return nullptr; }
