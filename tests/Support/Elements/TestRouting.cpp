@@ -2,8 +2,10 @@
 
 #include "Bend/Bend.hpp"
 #include "Connector/ConnectorEnums.hpp"  // Bend.hpp leans on it
+#include "Port/MEPPortData.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "RigidSegment/RigidSegment.hpp"
+#include "Routing/RoutingSegmentCrossSectionData.hpp"
 #include "Routing/RoutingSegmentDefault.hpp"
 #include "Transition/Transition.hpp"
 
@@ -96,7 +98,10 @@ QZ::Owner<QZ::Object> TestRoutingElement::Clone() const {
 ODB::Ref<TestRoutingElement> TestRoutingElement::New(XQAttr::MEPDomain domain) {
     const ODB::Ref<TestRoutingElement> element = ODB::New<TestRoutingElement>();
     element->domain = domain;
-    DefaultRoutingSegmentRole().Connect(element, ODB::New<TestRoutingSegment>());
+    const ODB::Ref<TestRoutingSegment> segment = ODB::New<TestRoutingSegment>();
+    segment->SetCrossSectionData(
+        ODB::New<MEPElem::RoutingSegmentCrossSectionData>(ODB::New<MEPElem::DuctCrossSectionData>()));
+    DefaultRoutingSegmentRole().Connect(element, segment);
     DefaultRoutingNodeRole().Connect(element, ODB::New<TestRoutingNode>());
     return element;
 }
@@ -130,6 +135,8 @@ ODB::Ref<MEPElem::RoutingSegment> TestRoutingElement::CreateRoutingSegment(
         return nullptr;
     }
     const ODB::Ref<TestRoutingSegment> segment = ODB::New<TestRoutingSegment>();
+    segment->SetCrossSectionData(
+        ODB::New<MEPElem::RoutingSegmentCrossSectionData>(ODB::New<MEPElem::DuctCrossSectionData>()));
     RoutingSegmentRole().Connect(self, segment);
     ConnectNodesToSegment(segment, beginNode, endNode);
     return segment;
