@@ -199,7 +199,7 @@ public:
     ADB::AttributeIndex GetCommonLayer() const override { return layer; }
     virtual XQAttr::MEPDomain GetDomain() const = 0;
     /// No domain here; each domain's class gives its own.
-    virtual XQAttr::MEPDomain GetMEPDomain() const { return XQAttr::MEPDomain::None; }
+    virtual Int32 GetMEPDomain() const { return 0; }
 
     void ReindAttr(const ADB::IAttributeNewIndexTable& table) override;
     void CollectUsedAttrs(ADB::IUsedAttrCollection& collection) const override;

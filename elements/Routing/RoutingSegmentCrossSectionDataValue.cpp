@@ -5,6 +5,7 @@
 #include "Foundation/ObjectState.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
+#include "Routing/RoutingSegment.hpp"
 
 namespace MEPElem::RouteGeneration {
 
@@ -54,6 +55,11 @@ QZ::ClassInfo RoutingSegmentCrossSectionData::classInfo(
 RoutingSegmentCrossSectionData::RoutingSegmentCrossSectionData(const ODB::ConstRef<MEPPort>& port)
     : width(port->GetWidth()), height(port->GetHeight()), shape(port->GetShape()) {}
 
+RoutingSegmentCrossSectionData::RoutingSegmentCrossSectionData(const ODB::ConstRef<RoutingSegment>& segment)
+    : width(segment->GetCrossSectionWidth()),
+      height(segment->GetCrossSectionHeight()),
+      shape(segment->GetCrossSectionShape()),
+      dnKey(segment->GetCrossSectionDN()) {}
 RoutingSegmentCrossSectionData::RoutingSegmentCrossSectionData(const MEPCrossSectionData& section)
     : width(section.GetWidth()), height(section.GetHeight()), shape(section.GetShape()) {}
 
