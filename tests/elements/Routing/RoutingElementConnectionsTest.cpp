@@ -76,8 +76,8 @@ TEST(RoutingElementConnectionsTest, RunWithoutGeneratedPartsEnumeratesItsTemplat
     int real = 0;
     RoutingElement::EnumerateRealMEPElements(run, [&](const ODB::Ref<MEPElem::MEPElement>&) { ++real; });
     int templates = 0;
-    RoutingElement::EnumerateDefaultMEPElements(ODB::ConstRef<RoutingElement>(run),
-                                                [&](const ODB::ConstRef<MEPElem::MEPElement>&) { ++templates; });
+    RoutingElement::EnumerateDefaultMEPElements(
+        ODB::ConstRef<RoutingElement>(run), [&](const ODB::ConstRef<MEPElem::MEPElement>&) { ++templates; });
     EXPECT_EQ(real, 0);
     // The template rigid segment, bend and transition are passed as they are, null ones too.
     EXPECT_EQ(templates, 3);

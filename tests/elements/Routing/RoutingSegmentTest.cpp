@@ -27,7 +27,7 @@ constexpr double Tolerance = 1e-12;
 ODB::Ref<Testing::TestRoutingElement> Leg() {
     const ODB::Ref<Testing::TestRoutingElement> run =
         Testing::TestRoutingElement::NewChain({{0.0, 0.0, 0.0}, {4.0, 0.0, 0.0}});
-    const ODB::Ref<RoutingSegment> segment = RoutingElement::GetSegment(run, 0);
+    const ODB::Ref<RoutingSegment> segment = RoutingElement::GetSegment(ODB::Ref<RoutingElement>(run), 0);
     segment->SetCrossSectionData(ODB::New<MEPElem::DuctCrossSectionData>());
     segment->SetCrossSectionWidth(0.4);
     segment->SetCrossSectionHeight(0.2);
@@ -35,7 +35,7 @@ ODB::Ref<Testing::TestRoutingElement> Leg() {
 }
 
 ODB::Ref<RoutingSegment> SegmentOf(const ODB::Ref<Testing::TestRoutingElement>& run) {
-    return RoutingElement::GetSegment(run, 0);
+    return RoutingElement::GetSegment(ODB::Ref<RoutingElement>(run), 0);
 }
 
 TRANMAT Mirroring() {
@@ -47,8 +47,10 @@ TRANMAT Mirroring() {
 }  // namespace
 
 TEST(RoutingSegmentTest, ANewSegmentIsCentredWithoutOffsetsAndHasItsOwnLogicalId) {
-    const ODB::Ref<RoutingSegment> segment = SegmentOf(Leg());
-    const ODB::Ref<RoutingSegment> other = SegmentOf(Leg());
+    const auto run = Leg();
+    const auto otherRun = Leg();
+    const ODB::Ref<RoutingSegment> segment = SegmentOf(run);
+    const ODB::Ref<RoutingSegment> other = SegmentOf(otherRun);
     EXPECT_EQ(segment->GetAnchor(), Anchor::Center);
     EXPECT_EQ(segment->GetReferenceOffset().x, 0.0);
     EXPECT_EQ(segment->GetReferenceOffset().y, 0.0);
@@ -72,7 +74,8 @@ TEST(RoutingSegmentTest, SwappingTheSplitPointReferenceGivesTheOtherNode) {
     };
     for (const auto& [before, after] : cases) {
         SCOPED_TRACE(static_cast<Int32>(before));
-        const ODB::Ref<RoutingSegment> segment = SegmentOf(Leg());
+        const auto run = Leg();
+        const ODB::Ref<RoutingSegment> segment = SegmentOf(run);
         segment->SetSplitPointReferenceNode(before);
         segment->SwapSplitPointReferenceNode();
         EXPECT_EQ(segment->GetSplitPointReferenceNode(), after);
@@ -152,8 +155,10 @@ TEST(RoutingSegmentTest, SimilarSegmentsHaveTheSameSizeAndOffsetsWithinAToleranc
     };
     for (const auto& [name, dx, dy, widthChange, similar] : cases) {
         SCOPED_TRACE(name);
-        const ODB::Ref<RoutingSegment> first = SegmentOf(Leg());
-        const ODB::Ref<RoutingSegment> second = SegmentOf(Leg());
+        const auto run = Leg();
+        const auto otherRun = Leg();
+        const ODB::Ref<RoutingSegment> first = SegmentOf(run);
+        const ODB::Ref<RoutingSegment> second = SegmentOf(otherRun);
         second->SetReferenceOffsetX(dx);
         second->SetReferenceOffsetY(dy);
         second->SetCrossSectionWidth(0.4 + widthChange);

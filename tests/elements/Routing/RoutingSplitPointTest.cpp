@@ -27,7 +27,7 @@ constexpr double LegLength = 4.0;
 ODB::Ref<Testing::TestRoutingElement> Leg() {
     const ODB::Ref<Testing::TestRoutingElement> run =
         Testing::TestRoutingElement::NewChain({{0.0, 0.0, 0.0}, {LegLength, 0.0, 0.0}});
-    const ODB::Ref<RoutingSegment> segment = RoutingElement::GetSegment(run, 0);
+    const ODB::Ref<RoutingSegment> segment = RoutingElement::GetSegment(ODB::Ref<RoutingElement>(run), 0);
     segment->SetCrossSectionData(ODB::New<MEPElem::DuctCrossSectionData>());
     segment->SetCrossSectionWidth(0.4);
     segment->SetCrossSectionHeight(0.2);
@@ -35,7 +35,7 @@ ODB::Ref<Testing::TestRoutingElement> Leg() {
 }
 
 ODB::Ref<RoutingSegment> SegmentOf(const ODB::Ref<Testing::TestRoutingElement>& run) {
-    return RoutingElement::GetSegment(run, 0);
+    return RoutingElement::GetSegment(ODB::Ref<RoutingElement>(run), 0);
 }
 
 void Store(const ODB::Ref<RoutingHole>& hole, double distance) {
@@ -259,7 +259,8 @@ TEST(RoutingSplitPointTest, InFeedbackModeOrdinarySegmentsAnswerWithTheTemplates
     const ODB::Ref<MEPElem::DuctRigidSegment> ofTemplate = ODB::New<MEPElem::DuctRigidSegment>();
     const XQElem::SubElementRole& generatorRole = MEPElem::GeneratorRigidSegmentSubElemRole();
     generatorRole.Connect(SegmentOf(run), own);
-    generatorRole.Connect(RoutingElement::GetDefaultRoutingSegment(run), ofTemplate);
+    generatorRole.Connect(RoutingElement::GetDefaultRoutingSegment(ODB::Ref<RoutingElement>(run)),
+                          ofTemplate);
     EXPECT_EQ(RoutingSegment::GetRigidSegmentGenerator(SegmentOf(run)), own);
     const MEPUtils::FeedbackModeScope feedback;
     EXPECT_EQ(RoutingSegment::GetRigidSegmentGenerator(SegmentOf(run)), ofTemplate);
