@@ -57,8 +57,8 @@ void BendSubElemRole::Connect(ODB::Ref<EDB::GeneralElem> owner, ODB::Ref<EDB::Ge
                   RoutingNode::GetBendsAssociation(), Link::List);
 }
 
-void BendSubElemRole::ConvertToGeneratorElem(ODB::Ref<EDB::GeneralElem> owner,
-                                             ODB::Ref<EDB::GeneralElem> subElement) {
+void BendSubElemRole::ConvertToGeneratorElem(const ODB::Ref<EDB::GeneralElem>& owner,
+                                             const ODB::Ref<EDB::GeneralElem>& subElement) {
     ConvertToGenerator(owner, subElement, RoutingNode::GetGeneratorBendAssociation(),
                        RoutingNode::GetBendsAssociation());
 }
@@ -79,8 +79,8 @@ void TransitionSubElemRole::Connect(ODB::Ref<EDB::GeneralElem> owner,
                   RoutingNode::GetTransitionsAssociation(), Link::List);
 }
 
-void TransitionSubElemRole::ConvertToGeneratorElem(ODB::Ref<EDB::GeneralElem> owner,
-                                                   ODB::Ref<EDB::GeneralElem> subElement) {
+void TransitionSubElemRole::ConvertToGeneratorElem(const ODB::Ref<EDB::GeneralElem>& owner,
+                                                   const ODB::Ref<EDB::GeneralElem>& subElement) {
     ConvertToGenerator(owner, subElement, RoutingNode::GetGeneratorTransitionAssociation(),
                        RoutingNode::GetTransitionsAssociation());
 }

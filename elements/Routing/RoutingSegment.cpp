@@ -522,9 +522,10 @@ Int32 RoutingSegment::FillWithDefaults(const EDB::DefaultElem& defaults, const X
     if (has(RoutingSegmentDefault::ReferenceOffsetYField)) {
         SetReferenceOffsetY(segmentDefault.GetReferenceOffsetY());
     }
-    if (has(RoutingSegmentDefault::CrossSectionRequiredDN) &&
-        segmentDefault.GetCrossSectionSelectedDN().has_value()) {
-        SetCrossSectionDN(*segmentDefault.GetCrossSectionSelectedDN());
+    if (has(RoutingSegmentDefault::CrossSectionRequiredDN)) {
+        if (const QZ::Optional<UInt32> dn = segmentDefault.GetCrossSectionSelectedDN(); dn.has_value()) {
+            SetCrossSectionDN(dn.value());
+        }
     }
     return 0;
 }
