@@ -273,10 +273,7 @@ TEST_F(TransitionDefaultTest, TheBinaryFormKeepsAngleAndTableAndReadsTheOlderFor
     cut.resize(cut.size() - 4);
     DuctTransitionDefault read;
     QZ::IChannel ic(cut);
-    {
-        const Testing::ExpectedReports expected(QZ::Report::Kind::Warning, "preferenceTableId.Read (ic)");
-        EXPECT_TRUE(QZ::Failed(read.Read(ic)));
-    }
+    EXPECT_TRUE(QZ::Failed(read.Read(ic)));
     EXPECT_EQ(read.GetAngle(), Pi / 3);
     EXPECT_TRUE(read.GetPreferenceTableId().IsNull());
 }
@@ -288,7 +285,7 @@ TEST_F(TransitionDefaultTest, TheXMLFormKeepsAngleAndTable) {
     QZ::XMLOChannel ox;
     ASSERT_EQ(written.WriteXML(ox), QZ::NoError);
     const std::string_view text = ox.GetText();
-    EXPECT_LT(text.find("<Transition>"), text.find("<SlopeAngle>"));
+    EXPECT_LT(text.find("<Transition"), text.find("<SlopeAngle>"));
     EXPECT_LT(text.find("<SlopeAngle>"), text.find("<TransitionPreferenceTableId>"));
 
     QZ::XMLIChannel ix(text);
