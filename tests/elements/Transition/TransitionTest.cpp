@@ -340,3 +340,45 @@ TEST_F(TransitionTest, PlainConstructionParametersAreReportedAndOnlyPlace) {
     EXPECT_NEAR(transition->GetPosition().x, 1.0, 1e-9);
     EXPECT_NEAR(transition->GetPosition().y, 2.0, 1e-9);
 }
+
+// A damper meets the run's last node: the end side follows the damper's port, turned when the port's width
+// vector stands square to the incoming leg's.
+TEST_F(TransitionTest, AtALastNodeMetByAPortTheEndFollowsThatPort) {
+    struct Case {
+        const char* name;
+        Vector width;  ///< Of the damper; its port 0 faces back along -x with the opposite width vector.
+        bool swapped;
+    };
+    const Case cases[] = {
+        {"level", {0, 1, 0}, false},
+        {"on its side", {0, 0, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run = Testing::TestRoutingElement::NewChain({{0, 0, 0}, {3, 0, 0}, {6, 0, 0}});
+        SetSection(0, 0.4, 0.2);
+        SetSection(1, 0.2, 0.1);
+        Testing::TestElementDefault damperSettings;
+        ASSERT_EQ(Workbench::SetUpToolSettings(damperSettings, StockPart::DuctAccessory, *librarySet),
+                  QZ::NoError);
+        const ODB::Ref<MEPElem::MEPElement> damper = Workbench::CreateElement(
+            ODB::New<Testing::TestElement>(), damperSettings,
+            MEPElem::MEPElementConstructionParameters({6, 0, 0}, {1, 0, 0}, c.width), nullptr);
+        ASSERT_TRUE(damper);
+        const ODB::Ref<MEPElem::MEPPort> port = damper->GetPort(0);
+        MEPElem::RoutingElement::ConnectEndNodeToPort(Node(2), port);
+
+        EXPECT_EQ(AssociativeTransitionCrossSectionData::GetEndCrossSectionData(Node(2)),
+                  MEPElem::MEPPort::GetCrossSetionData(ODB::ConstRef<MEPElem::MEPPort>(port)));
+        EXPECT_EQ(AssociativeTransitionCrossSectionData::EndDimensionsAreSwapped(Node(2)), c.swapped);
+        EXPECT_FALSE(AssociativeTransitionCrossSectionData::BegDimensionsAreSwapped(Node(2)));
+
+        ASSERT_TRUE(DuctTransition::CreateGeneratorSubElement(Node(2), {}, settings, ODB::NullId));
+        const ODB::Ref<DuctTransition> derived =
+            DuctTransition::CreateDerivedSubElement(Node(2), {}, ODB::NullId);
+        ASSERT_TRUE(derived);
+        EXPECT_TRUE(derived->DerivedDataCanBeUpdated(derived->GetAddPar()));
+        EXPECT_DOUBLE_EQ(derived->GetPort(1)->GetWidth(), c.swapped ? port->GetHeight() : port->GetWidth());
+        EXPECT_DOUBLE_EQ(derived->GetPort(1)->GetHeight(), c.swapped ? port->GetWidth() : port->GetHeight());
+    }
+}
