@@ -5,8 +5,10 @@
 
 #include "AddParWrapper.hpp"
 #include "Bend/Bend.hpp"
+#include "Bend/BendConstructionParameters.hpp"
 #include "CableCarrierTransition/CableCarrierTransition.hpp"
 #include "Connector/ConnectionType.hpp"
+#include "DuctBend/DuctBend.hpp"
 #include "DuctTransition/DuctTransition.hpp"
 #include "LibraryParts/StockLibrary.hpp"
 #include "PartRuntime/LibrarySet.hpp"
@@ -380,5 +382,46 @@ TEST_F(TransitionTest, AtALastNodeMetByAPortTheEndFollowsThatPort) {
         EXPECT_TRUE(derived->DerivedDataCanBeUpdated(derived->GetAddPar()));
         EXPECT_DOUBLE_EQ(derived->GetPort(1)->GetWidth(), c.swapped ? port->GetHeight() : port->GetWidth());
         EXPECT_DOUBLE_EQ(derived->GetPort(1)->GetHeight(), c.swapped ? port->GetWidth() : port->GetHeight());
+    }
+}
+
+// At a corner the transition sits on one side of the node's bend: before it when the bend takes the outgoing
+// section, after it when the bend keeps the incoming one.
+TEST_F(TransitionTest, AtACornerTheTransitionMeetsTheNodesBend) {
+    struct Case {
+        const char* name;
+        MEPElem::RouteGeneration::PreferredTransitionPlacement placement;
+        bool bendTakesOutgoing;
+    };
+    const Case cases[] = {
+        {"at the narrower leg", MEPElem::RouteGeneration::PreferredTransitionPlacement::Narrower, true},
+        {"at the wider leg", MEPElem::RouteGeneration::PreferredTransitionPlacement::Wider, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run = Testing::TestRoutingElement::NewChain({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
+        SetSection(0, 0.4, 0.2);
+        SetSection(1, 0.2, 0.1);
+        Node(1)->SetPreferredTransitionPlacement(c.placement);
+        ASSERT_EQ(Node(1)->ShouldUseNextCrossSectionDataForNode(), c.bendTakesOutgoing);
+        MEPElem::DuctBendDefault bendSettings;
+        ASSERT_EQ(Workbench::SetUpToolSettings(bendSettings, StockPart::DuctBend, *librarySet), QZ::NoError);
+        ASSERT_TRUE(MEPElem::DuctBend::CreateGeneratorSubElement(Node(1), {}, bendSettings, ODB::NullId));
+        const ODB::Ref<MEPElem::DuctBend> bend = MEPElem::DuctBend::CreateDerivedSubElement(
+            Node(1), MEPElem::BendConstructionParameters({2.6, 0, 0}, {1, 0, 0}, {0, 1, 0}, Pi / 2),
+            ODB::NullId);
+        ASSERT_TRUE(bend);
+
+        const auto begin = AssociativeTransitionCrossSectionData::GetBeginCrossSectionData(Node(1));
+        const auto end = AssociativeTransitionCrossSectionData::GetEndCrossSectionData(Node(1));
+        const auto bendSide = MEPElem::MEPPort::GetCrossSetionData(
+            ODB::ConstRef<MEPElem::MEPPort>(bend->GetPort(c.bendTakesOutgoing ? 0 : 1)));
+        EXPECT_EQ(c.bendTakesOutgoing ? end : begin, bendSide);
+        const auto leg = MEPElem::RoutingSegment::GetCrossSectionData(ODB::ConstRef<MEPElem::RoutingSegment>(
+            MEPElem::RoutingElement::GetSegment(run, c.bendTakesOutgoing ? 0 : 1)));
+        EXPECT_EQ(c.bendTakesOutgoing ? begin : end, leg);
+        // The legs are level, so the bend turns in their plane and nothing lies turned.
+        EXPECT_FALSE(AssociativeTransitionCrossSectionData::BegDimensionsAreSwapped(Node(1)));
+        EXPECT_FALSE(AssociativeTransitionCrossSectionData::EndDimensionsAreSwapped(Node(1)));
     }
 }
