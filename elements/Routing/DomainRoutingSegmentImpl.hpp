@@ -14,6 +14,7 @@
 #include "RigidSegment/RigidSegmentConstructionParameters.hpp"
 #include "RigidSegment/RigidSegmentDefault.hpp"
 #include "Routing/DomainRoutingNodeImpl.hpp"
+#include "Registration/ObjectStateSchemas.hpp"
 #include "Routing/DomainRoutingObjectState.hpp"
 #include "Routing/DomainRoutingSegment.hpp"
 #include "Routing/RoutingSegmentCrossSectionData.hpp"
@@ -421,10 +422,8 @@ void DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::SetCrossSe
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
 void DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::FillObjectStateSchema(
     QZ::ObjectState::Schema& schema) {
-    if (const QZ::ObjectState::Schema* rigid =
-            DomainRoutingObjectState::GetSchema(RigidSettings::classInfo)) {
-        schema = *rigid;
-    }
+    // The whole schema of the rigid-segment settings, its bases' keys too.
+    schema = BuildDefaultObjectStateSchema(RigidSettings::classInfo);
 }
 
 }  // namespace MEPElem
