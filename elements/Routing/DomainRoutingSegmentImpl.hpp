@@ -173,6 +173,15 @@ template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain
 DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::DomainRoutingSegmentDefault()
     : RoutingSegmentDefault(Self::classInfo, std::make_unique<RigidSettings>()) {
     DomainRoutingSegmentDefault::Init();
+    // The rigid-segment settings complete their schema once their whole chain is registered, which may be
+    // after the class's own registration: the first settings made take the complete one.
+    static const bool schemaComplete = [] {
+        if (const QZ::ObjectState::Schema* own = DomainRoutingObjectState::GetSchema(Self::classInfo)) {
+            FillObjectStateSchema(const_cast<QZ::ObjectState::Schema&>(*own));
+        }
+        return true;
+    }();
+    static_cast<void>(schemaComplete);
 }
 
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
