@@ -94,6 +94,16 @@ RigidSegment::RigidSegment(const RigidSegment& other) = default;
 RigidSegment& RigidSegment::operator=(const RigidSegment& other) = default;
 RigidSegment::~RigidSegment() = default;
 
+void RigidSegment::ObjectDeleted(const ODB::Association& association, const ODB::Object& deletedPartner) {
+    // The parameters count a hole until route generation writes them anew, so the element's port check would
+    // take a piece that lost a hole for one that lost an end port. Only a lost end port deletes it.
+    if (&association == &GetPortsAssociation() && GetPortCount() >= EndPortCount) {
+        XQElem::ModelElement::ObjectDeleted(association, deletedPartner);
+        return;
+    }
+    MEPElement::ObjectDeleted(association, deletedPartner);
+}
+
 void RigidSegment::Transform(const TRANMAT& /*tm*/, const SelType* /*selection*/,
                              const TransformEnv* /*environment*/) {}
 
@@ -233,10 +243,6 @@ void RigidSegment::DeleteLastHole(KPS::Parameters& parameters) {
     if (GetPortCount() <= static_cast<UInt32>(count - 1)) {
         return;
     }
-    // The stored parameters still count the hole until the caller writes the copy back: held off, the
-    // port count check would take the piece for one that lost an end port and delete it.
-    const ODB::Ref<MEPElement> self = ThisMEPElement();
-    const ODB::EventReceptionLock lock(self);
     DisconnectPort(GetPort(GetPortCount() - 1));
 }
 

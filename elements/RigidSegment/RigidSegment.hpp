@@ -53,6 +53,8 @@ public:
 
     ~RigidSegment() override;
 
+    /// A deleted hole port leaves the piece in place; a lost end port deletes it, as for every element.
+    void ObjectDeleted(const ODB::Association& association, const ODB::Object& deletedPartner) override;
     /// Nothing: the geometry is route generation's.
     void Transform(const TRANMAT& tm, const SelType* selection, const TransformEnv* environment) override;
 

@@ -213,8 +213,7 @@ ODB::ConstRef<MEPPort> GetHolePort(const ODB::Ref<RoutingHole>& hole) {
     }
     for (const ODB::ConstRef<AssociativeCrossSectionData>& follower :
          AssociativeCrossSectionData::GetAssociatedCrossSectionDataListConst(crossSection)) {
-        if (const ODB::ConstRef<MEPPort> port =
-                MEPPort::GetPort(ODB::ConstRef<MEPCrossSectionData>(follower))) {
+        if (ODB::ConstRef<MEPPort> port = MEPPort::GetPort(ODB::ConstRef<MEPCrossSectionData>(follower))) {
             return port;
         }
     }

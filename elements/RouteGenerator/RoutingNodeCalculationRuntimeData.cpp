@@ -1,5 +1,7 @@
 #include "RouteGenerator/RoutingNodeCalculationRuntimeData.hpp"
 
+#include <stdexcept>
+
 #include "Bend/AssociativeBendCrossSectionData.hpp"
 #include "Bend/Bend.hpp"
 #include "Bend/BendGeometryCalculator.hpp"
@@ -41,6 +43,22 @@ RoutingNodeCalculationRuntimeData::RoutingNodeCalculationRuntimeData(
 RoutingNodeCalculationRuntimeData& RoutingNodeCalculationRuntimeData::operator=(
     const RoutingNodeCalculationRuntimeData& other) = default;
 RoutingNodeCalculationRuntimeData::~RoutingNodeCalculationRuntimeData() = default;
+
+const BendCalculationRuntimeData& RoutingNodeCalculationRuntimeData::GetBendCalculation() const {
+    if (!bendCalculation) {
+        QZ::Precondition(false, "HasBend ()");
+        throw std::logic_error("The node has no bend data.");
+    }
+    return *bendCalculation;
+}
+
+const TransitionCalculationRuntimeData& RoutingNodeCalculationRuntimeData::GetTransitionCalculation() const {
+    if (!transitionCalculation) {
+        QZ::Precondition(false, "HasTransition ()");
+        throw std::logic_error("The node has no transition data.");
+    }
+    return *transitionCalculation;
+}
 
 void RoutingNodeCalculationRuntimeData::CalculateNodeData(RoutingElementCalculationRuntimeData& elementData) {
     const unsigned index = RoutingNode::GetIndex(node);

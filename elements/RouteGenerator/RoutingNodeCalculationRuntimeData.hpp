@@ -42,11 +42,10 @@ public:
     Geometry::Vector3<double> GetAlignedNodeCoord() const { return alignedNodeCoord; }
     bool HasBend() const { return bendCalculation.has_value(); }
     bool HasTransition() const { return transitionCalculation.has_value(); }
-    /// Ask HasBend or HasTransition first.
-    const BendCalculationRuntimeData& GetBendCalculation() const { return *bendCalculation; }
-    const TransitionCalculationRuntimeData& GetTransitionCalculation() const {
-        return *transitionCalculation;
-    }
+    /// Ask HasBend or HasTransition first: without a value the precondition is reported and
+    /// std::logic_error thrown.
+    const BendCalculationRuntimeData& GetBendCalculation() const;
+    const TransitionCalculationRuntimeData& GetTransitionCalculation() const;
 
     /// Sets the aligned coordinate to the end of the previous straight part, and computes the bend where the
     /// run turns and both straight parts have room for it; the straight parts then end at the bend.

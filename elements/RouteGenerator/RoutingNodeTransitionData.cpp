@@ -66,7 +66,7 @@ void RoutingNodeCalculationRuntimeData::CalculateTransitionData(
         }
         return;
     }
-    const BendCalculationRuntimeData bend = *bendCalculation;
+    const BendCalculationRuntimeData bend = GetBendCalculation();
     if (node->ShouldUseNextCrossSectionDataForNode()) {
         CalculateTransitionDataBeforeNode(elementData, bend.GetBegCoord(), bend.GetBegGeometry(),
                                           NoMinimumRemainingLength);

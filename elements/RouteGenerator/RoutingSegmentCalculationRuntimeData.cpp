@@ -1,5 +1,8 @@
 #include "RouteGenerator/RoutingSegmentCalculationRuntimeData.hpp"
 
+#include <stdexcept>
+
+#include "Foundation/Report.hpp"
 #include "Geometry/Intersection.hpp"
 #include "RigidSegment/AssociativeRigidSegmentCrossSectionData.hpp"
 #include "RouteGenerator/RouteCalculation.hpp"
@@ -90,6 +93,14 @@ void RoutingSegmentCalculationRuntimeData::CalculateEdgeData(
     const double height = crossSection.GetHeight();
     edgeGeometry.emplace(direction, widthVector, RoutingSegmentCrossSectionData(crossSection),
                          CalculateCenterY(width), CalculateCenterZ(height));
+}
+
+const RoutingElementPartGeometryDescriptor& RoutingSegmentCalculationRuntimeData::GetEdgeGeometry() const {
+    if (!edgeGeometry) {
+        QZ::Precondition(false, "HasEdgeGeometry ()");
+        throw std::logic_error("The segment's edge data has not been calculated.");
+    }
+    return *edgeGeometry;
 }
 
 double RoutingSegmentCalculationRuntimeData::CalculateCenterY(double width) const {

@@ -38,8 +38,8 @@ public:
     const Geometry::Vector3<double>& GetBeginCoord() const { return beginCoord; }
     const Geometry::Vector3<double>& GetEndCoord() const { return endCoord; }
     bool HasEdgeGeometry() const { return edgeGeometry.has_value(); }
-    /// Ask HasEdgeGeometry first.
-    const RoutingElementPartGeometryDescriptor& GetEdgeGeometry() const { return *edgeGeometry; }
+    /// Ask HasEdgeGeometry first: without one the precondition is reported and std::logic_error thrown.
+    const RoutingElementPartGeometryDescriptor& GetEdgeGeometry() const;
 
 private:
     friend class RoutingElementCalculationRuntimeData;

@@ -8,9 +8,9 @@
 #include "ModelElements/ModelElementCreatorExtension.hpp"
 #include "Routing/RoutingElement.hpp"
 // Before the construction parameters, which use it.
-#include "Routing/RoutingSegmentCrossSectionDataValue.hpp"
 #include "Routing/RoutingElementConstructionParameters.hpp"
 #include "Routing/RoutingElementDefault.hpp"
+#include "Routing/RoutingSegmentCrossSectionDataValue.hpp"
 
 namespace EDB {
 class FloorStructure;
@@ -112,7 +112,7 @@ public:
     QZ::ErrorCode Read(QZ::IChannel& ic) override;
     QZ::ErrorCode Write(QZ::OChannel& oc) const override;
     XQAttr::MEPDomain GetDomain() const override { return Domain; }
-    Int32 GetMEPDomain() const override { return static_cast<Int32>(Domain); }
+    XQAttr::MEPDomain GetMEPDomain() const override { return Domain; }
 
 protected:
     DomainRoutingElementDefault();

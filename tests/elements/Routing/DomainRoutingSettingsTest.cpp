@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "Bend/BendDefault.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingElementDefault.hpp"
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
 #include "Foundation/Channel.hpp"
@@ -11,7 +12,6 @@
 #include "Foundation/XMLOChannel.hpp"
 #include "PipeRouting/PipeRoutingElementDefault.hpp"
 #include "RigidSegment/RigidSegmentDefault.hpp"
-#include "Bend/BendDefault.hpp"
 #include "Routing/RoutingNodeDefault.hpp"
 #include "Transition/TransitionDefault.hpp"
 
@@ -39,10 +39,10 @@ struct SegmentDomain {
 };
 
 const SegmentDomain SegmentDomains[] = {
-    {"DuctRoutingSegmentDefault", Make<MEPElem::DuctRoutingSegmentDefault>(), 0.8, 0.5, ConnectorShape::Rectangular,
-     500u, SegmentDimensionConcept::WidthAndHeight, XQAttr::MEPDomain::Duct},
-    {"PipeRoutingSegmentDefault", Make<MEPElem::PipeRoutingSegmentDefault>(), 0.028, 0.028, ConnectorShape::Circular,
-     25u, SegmentDimensionConcept::Diameter, XQAttr::MEPDomain::Pipe},
+    {"DuctRoutingSegmentDefault", Make<MEPElem::DuctRoutingSegmentDefault>(), 0.8, 0.5,
+     ConnectorShape::Rectangular, 500u, SegmentDimensionConcept::WidthAndHeight, XQAttr::MEPDomain::Duct},
+    {"PipeRoutingSegmentDefault", Make<MEPElem::PipeRoutingSegmentDefault>(), 0.028, 0.028,
+     ConnectorShape::Circular, 25u, SegmentDimensionConcept::Diameter, XQAttr::MEPDomain::Pipe},
     {"CableCarrierRoutingSegmentDefault", Make<MEPElem::CableCarrierRoutingSegmentDefault>(), 0.8, 0.4,
      ConnectorShape::Rectangular, std::nullopt, SegmentDimensionConcept::WidthAndHeight,
      XQAttr::MEPDomain::CableCarrier},
@@ -81,8 +81,8 @@ TEST(DomainRoutingSegmentDefaultTest, SettersKeepToTheSizesOfTheDomain) {
     };
     const Case cases[] = {
         {"a pipe's height is its diameter", Make<MEPElem::PipeRoutingSegmentDefault>(),
-         [](RoutingSegmentDefault& s) { s.SetCrossSectionHeight(0.05); }, 0.05, 0.05, ConnectorShape::Circular,
-         SegmentDimensionConcept::Diameter},
+         [](RoutingSegmentDefault& s) { s.SetCrossSectionHeight(0.05); }, 0.05, 0.05,
+         ConnectorShape::Circular, SegmentDimensionConcept::Diameter},
         {"a pipe stays circular", Make<MEPElem::PipeRoutingSegmentDefault>(),
          [](RoutingSegmentDefault& s) { s.SetCrossSectionShape(ConnectorShape::Rectangular); }, 0.028, 0.028,
          ConnectorShape::Circular, SegmentDimensionConcept::Diameter},
@@ -265,10 +265,12 @@ std::vector<std::string> SchemaKeys(const QZ::ClassInfo& classInfo) {
 
 TEST(DomainRoutingSettingsTest, SchemasNameTheOwnedSettingsOnceTheirClassesExist) {
     using Keys = std::vector<std::string>;
-    EXPECT_EQ(SchemaKeys(MEPElem::DuctRoutingNodeDefault::classInfo), (Keys{"bendDefault", "transitionDefault"}));
+    EXPECT_EQ(SchemaKeys(MEPElem::DuctRoutingNodeDefault::classInfo),
+              (Keys{"bendDefault", "transitionDefault"}));
     EXPECT_EQ(SchemaKeys(MEPElem::CableCarrierRoutingNodeDefault::classInfo),
               (Keys{"bendDefault", "transitionDefault"}));
-    EXPECT_EQ(SchemaKeys(MEPElem::PipeRoutingElementDefault::classInfo), (Keys{"segmentDefault", "nodeDefault"}));
+    EXPECT_EQ(SchemaKeys(MEPElem::PipeRoutingElementDefault::classInfo),
+              (Keys{"segmentDefault", "nodeDefault"}));
     EXPECT_EQ(SchemaKeys(MEPElem::DuctRoutingSegmentDefault::classInfo),
               SchemaKeys(*MEPElem::DuctRoutingSegmentDefault().GetRigidSegmentDefault().GetClassInfo()));
     EXPECT_FALSE(SchemaKeys(MEPElem::DuctRoutingSegmentDefault::classInfo).empty());
@@ -290,8 +292,9 @@ TEST(DomainRoutingSettingsTest, ARestoredStateChangesOnlyTheSettingsItNames) {
     MEPElem::DuctRoutingElementDefault target;
     ASSERT_TRUE(target.Restore(nodeOnly).IsOk());
     EXPECT_EQ(target.GetRoutingNodeDefault().GetTransitionDefault().GetAngle(), 0.5);
-    EXPECT_EQ(target.GetRoutingSegmentDefault().GetRigidSegmentDefault().GetLength(),
-              MEPElem::DuctRoutingElementDefault().GetRoutingSegmentDefault().GetRigidSegmentDefault().GetLength());
+    EXPECT_EQ(
+        target.GetRoutingSegmentDefault().GetRigidSegmentDefault().GetLength(),
+        MEPElem::DuctRoutingElementDefault().GetRoutingSegmentDefault().GetRigidSegmentDefault().GetLength());
 
     ASSERT_TRUE(target.Restore(full).IsOk());
     EXPECT_EQ(target.GetRoutingSegmentDefault().GetRigidSegmentDefault().GetLength(), 2.5);

@@ -290,3 +290,39 @@ TEST(TransitionClassTest, NewTransitionsSlopeAtSixtyDegreesWithoutOffsetsAndWith
     EXPECT_EQ(DuctTransition::neig, 0u);
     EXPECT_EQ(Transition::GetClassInfoStatic()->GetBase(), MEPElem::Fitting::GetClassInfoStatic());
 }
+
+// A part with one connection gives a transition without an end side: it follows nothing and writes nothing.
+TEST_F(TransitionTest, ATransitionWithOnePortFollowsAndWritesNothing) {
+    DuctTransitionDefault onePort;
+    ASSERT_EQ(Workbench::SetUpToolSettings(onePort, StockPart::DuctTerminal, *librarySet), QZ::NoError);
+    ASSERT_TRUE(DuctTransition::CreateGeneratorSubElement(Node(1), {}, onePort, ODB::NullId));
+    const ODB::Ref<DuctTransition> derived =
+        DuctTransition::CreateDerivedSubElement(Node(1), {}, ODB::NullId);
+    ASSERT_TRUE(derived);
+    ASSERT_EQ(derived->GetPortCount(), 1u);
+
+    derived->UpdateAssociativePorts();
+    EXPECT_FALSE(ODB::DynamicCast<AssociativeTransitionCrossSectionData>(
+        MEPElem::MEPPort::GetCrossSetionData(derived->GetPort(0))));
+    EXPECT_FALSE(derived->DerivedDataCanBeUpdated(derived->GetAddPar()));
+    EXPECT_FALSE(derived->GetNarrowerEnd());
+    EXPECT_FALSE(derived->GetWiderEnd());
+    KPS::Parameters parameters = derived->GetAddPar();
+    const double before = AddParWrapper::GetDouble(parameters, "MEP_StraightLength");
+    derived->UpdateLength(parameters);
+    EXPECT_EQ(AddParWrapper::GetDouble(parameters, "MEP_StraightLength"), before);
+}
+
+// Construction parameters of another class place the transition and leave its offsets.
+TEST_F(TransitionTest, PlainConstructionParametersAreReportedAndOnlyPlace) {
+    const ODB::Ref<DuctTransition> transition = Loose();
+    ASSERT_TRUE(transition);
+    transition->SetOffsetY(0.25);
+    const Testing::ExpectedReports expected(QZ::Report::Kind::Precondition,
+                                            "TransitionConstructionParameters");
+    transition->ApplyConstructionParameters(
+        MEPElem::MEPElementConstructionParameters({1, 2, 3}, {0, 1, 0}, {-1, 0, 0}));
+    EXPECT_EQ(transition->GetOffsetY(), 0.25);
+    EXPECT_NEAR(transition->GetPosition().x, 1.0, 1e-9);
+    EXPECT_NEAR(transition->GetPosition().y, 2.0, 1e-9);
+}
