@@ -370,7 +370,7 @@ ODB::Ref<MEPPreferences::PreferenceTable> ResolveTable(const RoutingElement& ele
         return nullptr;
     }
     const ODB::Ref<ODB::Object> object = space->Find(id);
-    const ODB::Ref<MEPPreferences::PreferenceTable> table =
+    ODB::Ref<MEPPreferences::PreferenceTable> table =
         ODB::DynamicCast<MEPPreferences::PreferenceTable>(object);
     QZ::Assert(object.IsNull() || !table.IsNull(), "object->IsCompatibleWith (PreferenceTable)",
                "The branch preference table id names an object of another class.");

@@ -152,33 +152,33 @@ void EnumerateDefault(const ElementRef& element, const Callback& callback) {
 }  // namespace
 
 void RoutingElement::EnumerateRealMEPElements(const ODB::ConstRef<RoutingElement>& element,
-                                              ConstElementCallback callback) {
+                                              const ConstElementCallback& callback) {
     EnumerateReal(element, [&](const ODB::ConstRef<MEPElement>& mepElement) { callback(mepElement); });
 }
 
 void RoutingElement::EnumerateRealMEPElements(const ODB::Ref<RoutingElement>& element,
-                                              ElementCallback callback) {
+                                              const ElementCallback& callback) {
     EnumerateReal(element, [&](const ODB::Ref<MEPElement>& mepElement) { callback(mepElement); });
 }
 
 void RoutingElement::EnumerateDefaultMEPElements(const ODB::ConstRef<RoutingElement>& element,
-                                                 ConstElementCallback callback) {
+                                                 const ConstElementCallback& callback) {
     EnumerateDefault(element, [&](const ODB::ConstRef<MEPElement>& mepElement) { callback(mepElement); });
 }
 
 void RoutingElement::EnumerateDefaultMEPElements(const ODB::Ref<RoutingElement>& element,
-                                                 ElementCallback callback) {
+                                                 const ElementCallback& callback) {
     EnumerateDefault(element, [&](const ODB::Ref<MEPElement>& mepElement) { callback(mepElement); });
 }
 
 void RoutingElement::EnumerateAllMEPElements(const ODB::ConstRef<RoutingElement>& element,
-                                             ConstElementCallback callback) {
+                                             const ConstElementCallback& callback) {
     EnumerateRealMEPElements(element, callback);
     EnumerateDefaultMEPElements(element, callback);
 }
 
 void RoutingElement::EnumerateAllMEPElements(const ODB::Ref<RoutingElement>& element,
-                                             ElementCallback callback) {
+                                             const ElementCallback& callback) {
     EnumerateRealMEPElements(element, callback);
     EnumerateDefaultMEPElements(element, callback);
 }

@@ -156,7 +156,7 @@ RoutingElementPenProviderExtension::~RoutingElementPenProviderExtension() = defa
 
 Int16 RoutingElementPenProviderExtension::GetPen(const ODB::ConstRef<EDB::GeneralElem>& element) const {
     const ODB::ConstRef<RoutingElement> run = AsRoutingElementRef(element);
-    return run.IsNull() ? 0 : run->GetMainPenForSectionDisplay();
+    return run.IsNull() ? Int16{0} : run->GetMainPenForSectionDisplay();
 }
 
 void RoutingElementPenProviderExtension::SetPen(const ODB::Ref<EDB::GeneralElem>& element, Int16 pen) const {

@@ -255,8 +255,8 @@ ODB::ConstRef<RoutingNode> RoutingElement::GetOppositeNodeOnSegment(
     if (node.IsNull() || segment.IsNull()) {
         return nullptr;
     }
-    const ODB::ConstRef<RoutingNode> begin = GetBeginNodeOfSegment(segment);
-    const ODB::ConstRef<RoutingNode> end = GetEndNodeOfSegment(segment);
+    ODB::ConstRef<RoutingNode> begin = GetBeginNodeOfSegment(segment);
+    ODB::ConstRef<RoutingNode> end = GetEndNodeOfSegment(segment);
     if (begin == node) {
         return end;
     }
@@ -291,7 +291,7 @@ ODB::ConstRef<RoutingElement> RoutingElement::GetOwnerRoutingElement(const ODB::
     if (node.IsNull()) {
         return nullptr;
     }
-    const ODB::ConstRef<RoutingElement> templateOwner = GetDefaultNodeAssociation().GetLeft(node);
+    ODB::ConstRef<RoutingElement> templateOwner = GetDefaultNodeAssociation().GetLeft(node);
     return !templateOwner.IsNull() ? templateOwner : GetNodesAssociation().GetLeft(node);
 }
 
@@ -304,7 +304,7 @@ ODB::ConstRef<RoutingElement> RoutingElement::GetOwnerRoutingElement(
     if (segment.IsNull()) {
         return nullptr;
     }
-    const ODB::ConstRef<RoutingElement> templateOwner = GetDefaultSegmentAssociation().GetLeft(segment);
+    ODB::ConstRef<RoutingElement> templateOwner = GetDefaultSegmentAssociation().GetLeft(segment);
     return !templateOwner.IsNull() ? templateOwner : GetSegmentsAssociation().GetLeft(segment);
 }
 

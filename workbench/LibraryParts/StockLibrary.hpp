@@ -24,7 +24,7 @@ enum class StockPart {
     DuctTransition,  ///< Length, offsets and both ports from the transition script.
     PipeTransition,
     CableCarrierTransition,  ///< Also "MEP_TransitionLength".
-    DuctBend,  ///< Angle, style, radius, throat lengths and both ports from the bend script.
+    DuctBend,                ///< Angle, style, radius, throat lengths and both ports from the bend script.
     PipeBend,
     CableCarrierBend,
 };

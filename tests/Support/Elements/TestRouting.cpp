@@ -1,6 +1,13 @@
 #include "Support/Elements/TestRouting.hpp"
 
+#include "Bend/Bend.hpp"
+#include "Connector/ConnectorEnums.hpp"  // Bend.hpp leans on it
+#include "Port/MEPPortData.hpp"
 #include "Registration/ClassHistorySteps.hpp"
+#include "RigidSegment/RigidSegment.hpp"
+#include "Routing/RoutingSegmentCrossSectionData.hpp"
+#include "Routing/RoutingSegmentDefault.hpp"
+#include "Transition/Transition.hpp"
 
 namespace Testing {
 
@@ -23,6 +30,24 @@ QZ::Owner<QZ::Object> TestRoutingNode::Clone() const {
     return std::make_unique<TestRoutingNode>(*this);
 }
 
+ODB::Ref<MEPElem::Bend> TestRoutingNode::CreateBend(
+    const MEPElem::BendConstructionParameters& /*parameters*/) {
+    return nullptr;
+}
+
+ODB::Ref<MEPElem::Bend> TestRoutingNode::CreateBendGenerator() {
+    return nullptr;
+}
+
+ODB::Ref<MEPElem::Transition> TestRoutingNode::CreateTransition(
+    const MEPElem::TransitionConstructionParameters& /*parameters*/) {
+    return nullptr;
+}
+
+ODB::Ref<MEPElem::Transition> TestRoutingNode::CreateTransitionGenerator() {
+    return nullptr;
+}
+
 ODB::DynamicClass TestRoutingSegment::dynamicClass("Testing::TestRoutingSegment",
                                                    {QZ::Guid("{A83D5F17-4B2E-4C69-9F0A-E6275B1C38D4}"),
                                                     &MEPElem::RoutingSegment::dynamicClass,
@@ -40,6 +65,15 @@ TestRoutingSegment::~TestRoutingSegment() = default;
 
 QZ::Owner<QZ::Object> TestRoutingSegment::Clone() const {
     return std::make_unique<TestRoutingSegment>(*this);
+}
+
+ODB::Ref<MEPElem::RigidSegment> TestRoutingSegment::CreateRigidSegment(
+    const MEPElem::RigidSegmentConstructionParameters& /*parameters*/) {
+    return nullptr;
+}
+
+QZ::Owner<MEPElem::RoutingSegmentDefault> TestRoutingSegment::CreateDefault() {
+    return nullptr;
 }
 
 ODB::DynamicClass TestRoutingElement::dynamicClass("Testing::TestRoutingElement",
@@ -64,7 +98,10 @@ QZ::Owner<QZ::Object> TestRoutingElement::Clone() const {
 ODB::Ref<TestRoutingElement> TestRoutingElement::New(XQAttr::MEPDomain domain) {
     const ODB::Ref<TestRoutingElement> element = ODB::New<TestRoutingElement>();
     element->domain = domain;
-    DefaultRoutingSegmentRole().Connect(element, ODB::New<TestRoutingSegment>());
+    const ODB::Ref<TestRoutingSegment> segment = ODB::New<TestRoutingSegment>();
+    segment->SetCrossSectionData(
+        ODB::New<MEPElem::RoutingSegmentCrossSectionData>(ODB::New<MEPElem::DuctCrossSectionData>()));
+    DefaultRoutingSegmentRole().Connect(element, segment);
     DefaultRoutingNodeRole().Connect(element, ODB::New<TestRoutingNode>());
     return element;
 }
@@ -98,6 +135,8 @@ ODB::Ref<MEPElem::RoutingSegment> TestRoutingElement::CreateRoutingSegment(
         return nullptr;
     }
     const ODB::Ref<TestRoutingSegment> segment = ODB::New<TestRoutingSegment>();
+    segment->SetCrossSectionData(
+        ODB::New<MEPElem::RoutingSegmentCrossSectionData>(ODB::New<MEPElem::DuctCrossSectionData>()));
     RoutingSegmentRole().Connect(self, segment);
     ConnectNodesToSegment(segment, beginNode, endNode);
     return segment;

@@ -9,7 +9,7 @@
 
 namespace Testing {
 
-/// A node of the test run: it generates nothing and is never custom.
+/// A node of the test run: it generates nothing, and is custom only when a test says so.
 class TestRoutingNode final : public MEPElem::RoutingNode {
 public:
     static ODB::DynamicClass dynamicClass;
@@ -21,21 +21,17 @@ public:
 
     QZ::Owner<QZ::Object> Clone() const override;
     bool IsCustomSubElement() const override { return custom; }
-    ODB::Ref<MEPElem::Bend> CreateBend(const MEPElem::BendConstructionParameters&) override {
-        return nullptr;
-    }
-    ODB::Ref<MEPElem::Bend> CreateBendGenerator() override { return nullptr; }
+    ODB::Ref<MEPElem::Bend> CreateBend(const MEPElem::BendConstructionParameters& parameters) override;
+    ODB::Ref<MEPElem::Bend> CreateBendGenerator() override;
     ODB::Ref<MEPElem::Transition> CreateTransition(
-        const MEPElem::TransitionConstructionParameters&) override {
-        return nullptr;
-    }
-    ODB::Ref<MEPElem::Transition> CreateTransitionGenerator() override { return nullptr; }
+        const MEPElem::TransitionConstructionParameters& parameters) override;
+    ODB::Ref<MEPElem::Transition> CreateTransitionGenerator() override;
 
     /// Whether filling the run from tool settings leaves the node alone.
     bool custom = false;
 };
 
-/// A segment of the test run: it generates nothing and is never custom.
+/// A segment of the test run: it generates nothing, and is custom only when a test says so.
 class TestRoutingSegment final : public MEPElem::RoutingSegment {
 public:
     static ODB::DynamicClass dynamicClass;
@@ -49,10 +45,8 @@ public:
     void ConvertDeletedFieldsToCrossSectionData() override {}
     bool IsCustomSubElement() const override { return custom; }
     ODB::Ref<MEPElem::RigidSegment> CreateRigidSegment(
-        const MEPElem::RigidSegmentConstructionParameters&) override {
-        return nullptr;
-    }
-    QZ::Owner<MEPElem::RoutingSegmentDefault> CreateDefault() override { return nullptr; }
+        const MEPElem::RigidSegmentConstructionParameters& parameters) override;
+    QZ::Owner<MEPElem::RoutingSegmentDefault> CreateDefault() override;
     MEPElem::SegmentDimensionConcept GetDimensionConcept() override {
         return MEPElem::SegmentDimensionConcept::WidthAndHeight;
     }

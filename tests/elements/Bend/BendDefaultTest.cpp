@@ -51,7 +51,8 @@ double Cell(const KPS::Parameters& parameters, int row, int column) {
 class BendDefaultTest : public testing::Test {
 protected:
     BendDefaultTest() {
-        EXPECT_EQ(Workbench::SetUpToolSettings(settings, StockPart::DuctBend, stock.GetLibrarySet()), QZ::NoError);
+        EXPECT_EQ(Workbench::SetUpToolSettings(settings, StockPart::DuctBend, stock.GetLibrarySet()),
+                  QZ::NoError);
     }
 
     double Parameter(const char* name) const {
@@ -177,7 +178,8 @@ TEST_F(BendDefaultTest, ComparingAndCopyingTakeTheOwnFieldsUnderTheMask) {
     other.SetPreferenceTable(TableId);
 
     XQUtil::FieldMask differences(&DuctBendDefault::classInfo);
-    EXPECT_EQ(settings.Compare(other, *settings.GetFullFieldMask(), &differences), EDB::DefaultElem::Different);
+    EXPECT_EQ(settings.Compare(other, *settings.GetFullFieldMask(), &differences),
+              EDB::DefaultElem::Different);
     EXPECT_TRUE(differences.IsFieldSet(BendDefault::RadiusFactor));
     EXPECT_TRUE(differences.IsFieldSet(BendDefault::PreferenceTable));
 
@@ -194,8 +196,9 @@ TEST_F(BendDefaultTest, SettingsPickUpNothingFromAnElementThatIsNoBend) {
     Testing::TestElementDefault elementSettings;
     ASSERT_EQ(Workbench::SetUpToolSettings(elementSettings, StockPart::PipeStraight, stock.GetLibrarySet()),
               QZ::NoError);
-    const ODB::Ref<MEPElem::MEPElement> element = Workbench::CreateElement(
-        ODB::New<Testing::TestElement>(), elementSettings, MEPElem::MEPElementConstructionParameters(), nullptr);
+    const ODB::Ref<MEPElem::MEPElement> element =
+        Workbench::CreateElement(ODB::New<Testing::TestElement>(), elementSettings,
+                                 MEPElem::MEPElementConstructionParameters(), nullptr);
     ASSERT_TRUE(element);
     const DuctBendDefault before(settings);
     Recorder recorder;
@@ -283,7 +286,8 @@ TEST_F(BendDefaultTest, OldVersionsGiveTheTableIdOfTheirLegacyRecord) {
 TEST_F(BendDefaultTest, RecordsOfOtherVersionsAreLeftAloneAndOldOnesAreNotWritten) {
     settings.SetRadiusFactor(1.5);
     for (const UInt8 main : {UInt8{2}, UInt8{3}}) {
-        const Testing::ExpectedReports expected(QZ::Report::Kind::Assertion, "We shouldn't write this version anymore.");
+        const Testing::ExpectedReports expected(QZ::Report::Kind::Assertion,
+                                                "We shouldn't write this version anymore.");
         QZ::OChannel oc;
         oc.RequestVersion(&BendDefault::classInfo, QZ::ClassVersion{main, 0});
         EXPECT_EQ(settings.BendDefault::Write(oc), QZ::NoError);
@@ -323,11 +327,16 @@ TEST_F(BendDefaultTest, TheVariantsRecordWrapsTheBendRecord) {
     EXPECT_EQ(read.GetRadiusFactor(), 2.0);
     EXPECT_EQ(read.GetPreferenceTableId(), TableId);
 
+    // The MEP settings' body: their record without its frame (main, minor, length).
+    constexpr std::size_t FrameHeader = 6;
+    QZ::OChannel element;
+    ASSERT_EQ(settings.MEPElementDefault::Write(element), QZ::NoError);
+    const std::span<const UInt8> body = element.GetBytes().subspan(FrameHeader);
     QZ::OChannel old;
-    old.RequestVersion(&DuctBendDefault::classInfo, QZ::ClassVersion{1, 0});
+    old.RequestVersion(&DuctBendDefault::classInfo, QZ::ClassVersion{1, 1});
     {
         const QZ::OutputFrame frame(old, &DuctBendDefault::classInfo);
-        ASSERT_EQ(settings.MEPElementDefault::Write(old), QZ::NoError);
+        ASSERT_EQ(old.WriteBytes(body.data(), body.size()), QZ::NoError);
     }
     MEPElem::PipeBendDefault pipe;
     QZ::IChannel oldIc(old.GetBytes());

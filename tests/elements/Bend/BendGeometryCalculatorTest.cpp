@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Bend/BendGeometryCalculator.hpp"
+#include "BendTestSupport.hpp"
 #include "DuctBend/DuctBend.hpp"
 #include "ElbowDNTableEntry.hpp"
 #include "PipeBend/PipeBend.hpp"
@@ -9,7 +10,6 @@
 #include "PreferenceTable.hpp"
 #include "SegmentDNTableEntry.hpp"
 #include "ShapedPreferenceTableT.hpp"
-#include "BendTestSupport.hpp"
 
 using MEPElem::BendGeometryCalculator;
 using MEPPreferences::PipeElbowDNTableEntry;
@@ -58,7 +58,8 @@ PipeElbowDNTableEntry Elbow(UInt32 dn, double diameter, double radius) {
 }  // namespace
 
 TEST_F(BendGeometryCalculatorTest, APlainSectionGivesItsSizeAndTheFactorTimesTheWidth) {
-    const ODB::Ref<MEPElem::DuctBend> bend = Make<MEPElem::DuctBend, MEPElem::DuctBendDefault>(StockPart::DuctBend);
+    const ODB::Ref<MEPElem::DuctBend> bend =
+        Make<MEPElem::DuctBend, MEPElem::DuctBendDefault>(StockPart::DuctBend);
     ASSERT_TRUE(bend);
     bend->SetRadiusFactor(1.5);
     const BendGeometryCalculator geometry{ODB::ConstRef<MEPElem::Bend>(bend)};
@@ -81,10 +82,21 @@ TEST_F(BendGeometryCalculatorTest, ACircularSectionWithADNTakesItsElbowFromTheTa
         QZ::Optional<UInt32> resultDN;
     };
     const Case cases[] = {
-        {"the row at or above", 100, true, {Elbow(80, 0.09, 0.12), Elbow(125, 0.13, 0.2), Elbow(150, 0.16, 0.24)},
-         0.2, 0.13, 125},
+        {"the row at or above",
+         100,
+         true,
+         {Elbow(80, 0.09, 0.12), Elbow(125, 0.13, 0.2), Elbow(150, 0.16, 0.24)},
+         0.2,
+         0.13,
+         125},
         {"the largest row", 100, true, {Elbow(50, 0.06, 0.08), Elbow(80, 0.09, 0.12)}, 0.12, 0.09, 80},
-        {"invalid rows are skipped", 100, true, {Elbow(125, 0.0, 0.2), Elbow(150, 0.16, 0.24)}, 0.24, 0.16, 150},
+        {"invalid rows are skipped",
+         100,
+         true,
+         {Elbow(125, 0.0, 0.2), Elbow(150, 0.16, 0.24)},
+         0.24,
+         0.16,
+         150},
         {"DN 0", 0, true, {Elbow(80, 0.09, 0.12)}, 0.2, 0.1, {}},
         {"no DN", {}, true, {Elbow(80, 0.09, 0.12)}, 0.2, 0.1, {}},
         {"no table", 100, false, {}, 0.2, 0.1, {}},
@@ -120,7 +132,8 @@ TEST_F(BendGeometryCalculatorTest, ATableOfRowsThatAreNoElbowsKeepsTheFollowedSi
 }
 
 TEST_F(BendGeometryCalculatorTest, ARectangularSectionNeverAsksTheTable) {
-    const ODB::Ref<MEPElem::DuctBend> bend = Make<MEPElem::DuctBend, MEPElem::DuctBendDefault>(StockPart::DuctBend);
+    const ODB::Ref<MEPElem::DuctBend> bend =
+        Make<MEPElem::DuctBend, MEPElem::DuctBendDefault>(StockPart::DuctBend);
     ASSERT_TRUE(bend);
     MEPElem::Bend::Connect(MakeTable<MEPPreferences::PipeElbowTable>({Elbow(80, 0.09, 0.12)}), bend);
     const ODB::Ref<MEPElem::DuctCrossSectionData> source = ODB::New<MEPElem::DuctCrossSectionData>();

@@ -5,6 +5,7 @@
 
 #include "AddParWrapper.hpp"
 #include "Bend/BendConstructionParameters.hpp"
+#include "BendTestSupport.hpp"
 #include "CableCarrierBend/CableCarrierBend.hpp"
 #include "DuctBend/DuctBend.hpp"
 #include "ElementDatabase/Project.hpp"
@@ -16,7 +17,6 @@
 #include "Support/Elements/PortCheckers.hpp"
 #include "Support/Elements/TestElement.hpp"
 #include "Support/Host/ExpectedReports.hpp"
-#include "BendTestSupport.hpp"
 
 using MEPElem::Bend;
 using MEPElem::BendStyle;
@@ -111,7 +111,8 @@ TEST_F(BendTest, PlacingABendPutsPortZeroOneCutbackBeforeTheCorner) {
         const ODB::Ref<DuctBend> bend = MakeDuctBend(true);
         ASSERT_TRUE(bend);
         const Vector width = std::abs(c.direction.z) > 0 ? Vector{0, 1, 0} : Vector{0, 0, 1};
-        bend->ApplyConstructionParameters(MEPElem::BendConstructionParameters(c.corner, c.direction, width, c.angle));
+        bend->ApplyConstructionParameters(
+            MEPElem::BendConstructionParameters(c.corner, c.direction, width, c.angle));
         EXPECT_DOUBLE_EQ(bend->GetAngle(), c.angle);
         EXPECT_TRUE(Testing::VectorsNear(bend->GetPosition(), c.origin, 1e-5));
         Vector direction;
@@ -153,7 +154,8 @@ TEST_F(BendTest, TheZoomOriginIsWhereTheLinesOfThePortsMeet) {
 TEST_F(BendTest, BothEndsOfABendTakeThePartnersSize) {
     const ODB::Ref<DuctBend> bend = MakeDuctBend();
     Testing::TestElementDefault settings;
-    ASSERT_EQ(Workbench::SetUpToolSettings(settings, StockPart::DuctStraight, stock.GetLibrarySet()), QZ::NoError);
+    ASSERT_EQ(Workbench::SetUpToolSettings(settings, StockPart::DuctStraight, stock.GetLibrarySet()),
+              QZ::NoError);
     const ODB::Ref<MEPElem::MEPElement> partner = Workbench::CreateElement(
         ODB::New<Testing::TestElement>(), settings, MEPElem::MEPElementConstructionParameters(), nullptr);
     ASSERT_TRUE(bend);
@@ -195,8 +197,10 @@ TEST_F(BendTest, RouteUpdatesCompareBendsByTheirStylesSize) {
         EXPECT_EQ(left->IsEqualForRouteUpdater(right), c.equal);
     }
 
-    const ODB::Ref<MEPElem::PipeBend> pipe = Make<MEPElem::PipeBend, MEPElem::PipeBendDefault>(StockPart::PipeBend);
-    const ODB::Ref<MEPElem::PipeBend> other = Make<MEPElem::PipeBend, MEPElem::PipeBendDefault>(StockPart::PipeBend);
+    const ODB::Ref<MEPElem::PipeBend> pipe =
+        Make<MEPElem::PipeBend, MEPElem::PipeBendDefault>(StockPart::PipeBend);
+    const ODB::Ref<MEPElem::PipeBend> other =
+        Make<MEPElem::PipeBend, MEPElem::PipeBendDefault>(StockPart::PipeBend);
     ASSERT_TRUE(pipe);
     ASSERT_TRUE(other);
     other->SetStyle(BendStyle::ThroatBased);
@@ -234,7 +238,8 @@ TEST_F(BendTest, FillingTakesTheFactorAndTheTableUnderTheMask) {
         ODB::New<MEPPreferences::PreferenceTable>(QZ::UniString("elbows"));
     ASSERT_EQ(stock.GetProject()->Add(table), QZ::NoError);
     DuctBendDefault settings;
-    ASSERT_EQ(Workbench::SetUpToolSettings(settings, StockPart::DuctBend, stock.GetLibrarySet()), QZ::NoError);
+    ASSERT_EQ(Workbench::SetUpToolSettings(settings, StockPart::DuctBend, stock.GetLibrarySet()),
+              QZ::NoError);
     settings.SetRadiusFactor(1.5);
     settings.SetPreferenceTable(table.GetId());
 
@@ -291,7 +296,8 @@ TEST_F(BendTest, AnIdOfAnObjectThatIsNoTableIsReportedAndChangesNothing) {
     const ODB::Ref<DuctBend> other = MakeDuctBend(true);
     ASSERT_TRUE(bend);
     bend->SetPreferenceTable(table.GetId());
-    const Testing::ExpectedReports expected(QZ::Report::Kind::Precondition, "IsType<MEPPreferences::PreferenceTable>");
+    const Testing::ExpectedReports expected(QZ::Report::Kind::Precondition,
+                                            "IsType<MEPPreferences::PreferenceTable>");
     bend->SetPreferenceTable(other.GetId());
     EXPECT_EQ(Bend::GetPreferenceTable(ODB::ConstRef<Bend>(bend)), table);
     EXPECT_TRUE(bend->GetPendingPreferenceTableId().IsNull());

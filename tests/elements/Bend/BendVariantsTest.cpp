@@ -4,6 +4,7 @@
 
 #include "AddParWrapper.hpp"
 #include "Bend/BendConstructionParameters.hpp"
+#include "BendTestSupport.hpp"
 #include "CableCarrierBend/CableCarrierBend.hpp"
 #include "Connector/ConnectionType.hpp"
 #include "DuctBend/DuctBend.hpp"
@@ -15,7 +16,6 @@
 #include "PipeBend/PipeBend.hpp"
 #include "Port/MEPPortParameters.hpp"
 #include "Routing/RoutingNode.hpp"
-#include "BendTestSupport.hpp"
 
 using MEPElem::AddParWrapper;
 using Workbench::StockPart;
@@ -40,15 +40,17 @@ struct Variant {
 
 const Variant Variants[] = {
     {"MEP::DuctBend", "{15862A4F-FBE6-40F7-8BD2-54316537B2FE}", "DuctBendDefault",
-     "{9C077080-CDB1-4200-88B0-C467735B0400}", "DUCT BEND - 001", "MEP::DuctRoutingElement", "DuctBendNeigInfoFunc",
-     XQAttr::MEPDomain::Duct, false, &MEPElem::DuctBend::dynamicClass, &MEPElem::DuctBendDefault::classInfo},
+     "{9C077080-CDB1-4200-88B0-C467735B0400}", "DUCT BEND - 001", "MEP::DuctRoutingElement",
+     "DuctBendNeigInfoFunc", XQAttr::MEPDomain::Duct, false, &MEPElem::DuctBend::dynamicClass,
+     &MEPElem::DuctBendDefault::classInfo},
     {"MEP::PipeBend", "{39BE9064-35BC-4582-99A8-E35EDF635D9E}", "PipeBendDefault",
-     "{7AD32886-05FD-4B64-982C-2318AA039767}", "PIPE BEND - 001", "MEP::PipeRoutingElement", "PipeBendNeigInfoFunc",
-     XQAttr::MEPDomain::Pipe, true, &MEPElem::PipeBend::dynamicClass, &MEPElem::PipeBendDefault::classInfo},
+     "{7AD32886-05FD-4B64-982C-2318AA039767}", "PIPE BEND - 001", "MEP::PipeRoutingElement",
+     "PipeBendNeigInfoFunc", XQAttr::MEPDomain::Pipe, true, &MEPElem::PipeBend::dynamicClass,
+     &MEPElem::PipeBendDefault::classInfo},
     {"MEP::CableCarrierBend", "{4B500481-FC0F-4822-B4F1-5F929F3C50A7}", "CableCarrierBendDefault",
      "{3ACBFB9C-4B83-47C6-A914-DD41C29EC5D0}", "CABLE CARRIER BEND - 001", "MEP::CableCarrierRoutingElement",
-     "CableCarrierBendNeigInfoFunc", XQAttr::MEPDomain::CableCarrier, false, &MEPElem::CableCarrierBend::dynamicClass,
-     &MEPElem::CableCarrierBendDefault::classInfo},
+     "CableCarrierBendNeigInfoFunc", XQAttr::MEPDomain::CableCarrier, false,
+     &MEPElem::CableCarrierBend::dynamicClass, &MEPElem::CableCarrierBendDefault::classInfo},
 };
 
 /// A new tool-settings object of the class, through its registered constructor.
@@ -135,17 +137,17 @@ TEST(BendVariantsTest, TheConnectorDepthOfAPortFollowsItsDomainAndConnectionType
         ASSERT_TRUE(settings);
         ASSERT_EQ(Workbench::SetUpToolSettings(*settings, c.part, stock.GetLibrarySet()), QZ::NoError);
         KPS::Parameters parameters(settings->GetMainSymbParameters());
-        AddParWrapper::SetDoubleArrayOneValue(parameters, Parameter::NumConnectionData, 2, Column::ConnectorDepth,
-                                              0.03);
+        AddParWrapper::SetDoubleArrayOneValue(parameters, Parameter::NumConnectionData, 2,
+                                              Column::ConnectorDepth, 0.03);
         ASSERT_TRUE(settings->SetMainSymbParameters(parameters));
         EXPECT_EQ(settings->GetConnectorDepth(1), 0.0) << "the stock part joins plainly";
 
         for (const MEPElem::ConnectionType& type : MEPElem::ConnectionType::GetAvailableConnectionTypes()) {
             if (type.GetStyle() == MEPElem::ConnectionStyle::WithConnector &&
                 MEPElem::ClassToDomain(type.GetConnectorClass()) == settings->GetDomain()) {
-                AddParWrapper::SetStringArrayOneValue(parameters, Parameter::StrConnectionData, 2,
-                                                      Column::ConnectionType,
-                                                      QZ::UniString("{" + type.GetGuid().ToUniString().ToUtf8() + "}"));
+                AddParWrapper::SetStringArrayOneValue(
+                    parameters, Parameter::StrConnectionData, 2, Column::ConnectionType,
+                    QZ::UniString("{" + type.GetGuid().ToUniString().ToUtf8() + "}"));
                 break;
             }
         }
@@ -162,7 +164,8 @@ class BendVariantPickupTest : public BendTests::StandaloneBendTest {};
 
 // Settings take over a bend of their own domain only.
 TEST_F(BendVariantPickupTest, SettingsPickUpOnlyBendsOfTheirOwnDomain) {
-    const ODB::Ref<MEPElem::DuctBend> duct = Make<MEPElem::DuctBend, MEPElem::DuctBendDefault>(StockPart::DuctBend);
+    const ODB::Ref<MEPElem::DuctBend> duct =
+        Make<MEPElem::DuctBend, MEPElem::DuctBendDefault>(StockPart::DuctBend);
     const ODB::Ref<MEPElem::CableCarrierBend> tray =
         Make<MEPElem::CableCarrierBend, MEPElem::CableCarrierBendDefault>(StockPart::CableCarrierBend);
     ASSERT_TRUE(duct);

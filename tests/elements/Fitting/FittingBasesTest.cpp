@@ -50,7 +50,11 @@ public:
     static QZ::ClassInfo classInfo;
     TestJunctionDefault() : JunctionDefault(classInfo) {}
     TestJunctionDefault(const TestJunctionDefault&) = default;
-    TestJunctionDefault& operator=(const TestJunctionDefault&) = default;
+    /// Keeps its own count of UpdateAddpar calls.
+    TestJunctionDefault& operator=(const TestJunctionDefault& other) {
+        JunctionDefault::operator=(other);
+        return *this;
+    }
     const QZ::ClassInfo* GetClassInfo() const override { return &classInfo; }
     QZ::Owner<QZ::Object> Clone() const override { return std::make_unique<TestJunctionDefault>(*this); }
     void UpdateAddpar() override { ++addparUpdates; }
@@ -120,18 +124,20 @@ TEST_F(FittingBasesTest, AdjustingToAPartnerChangesOnlyTheGivenPortOfFittingsAnd
         {"duct fitting", false, StockPart::DuctFitting, StockPart::DuctStraight, true},
         {"duct junction", true, StockPart::DuctFitting, StockPart::DuctStraight, true},
         {"pipe junction", true, StockPart::PipeFitting, StockPart::PipeStraight, false},
-        {"cable-carrier junction", true, StockPart::CableCarrierFitting, StockPart::CableCarrierStraight, false},
+        {"cable-carrier junction", true, StockPart::CableCarrierFitting, StockPart::CableCarrierStraight,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ODB::Ref<MEPElem::MEPElement> element = c.junction
-                                                          ? ODB::Ref<MEPElem::MEPElement>(Make<TestJunction>(c.part))
-                                                          : ODB::Ref<MEPElem::MEPElement>(Make<TestFitting>(c.part));
+        const ODB::Ref<MEPElem::MEPElement> element =
+            c.junction ? ODB::Ref<MEPElem::MEPElement>(Make<TestJunction>(c.part))
+                       : ODB::Ref<MEPElem::MEPElement>(Make<TestFitting>(c.part));
         const ODB::Ref<Testing::TestElement> partner = Make<Testing::TestElement>(c.partner);
         ASSERT_TRUE(element);
         ASSERT_TRUE(partner);
         partner->GetPort(0)->SetWidth(0.9);
-        const Size before[] = {SizeOf(element->GetPort(0)), SizeOf(element->GetPort(1)), SizeOf(element->GetPort(2))};
+        const Size before[] = {SizeOf(element->GetPort(0)), SizeOf(element->GetPort(1)),
+                               SizeOf(element->GetPort(2))};
 
         element->AdjustPortToPort(element->GetPort(1), partner->GetPort(0), false);
 
@@ -194,7 +200,8 @@ TEST_F(FittingBasesTest, AJunctionKeepsItsLengthsInTheLibraryPart) {
 TEST_F(FittingBasesTest, AssigningJunctionSettingsNotifiesEachLevelOnceAndSelfAssignmentNothing) {
     TestJunctionDefault settings;
     TestJunctionDefault other;
-    ASSERT_EQ(Workbench::SetUpToolSettings(other, StockPart::DuctFitting, stock.GetLibrarySet()), QZ::NoError);
+    ASSERT_EQ(Workbench::SetUpToolSettings(other, StockPart::DuctFitting, stock.GetLibrarySet()),
+              QZ::NoError);
     MaskRecorder recorder;
     settings.Attach(recorder);
 
@@ -216,9 +223,11 @@ TEST_F(FittingBasesTest, AssigningJunctionSettingsNotifiesEachLevelOnceAndSelfAs
 TEST_F(FittingBasesTest, JunctionSettingsCopyOnlyFromJunctionSettingsAndReadTheStraightLength) {
     TestJunctionDefault settings;
     TestJunctionDefault source;
-    ASSERT_EQ(Workbench::SetUpToolSettings(source, StockPart::DuctFitting, stock.GetLibrarySet()), QZ::NoError);
+    ASSERT_EQ(Workbench::SetUpToolSettings(source, StockPart::DuctFitting, stock.GetLibrarySet()),
+              QZ::NoError);
     Testing::TestElementDefault foreign;
-    ASSERT_EQ(Workbench::SetUpToolSettings(foreign, StockPart::PipeFitting, stock.GetLibrarySet()), QZ::NoError);
+    ASSERT_EQ(Workbench::SetUpToolSettings(foreign, StockPart::PipeFitting, stock.GetLibrarySet()),
+              QZ::NoError);
 
     settings.Copy(foreign, *settings.GetFullFieldMask());
     EXPECT_NE(settings.GetMainSymbLibPartId(), foreign.GetMainSymbLibPartId());

@@ -142,7 +142,6 @@ TEST(RoutingElementConstructionTest, ChainTakesOneNodePerCoordinateAndSizesEachS
         QZ::Array<SegmentSize> expected;
     };
     const Case cases[] = {
-        {"nothing", {}, {}, {}},
         {"one node", {{1, 2, 3}}, {}, {}},
         {"a rectangle", {{0, 0, 0}, {3, 0, 0}}, {Rectangle}, {{ConnectorShape::Rectangular, 0.4, 0.2, {}}}},
         {"a circle with a key takes only the key",
@@ -179,6 +178,16 @@ TEST(RoutingElementConstructionTest, ChainTakesOneNodePerCoordinateAndSizesEachS
             }
         }
     }
+}
+
+TEST(RoutingElementConstructionTest, NoCoordinateGivesNothingButTheReport) {
+    const Testing::ExpectedReports reported(
+        QZ::Report::Kind::Precondition,
+        "params.GetCrossSectionData ().GetSize () + 1 == params.GetNodeCoords ().GetSize ()");
+    const ODB::Ref<TestRoutingElement> run = TestRoutingElement::New();
+    run->ApplyConstructionParameters(Parameters({}, {}, {}, {}, {}), MEPElem::DuctRoutingElementDefault());
+    EXPECT_EQ(run->GetNodeCount(), 0u);
+    EXPECT_EQ(run->GetSegmentCount(), 0u);
 }
 
 TEST(RoutingElementConstructionTest, OffsetsGoToTheirSegmentAndMismatchedCountsBuildWhatHasASection) {

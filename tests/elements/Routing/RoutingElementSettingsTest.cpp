@@ -23,9 +23,12 @@ using Domain = XQAttr::MEPDomain;
 class RoutingElementSettingsTest : public ::testing::Test {
 protected:
     RoutingElementSettingsTest() {
-        ductSystem =
-            attributes.AddMEPSystem({.name = u"Supply", .domains = static_cast<Int32>(Domain::Duct)});
-        pipeSystem = attributes.AddMEPSystem({.name = u"Water", .domains = static_cast<Int32>(Domain::Pipe)});
+        XQAttr::MEPSystem supply;
+        supply.domains = static_cast<Int32>(Domain::Duct);
+        ductSystem = attributes.AddMEPSystem(supply);
+        XQAttr::MEPSystem water;
+        water.domains = static_cast<Int32>(Domain::Pipe);
+        pipeSystem = attributes.AddMEPSystem(water);
         EDB::Project::SetCurrentAttributeSet(&attributes);
     }
     ~RoutingElementSettingsTest() override { EDB::Project::SetCurrentAttributeSet(nullptr); }
@@ -124,9 +127,9 @@ void FillBranchTable(const ODB::Ref<RoutingElement>& run, const ODB::Id& table) 
 TEST_F(RoutingElementSettingsTest, BranchTableWaitsForTheDatabaseAndALaterChoiceWins) {
     const ODB::Ref<EDB::Project> project = EDB::Project::Create();
     const ODB::Ref<MEPPreferences::PreferenceTable> first =
-        ODB::New<MEPPreferences::PreferenceTable>(u"First");
+        ODB::New<MEPPreferences::PreferenceTable>(QZ::UniString("First"));
     const ODB::Ref<MEPPreferences::PreferenceTable> second =
-        ODB::New<MEPPreferences::PreferenceTable>(u"Second");
+        ODB::New<MEPPreferences::PreferenceTable>(QZ::UniString("Second"));
     ASSERT_EQ(project->Add(first), QZ::NoError);
     ASSERT_EQ(project->Add(second), QZ::NoError);
 
@@ -163,7 +166,7 @@ TEST_F(RoutingElementSettingsTest, BranchTableWaitsForTheDatabaseAndALaterChoice
 TEST_F(RoutingElementSettingsTest, FillingTakesOnlyTheMaskedFields) {
     const ODB::Ref<RoutingElement> run = TestRoutingElement::New(Domain::Pipe);
     MEPElem::DuctRoutingElementDefault settings;
-    settings.SetInfoString(u"Run 7");
+    settings.SetInfoString(QZ::UniString("Run 7"));
     settings.SetOverheadLinePen(5);
     ASSERT_TRUE(settings.SetMEPSystemIndex(ductSystem));  // refused by a pipe run
     settings.SetCutPlanePosition(MEPElem::CutPlanePosition::Element);
@@ -173,7 +176,7 @@ TEST_F(RoutingElementSettingsTest, FillingTakesOnlyTheMaskedFields) {
     mask.SetField(RoutingElementDefault::CutPlanePositionId);
 
     EXPECT_EQ(run->FillWithDefaults(settings, mask), 0);
-    EXPECT_EQ(run->GetOwnInfoString(), u"Run 7");
+    EXPECT_EQ(run->GetOwnInfoString(), QZ::UniString("Run 7"));
     EXPECT_EQ(run->GetCutPlanePosition(), MEPElem::CutPlanePosition::Element);
     EXPECT_EQ(run->GetOverheadLinePen(), 1);
     EXPECT_EQ(run->GetMEPSystemIndex(), ADB::InvalidAttributeIndex);
