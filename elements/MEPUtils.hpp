@@ -15,6 +15,7 @@ namespace MEPElem {
 class MEPElement;
 class MEPElementDefault;
 class MEPPort;
+class RoutingElement;
 }  // namespace MEPElem
 
 /// Functions for the host's MEP tools and the elements. The library-part frame transforms are declared with
@@ -31,5 +32,14 @@ MEP_API int CheckMEPElemKPSParameters(const MEPElem::MEPElementDefault& defaults
 MEP_API QZ::Result<ODB::Ref<MEPElem::MEPPort>, MEPPortFindingError> GetNotConnectedPortByCoord(
     const ODB::Ref<MEPElem::MEPElement>& element, const Geometry::Vector3<double>& coordinate, bool inPlan,
     XQAttr::MEPDomain domain);
+
+/// Recalculates the parameters and runs the script of every element of the run: the generated ones, then
+/// the templates.
+MEP_API void UpdateRoutingElementSubElemOverrideParameters(const ODB::Ref<MEPElem::RoutingElement>& element);
+
+/// Writes the override parameters of the element's run (its hierarchical main element) into the element's
+/// parameters; nothing for an element of no run.
+MEP_API void UpdateOverrideParametersInSymb(const ODB::ConstRef<MEPElem::MEPElement>& element,
+                                            KPS::Parameters& parameters);
 
 }  // namespace MEPUtils

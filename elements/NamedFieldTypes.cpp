@@ -4,6 +4,8 @@
 #include "Foundation/Report.hpp"
 #include "ModelElements/Anchor.hpp"
 #include "ObjectDatabase/FieldType.hpp"
+#include "Routing/RoutingElementSubElemOverrideParameters.hpp"
+#include "Routing/RoutingNodeTransitionPlacement.hpp"
 
 namespace MEPElem {
 
@@ -24,6 +26,10 @@ bool RegisterNamedFieldType(const char* name, const char* guidText) {
 /// whatever became of the ones before it.
 [[maybe_unused]] const bool namedFieldTypesRegistered[] = {
     RegisterNamedFieldType<Geometry::Vector3<double>>("Point3D", "{529F6E0D-5064-451B-8814-4FC80BB42887}"),
+    RegisterNamedFieldType<RouteGeneration::PreferredTransitionPlacement>(
+        "MEPElem::RouteGeneration::PreferredTransitionPlacement", "{2D385196-0798-4AFF-9BCA-48180EDC8992}"),
+    RegisterNamedFieldType<RoutingElementSubElemOverrideParameters>(
+        "MEPElem::RoutingElementSubElemOverrideParameters", "{1601CBF7-1DB6-4738-9860-4A5919266412}"),
     RegisterNamedFieldType<XQElem::Anchor>("XQElem::Anchor", "{DA05FEA2-1AC7-4F4D-8B3B-43B689DA83F8}"),
     RegisterNamedFieldType<ConnectionType>("MEPElem::ConnectionType",
                                            "{83889206-28A1-4CDE-A29E-AE155C5EE38C}"),

@@ -12,6 +12,8 @@
 #include "ModelElements/LibPartConnections.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPort.hpp"
+#include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingSegment.hpp"
 #include "VectorUtilities.hpp"
 
 namespace MEPElem {
@@ -302,8 +304,23 @@ bool MEPElement::IsEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& other) 
         if (!ports[i]->IsEqualForRouteUpdater(otherPorts[i])) {
             return false;
         }
+        const ODB::ConstRef<RoutingSegment> segment = RoutingElement::GetConnectedSegmentAtPort(ports[i]);
+        const ODB::ConstRef<RoutingSegment> otherSegment =
+            RoutingElement::GetConnectedSegmentAtPort(otherPorts[i]);
+        if (segment.IsNull() || otherSegment.IsNull() ? segment.IsNull() != otherSegment.IsNull()
+                                                      : !segment->IsEqualForRouteUpdater(otherSegment)) {
+            return false;
+        }
     }
     return true;
+}
+
+bool MEPElement::AreEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& first,
+                                         const ODB::ConstRef<MEPElement>& second) {
+    if (first.IsNull() || second.IsNull()) {
+        return first.IsNull() && second.IsNull();
+    }
+    return first->IsEqualForRouteUpdater(second);
 }
 
 bool MEPElement::IsValid() const {

@@ -11,6 +11,9 @@
 #include "ObjectDatabase/IdSpace.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPortData.hpp"
+#include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingNode.hpp"
+#include "Routing/RoutingSegment.hpp"
 #include "VectorUtilities.hpp"
 
 namespace MEPElem {
@@ -19,6 +22,23 @@ namespace {
 
 /// Sizes compare with this tolerance, in metres.
 constexpr double SizeTolerance = 1e-5;
+
+/// The run whose node or segment owns the port's element: the ports of its generated parts take its MEP
+/// system. Null for an element that no run generated.
+ODB::ConstRef<RoutingElement> GetRunOfGeneratedElement(const ODB::ConstRef<MEPElement>& element) {
+    if (element.IsNull()) {
+        return ODB::NullRef;
+    }
+    const ODB::ConstRef<EDB::GeneralElem> owner = element->GetConstOwnerElem();
+    if (const ODB::ConstRef<RoutingNode> node = ODB::DynamicCast<RoutingNode>(owner); !node.IsNull()) {
+        return RoutingElement::GetOwnerRoutingElement(node);
+    }
+    if (const ODB::ConstRef<RoutingSegment> segment = ODB::DynamicCast<RoutingSegment>(owner);
+        !segment.IsNull()) {
+        return RoutingElement::GetOwnerRoutingElement(segment);
+    }
+    return ODB::NullRef;
+}
 /// Points and unit directions agree when their squared distance is below this (1e-5 squared).
 constexpr double SquaredPointTolerance = 1.0000000000000002e-10;
 /// Local positions are the same for route updating below this squared distance.
@@ -478,6 +498,9 @@ ConnectionType MEPPort::GetFallbackConnectionType() const {
 }
 
 ADB::AttributeIndex MEPPort::GetMEPSystem(bool connected) const {
+    if (const ODB::ConstRef<RoutingElement> run = GetRunOfGeneratedElement(GetMEPElement()); !run.IsNull()) {
+        return run->GetMEPSystemIndex();
+    }
     return MEPPortParamGetter(*this).GetMEPSystem(GetRow(), connected);
 }
 
@@ -557,6 +580,10 @@ void MEPPort::SetVisible(bool visible) {
 }
 
 void MEPPort::SetMEPSystem(const ADB::AttributeIndex& system) {
+    // A generated part follows its run's MEP system.
+    if (!GetRunOfGeneratedElement(GetMEPElement()).IsNull()) {
+        return;
+    }
     WriteOwnerParameters([&](KPS::Parameters& parameters) {
         MEPPortParamAccessor(parameters).SetMEPSystem(static_cast<unsigned int>(GetRow()), system);
     });

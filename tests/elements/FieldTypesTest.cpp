@@ -9,6 +9,8 @@
 #include "Geometry/Point2.hpp"
 #include "ModelElements/Anchor.hpp"
 #include "PartRuntime/Parameters.hpp"
+#include "Routing/RoutingElementSubElemOverrideParameters.hpp"
+#include "Routing/RoutingNodeTransitionPlacement.hpp"
 
 namespace {
 
@@ -161,6 +163,10 @@ TEST(FieldTypesTest, ValuesWithFormsOfTheirOwnAreNestedStatesUnderTheKey) {
 TEST(FieldTypesTest, StoredDataCanNameFieldTypes) {
     const std::tuple<const char*, const char*, const ODB::FieldType*> named[] = {
         {"Point3D", "{529F6E0D-5064-451B-8814-4FC80BB42887}", &TypeOf<Vector>()},
+        {"MEPElem::RouteGeneration::PreferredTransitionPlacement", "{2D385196-0798-4AFF-9BCA-48180EDC8992}",
+         &TypeOf<MEPElem::RouteGeneration::PreferredTransitionPlacement>()},
+        {"MEPElem::RoutingElementSubElemOverrideParameters", "{1601CBF7-1DB6-4738-9860-4A5919266412}",
+         &TypeOf<MEPElem::RoutingElementSubElemOverrideParameters>()},
         {"XQElem::Anchor", "{DA05FEA2-1AC7-4F4D-8B3B-43B689DA83F8}", &TypeOf<XQElem::Anchor>()},
         {"MEPElem::ConnectionType", "{83889206-28A1-4CDE-A29E-AE155C5EE38C}",
          &TypeOf<MEPElem::ConnectionType>()},
@@ -169,4 +175,31 @@ TEST(FieldTypesTest, StoredDataCanNameFieldTypes) {
         EXPECT_EQ(ODB::FindFieldType(QZ::Guid(guid)), type) << guid;
         EXPECT_EQ(type->GetName(), name);
     }
+}
+
+TEST(FieldTypesTest, OverrideParametersRoundTripInBinaryButHaveNoObjectState) {
+    MEPElem::RoutingElementSubElemOverrideParameters parameters;
+    parameters.SetContourPen(7);
+    parameters.SetUseSystemSurface(true);
+    parameters.SetInsulationSurfaceMaterial(ADB::CreateAttributeIndex(12));
+    const ODB::FieldType& type = TypeOf<MEPElem::RoutingElementSubElemOverrideParameters>();
+    EXPECT_EQ(ThroughChannel(parameters), parameters);
+    const MEPElem::RoutingElementSubElemOverrideParameters defaults;
+    EXPECT_FALSE(type.Equal(&parameters, &defaults));
+
+    QZ::ObjectState os;
+    EXPECT_EQ(type.Store(os, "overrides", &parameters), QZ::ErrorCode::BadParameter);
+}
+
+TEST(FieldTypesTest, TransitionPlacementIsAnOrderedInteger) {
+    using Placement = MEPElem::RouteGeneration::PreferredTransitionPlacement;
+    const ODB::FieldType& type = TypeOf<Placement>();
+    EXPECT_EQ(ThroughChannel(Placement::Wider), Placement::Wider);
+    EXPECT_EQ(ThroughObjectState(Placement::Wider), Placement::Wider);
+    const Placement narrower = Placement::Narrower;
+    const Placement wider = Placement::Wider;
+    EXPECT_TRUE(type.Less(&narrower, &wider));
+    QZ::OChannel oc;
+    ASSERT_EQ(type.Write(oc, &wider), QZ::NoError);
+    EXPECT_EQ(oc.GetBytes().size(), sizeof(Int32));
 }

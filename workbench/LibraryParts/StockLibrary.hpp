@@ -21,6 +21,12 @@ enum class StockPart {
     CableCarrierFitting,
     AirHandlingUnit,  ///< Equipment with duct ports at both ends and a pipe port below.
     Pump,
+    DuctTransition,  ///< Length, offsets and both ports from the transition script.
+    PipeTransition,
+    CableCarrierTransition,  ///< Also "MEP_TransitionLength".
+    DuctBend,                ///< Angle, style, radius, throat lengths and both ports from the bend script.
+    PipeBend,
+    CableCarrierBend,
 };
 
 /// Every stock part, in the order of the enumeration.
@@ -34,6 +40,12 @@ QZ::Array<MEPElem::ConnectorClass> StockPortClasses(StockPart part);
 
 /// Whether the part is a straight segment (the straight script) or a fixed part.
 bool IsStraight(StockPart part);
+
+/// Whether the part is a transition (the transition script).
+bool IsTransition(StockPart part);
+
+/// Whether the part is a bend (the bend script).
+bool IsBend(StockPart part);
 
 /// The part with its defaults, the script already run on them.
 LM::LibPart MakeStockPart(StockPart part);

@@ -1,0 +1,71 @@
+#include "CableCarrierRouting/CableCarrierRoutingElement.hpp"
+
+#include "CableCarrierRouting/CableCarrierRoutingElementConstructionParameters.hpp"
+#include "CableCarrierRouting/CableCarrierRoutingNode.hpp"
+#include "CableCarrierRouting/CableCarrierRoutingSegment.hpp"
+#include "ElementDatabase/ClassProperties.hpp"
+#include "ModelElements/Markers.hpp"
+#include "ModelElements/PluginToolRegistrator.hpp"
+#include "Registration/ClassHistorySteps.hpp"
+#include "Registration/DynamicClassForms.hpp"
+#include "Routing/DomainRoutingElementImpl.hpp"
+#include "SharedProjects/ClassProperties.hpp"
+
+namespace MEPElem {
+
+template class DomainRoutingElement<CableCarrierRoutingElement, CableCarrierRoutingNode,
+                                    CableCarrierRoutingSegment, CableCarrierRoutingElementDefault,
+                                    XQAttr::MEPDomain::CableCarrier, ConnectorShape::Rectangular>;
+
+Int16 CableCarrierRoutingElement::elemTypeId = 0;
+UInt32 CableCarrierRoutingElement::neig = 0;
+UInt32 CableCarrierRoutingElement::onNeig = 0;
+
+namespace {
+
+const CableCarrierRoutingElementNeigInfo neigInfo;
+
+const EDB::INeigInfo* CableCarrierRoutingElementNeigInfoFunc() {
+    return &neigInfo;
+}
+
+}  // namespace
+
+ODB::DynamicClass CableCarrierRoutingElement::dynamicClass = BuildRoutingElementDynamicClass(
+    "MEP::CableCarrierRoutingElement", QZ::Guid("{D5FC1FF7-9DD7-4759-8700-FD78186FCE6C}"),
+    QZ::ClassVersion{1, 0}, RoutingElement::dynamicClass, EDB::HierarchicalMainElem, ConstructorFunction,
+    EDB::GetXQElemIDProperty()(&elemTypeId, "idCableCarrierRoutingElement"),
+    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRoutingElementNeigInfoFunc,
+                                    "CableCarrierRoutingElementNeigInfoFunc"),
+    XQUtil::ClassSinceVQ27, XQUtil::DerivableElemOwner, {JZ::JZClass}, RegisterEmptyClassHistory());
+
+namespace {
+
+const DomainRoutingElementCreatorExtension<
+    CableCarrierRoutingElement, CableCarrierRoutingElementConstructionParameters,
+    CableCarrierRoutingElementDefault, ForeignInputPolicy::ReportAndUseWhatFits>
+    creatorExtension;
+
+const XQElem::PluginToolRegistrator tool(CableCarrierRoutingElement::dynamicClass,
+                                         CableCarrierRoutingElementDefault::classInfo,
+                                         &CableCarrierRoutingElement::elemTypeId,
+                                         {{&CableCarrierRoutingElement::neig, 0},
+                                          {&CableCarrierRoutingElement::onNeig, 1}});
+
+}  // namespace
+
+CableCarrierRoutingElement::CableCarrierRoutingElement() = default;
+CableCarrierRoutingElement::CableCarrierRoutingElement(const CableCarrierRoutingElement& other) = default;
+CableCarrierRoutingElement::CableCarrierRoutingElement(CableCarrierRoutingElement&& other)
+    : CableCarrierRoutingElement(std::as_const(other)) {}
+CableCarrierRoutingElement::~CableCarrierRoutingElement() = default;
+
+Int16 GetCableCarrierRoutingElementIDElem() {
+    return CableCarrierRoutingElement::GetStaticIDElem();
+}
+
+EDB::Tool GetCableCarrierRoutingElementTool() {
+    return {CableCarrierRoutingElement::elemTypeId, 0};
+}
+
+}  // namespace MEPElem

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Export.hpp"
+#include "Routing/DomainRoutingElement.hpp"
+
+namespace MEPElem {
+
+class CableCarrierRoutingElement;
+
+/// What the routing tool gives to build a cable-carrier run:
+/// "MEP::CableCarrierRoutingElementConstructionParameters".
+class MEP_API CableCarrierRoutingElementConstructionParameters final
+    : public DomainRoutingElementConstructionParameters<CableCarrierRoutingElementConstructionParameters,
+                                                        CableCarrierRoutingElement> {
+public:
+    static const QZ::ClassInfo classInfo;
+
+    using DomainRoutingElementConstructionParameters::DomainRoutingElementConstructionParameters;
+};
+
+}  // namespace MEPElem

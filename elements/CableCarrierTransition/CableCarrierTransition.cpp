@@ -1,0 +1,70 @@
+#include "CableCarrierTransition/CableCarrierTransition.hpp"
+
+#include "AddParWrapper.hpp"
+#include "CableCarrierRouting/CableCarrierRoutingElement.hpp"
+#include "ElementDatabase/ClassProperties.hpp"
+#include "ElementDatabase/INeigInfo.hpp"
+#include "ElementDatabase/ToolRegistration.hpp"
+#include "ModelElements/ElementClassProperties.hpp"
+#include "ModelElements/Markers.hpp"
+#include "ModelElements/PluginToolRegistrator.hpp"
+#include "Registration/DynamicClassForms.hpp"
+#include "SharedProjects/ClassProperties.hpp"
+#include "Transition/TransitionRegistration.hpp"
+
+namespace MEPElem {
+
+namespace {
+
+const EDB::INeigInfo* CableCarrierTransitionNeigInfoFunc() {
+    static const CableCarrierTransitionNeigInfo info;
+    return &info;
+}
+
+}  // namespace
+
+Int16 CableCarrierTransition::elemTypeId = 0;
+UInt32 CableCarrierTransition::neig = 0;
+UInt32 CableCarrierTransition::onNeig = 0;
+
+ODB::DynamicClass CableCarrierTransition::dynamicClass = BuildSubElementDynamicClass(
+    "MEP::CableCarrierTransition", QZ::Guid("{A58A6677-0D76-42E3-8238-F9E249B3A40F}"),
+    TransitionVariantVersion, XQUtil::ClassSinceVQ27, Transition::dynamicClass, EDB::HierarchicalSubElem,
+    &CableCarrierTransition::ConstructorFunction,
+    EDB::GetXQElemIDProperty()(&CableCarrierTransition::elemTypeId, "idCableCarrierTransition"),
+    EDB::XQElemNeigInfoFuncProperty(&CableCarrierTransitionNeigInfoFunc,
+                                    "CableCarrierTransitionNeigInfoFunc"),
+    XQElem::HierarchicalMainElemProperty(&CableCarrierRoutingElement::dynamicClass,
+                                         "CableCarrierTransitionOwner"),
+    {JZ::JZClass});
+
+namespace {
+
+const XQElem::PluginToolRegistrator tool(CableCarrierTransition::dynamicClass,
+                                         CableCarrierTransitionDefault::classInfo,
+                                         &CableCarrierTransition::elemTypeId,
+                                         {{&CableCarrierTransition::neig, 0},
+                                          {&CableCarrierTransition::onNeig, 1}});
+
+}  // namespace
+
+CableCarrierTransition::CableCarrierTransition() = default;
+CableCarrierTransition::CableCarrierTransition(const CableCarrierTransition& other) = default;
+CableCarrierTransition::CableCarrierTransition(CableCarrierTransition&& other) noexcept = default;
+CableCarrierTransition& CableCarrierTransition::operator=(const CableCarrierTransition& other) = default;
+CableCarrierTransition::~CableCarrierTransition() = default;
+
+void CableCarrierTransition::SetLength(KPS::Parameters& parameters, double length) const {
+    Transition::SetLength(parameters, length);
+    AddParWrapper::SetDouble(parameters, "MEP_TransitionLength", length);
+}
+
+Int16 GetCableCarrierTransitionIDElem() {
+    return CableCarrierTransition::GetStaticIDElem();
+}
+
+EDB::Tool GetCableCarrierTransitionTool() {
+    return CableCarrierTransition::GetTool();
+}
+
+}  // namespace MEPElem

@@ -1,0 +1,68 @@
+#include "DuctRouting/DuctRoutingElement.hpp"
+
+#include "DuctRouting/DuctRoutingElementConstructionParameters.hpp"
+#include "DuctRouting/DuctRoutingNode.hpp"
+#include "DuctRouting/DuctRoutingSegment.hpp"
+#include "ElementDatabase/ClassProperties.hpp"
+#include "ModelElements/Markers.hpp"
+#include "ModelElements/PluginToolRegistrator.hpp"
+#include "Registration/ClassHistorySteps.hpp"
+#include "Registration/DynamicClassForms.hpp"
+#include "Routing/DomainRoutingElementImpl.hpp"
+#include "SharedProjects/ClassProperties.hpp"
+
+namespace MEPElem {
+
+template class DomainRoutingElement<DuctRoutingElement, DuctRoutingNode, DuctRoutingSegment,
+                                    DuctRoutingElementDefault, XQAttr::MEPDomain::Duct,
+                                    ConnectorShape::Rectangular, ConnectorShape::Circular>;
+
+Int16 DuctRoutingElement::elemTypeId = 0;
+UInt32 DuctRoutingElement::neig = 0;
+UInt32 DuctRoutingElement::onNeig = 0;
+
+namespace {
+
+const DuctRoutingElementNeigInfo neigInfo;
+
+const EDB::INeigInfo* ductRoutingElementNeigInfoFunc() {
+    return &neigInfo;
+}
+
+}  // namespace
+
+ODB::DynamicClass DuctRoutingElement::dynamicClass = BuildRoutingElementDynamicClass(
+    "MEP::DuctRoutingElement", QZ::Guid("{FCECE4C5-E4E2-4335-A976-DD7F902466A1}"), QZ::ClassVersion{1, 0},
+    RoutingElement::dynamicClass, EDB::HierarchicalMainElem, ConstructorFunction,
+    EDB::GetXQElemIDProperty()(&elemTypeId, "idDuctRoutingElement"),
+    EDB::XQElemNeigInfoFuncProperty(&ductRoutingElementNeigInfoFunc, "ductRoutingElementNeigInfoFunc"),
+    XQUtil::ClassSinceVQ27, XQUtil::DerivableElemOwner, {JZ::JZClass}, RegisterEmptyClassHistory());
+
+namespace {
+
+const DomainRoutingElementCreatorExtension<DuctRoutingElement, DuctRoutingElementConstructionParameters,
+                                           DuctRoutingElementDefault, ForeignInputPolicy::Refuse>
+    creatorExtension;
+
+const XQElem::PluginToolRegistrator tool(DuctRoutingElement::dynamicClass,
+                                         DuctRoutingElementDefault::classInfo,
+                                         &DuctRoutingElement::elemTypeId,
+                                         {{&DuctRoutingElement::neig, 0}, {&DuctRoutingElement::onNeig, 1}});
+
+}  // namespace
+
+DuctRoutingElement::DuctRoutingElement() = default;
+DuctRoutingElement::DuctRoutingElement(const DuctRoutingElement& other) = default;
+DuctRoutingElement::DuctRoutingElement(DuctRoutingElement&& other)
+    : DuctRoutingElement(std::as_const(other)) {}
+DuctRoutingElement::~DuctRoutingElement() = default;
+
+Int16 GetDuctRoutingElementIDElem() {
+    return DuctRoutingElement::GetStaticIDElem();
+}
+
+EDB::Tool GetDuctRoutingElementTool() {
+    return {DuctRoutingElement::elemTypeId, 0};
+}
+
+}  // namespace MEPElem

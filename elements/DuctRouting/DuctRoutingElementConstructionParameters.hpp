@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Export.hpp"
+#include "Routing/DomainRoutingElement.hpp"
+
+namespace MEPElem {
+
+class DuctRoutingElement;
+
+/// What the routing tool gives to build a duct run: "MEP::DuctRoutingElementConstructionParameters".
+class MEP_API DuctRoutingElementConstructionParameters final
+    : public DomainRoutingElementConstructionParameters<DuctRoutingElementConstructionParameters,
+                                                        DuctRoutingElement> {
+public:
+    static const QZ::ClassInfo classInfo;
+
+    using DomainRoutingElementConstructionParameters::DomainRoutingElementConstructionParameters;
+};
+
+}  // namespace MEPElem

@@ -1,0 +1,60 @@
+#include "DuctTransition/DuctTransition.hpp"
+
+#include "DuctRouting/DuctRoutingElement.hpp"
+#include "ElementDatabase/ClassProperties.hpp"
+#include "ElementDatabase/INeigInfo.hpp"
+#include "ElementDatabase/ToolRegistration.hpp"
+#include "ModelElements/ElementClassProperties.hpp"
+#include "ModelElements/Markers.hpp"
+#include "ModelElements/PluginToolRegistrator.hpp"
+#include "Registration/DynamicClassForms.hpp"
+#include "SharedProjects/ClassProperties.hpp"
+#include "Transition/TransitionRegistration.hpp"
+
+namespace MEPElem {
+
+namespace {
+
+const EDB::INeigInfo* DuctTransitionNeigInfoFunc() {
+    static const DuctTransitionNeigInfo info;
+    return &info;
+}
+
+}  // namespace
+
+Int16 DuctTransition::elemTypeId = 0;
+UInt32 DuctTransition::neig = 0;
+UInt32 DuctTransition::onNeig = 0;
+
+ODB::DynamicClass DuctTransition::dynamicClass = BuildSubElementDynamicClass(
+    "MEP::DuctTransition", QZ::Guid("{F7D74B5D-50DA-4263-8CCA-A1760B044006}"), TransitionVariantVersion,
+    XQUtil::ClassSinceVQ27, Transition::dynamicClass, EDB::HierarchicalSubElem,
+    &DuctTransition::ConstructorFunction,
+    EDB::GetXQElemIDProperty()(&DuctTransition::elemTypeId, "idDuctTransition"),
+    EDB::XQElemNeigInfoFuncProperty(&DuctTransitionNeigInfoFunc, "DuctTransitionNeigInfoFunc"),
+    XQElem::HierarchicalMainElemProperty(&DuctRoutingElement::dynamicClass, "DuctTransitionOwner"),
+    {JZ::JZClass});
+
+namespace {
+
+const XQElem::PluginToolRegistrator tool(DuctTransition::dynamicClass, DuctTransitionDefault::classInfo,
+                                         &DuctTransition::elemTypeId,
+                                         {{&DuctTransition::neig, 0}, {&DuctTransition::onNeig, 1}});
+
+}  // namespace
+
+DuctTransition::DuctTransition() = default;
+DuctTransition::DuctTransition(const DuctTransition& other) = default;
+DuctTransition::DuctTransition(DuctTransition&& other) noexcept = default;
+DuctTransition& DuctTransition::operator=(const DuctTransition& other) = default;
+DuctTransition::~DuctTransition() = default;
+
+Int16 GetDuctTransitionIDElem() {
+    return DuctTransition::GetStaticIDElem();
+}
+
+EDB::Tool GetDuctTransitionTool() {
+    return DuctTransition::GetTool();
+}
+
+}  // namespace MEPElem

@@ -1,0 +1,92 @@
+#include "Fitting/GeneratedFitting.hpp"
+
+#include "ElementDatabase/GeneralElem.hpp"
+#include "ElementDatabase/IElemDatabase.hpp"
+#include "ElementSets/ElemSet.hpp"
+#include "ElementSets/ReferenceElemCache.hpp"
+#include "Foundation/Report.hpp"
+#include "MEPElement/MEPElementConstructionParameters.hpp"
+#include "MEPElement/SubElemCreationParamScriptGuard.hpp"
+#include "ModelElements/LibPartConnections.hpp"
+#include "ModelElements/SubElementRole.hpp"
+
+namespace MEPElem::GeneratedFittingSteps {
+
+namespace {
+
+bool IsInReferenceCache(const ODB::ConstRef<EDB::GeneralElem>& owner) {
+    const ODB::Ref<XQES::ElemSet> set = XQES::ElemSet::GetConnectedElemSet(owner);
+    return ODB::IsType<XQES::ReferenceElemCache>(set);
+}
+
+}  // namespace
+
+ODB::Ref<MEPElement> CreateSubElement(const ODB::Ref<EDB::GeneralElem>& owner,
+                                      const XQElem::SubElementRole& role,
+                                      const MEPElementConstructionParameters& parameters,
+                                      const MEPElementDefault& settings, const ODB::Id& id,
+                                      QZ::Owner<MEPElement> (*make)()) {
+    if (owner.IsNull() || IsInReferenceCache(owner)) {
+        return {};
+    }
+    const ODB::Ref<MEPElement> element = ODB::Adopt(make().release());
+    if (element.IsNull()) {
+        return {};
+    }
+    MEPElement::ConnectNewLibPart(element);
+    if (!id.IsNull() && owner.GetIdSpace() != nullptr) {
+        element.SetId(owner.GetIdSpace(), id);
+    }
+    element->SetFloorNumber(owner->GetFloorNumberInConnectedFloorStructure());
+    element->SetDrawIndex(owner->GetDrawIndex());
+    {
+        const SubElemCreationParamScriptGuard guard(element);
+        const QZ::Ref<XQUtil::FieldMask, QZ::Counter> mask = settings.GetFullFieldMask();
+        if (element->FillWithDefaults(settings, *mask) != 0) {
+            return {};
+        }
+        role.Connect(owner, element);
+        if (EDB::IElemDatabase* database = owner->GetDatabase(); database != nullptr) {
+            database->AddElem(element, nullptr, nullptr);
+        }
+        element->UpdateAssociativePorts();
+    }
+    element->ApplyConstructionParameters(parameters);
+    return element;
+}
+
+void PickUpFromGenerator(MEPElementDefault& settings, const ODB::ConstRef<EDB::GeneralElem>& generator) {
+    const QZ::Ref<XQUtil::FieldMask, QZ::Counter> mask = settings.GetComparisonMask();
+    mask->ClearSubMask(EDB::DefaultElem::ClassificationsSubFieldMaskId);
+    if (generator.IsNull()) {
+        return;
+    }
+    settings.PickupDefaults(generator, *mask);
+}
+
+bool CheckSettingsClass(const EDB::DefaultElem& defaults, const QZ::ClassInfo& expected) {
+    const QZ::ClassInfo* given = defaults.GetClassInfo();
+    const QZ::String condition = "defElem.GetClassInfo ()->IsCompatibleWith (" +
+                                 QZ::String(expected.GetName()) + "::GetClassInfoStatic ())";
+    return QZ::Precondition(given != nullptr && given->IsCompatibleWith(&expected), condition);
+}
+
+bool IsDefaultSubElement(const ODB::ConstRef<EDB::GeneralElem>& owner, bool isGenerator) {
+    return (!owner.IsNull() && owner->IsDefaultSubElement()) || isGenerator;
+}
+
+bool NeedsAddparUpdate(const MEPElementDefault& settings) {
+    const KPS::Parameters& own =
+        XQElem::LibPartDefaultConnections::GetLibraryPartParameters(settings.GetMainSymbDefault());
+    return own.IsNull() || own.GetVarNumber() == 0 ||
+           !KPS::KPSEqualAddPars(own, settings.GetMainSymbParameters());
+}
+
+XQUtil::FieldMask LibraryPartDataMask(const QZ::ClassInfo& classInfo) {
+    XQUtil::FieldMask mask(&classInfo);
+    mask.GetSubMask(MEPElementDefault::MainSymbSubFieldMaskId)
+        .SetField(XQElem::KPSObjectDefault::LibraryPartData);
+    return mask;
+}
+
+}  // namespace MEPElem::GeneratedFittingSteps

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "Export.hpp"
+#include "Fitting/GeneratedFitting.hpp"
+#include "MEPElement/MEPElementDefault.hpp"
+#include "PartRuntime/Parameters.hpp"
+#include "ToolSettings/FieldMask.hpp"
+
+namespace MEPElem {
+
+/// Whether the settings of a domain announce their own pick-up once more, under a guard of their own.
+enum class PickupNotification : UInt8 { None, Guarded };
+
+/// The tool settings of one domain of a generated fitting family. `Self` declares `static QZ::ClassInfo
+/// classInfo`, `static constexpr std::string_view InfoString` (set by Init) and `static constexpr
+/// PickupNotification Pickup`; `Element` is the domain's element class.
+///
+/// Stored record, version 2: the own frame holding the base's framed record; version 1 held the MEP
+/// settings' body in the own frame.
+template <class Self, class Base, class Element>
+class GeneratedFittingDefault : public Base {
+public:
+    static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::classInfo; }
+    static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
+    static QZ::Owner<XQUtil::FieldMask> FieldMaskFunction(const XQUtil::FieldMask* source) {
+        return XQUtil::MakeFieldMask<Self>(source);
+    }
+
+    const QZ::ClassInfo* GetClassInfo() const override { return &Self::classInfo; }
+    QZ::Owner<QZ::Object> Clone() const override {
+        return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+    /// The info string only; the base's values stay as its constructor set them.
+    void Init() override { this->SetInfoString(QZ::UniString(Self::InfoString)); }
+    XQAttr::MEPDomain GetDomain() const override { return Element::Domain; }
+
+    QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFieldMask() const override {
+        return XQUtil::CreateFieldMask(&Self::classInfo);
+    }
+    QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFullFieldMask() const override {
+        const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&Self::classInfo);
+        return XQUtil::CreateFieldMask(&Self::classInfo, &full);
+    }
+    QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetComparisonMask() const override { return GetFullFieldMask(); }
+
+    /// Stores the settings' parameters when the library part's own differ, and announces them.
+    void UpdateAddpar() override {
+        if (GeneratedFittingSteps::NeedsAddparUpdate(*this)) {
+            this->SetMainSymbParametersInternal(KPS::Parameters(this->GetMainSymbParameters()));
+            this->NotifyObservers(GeneratedFittingSteps::LibraryPartDataMask(Self::classInfo));
+        }
+    }
+
+    /// Versions 1 and 2; another version reads nothing and succeeds.
+    QZ::ErrorCode Read(QZ::IChannel& ic) override {
+        const QZ::InputFrame frame(ic, &Self::classInfo);
+        if (QZ::Failed(frame.GetStatus())) {
+            return frame.GetStatus();
+        }
+        QZ::ErrorCode result = QZ::NoError;
+        switch (frame.GetVersion().main) {
+            case 1: result = this->ReadVersion1HackForVQ27(ic, frame); break;
+            case 2: result = ReadVersion2(ic); break;
+            default: return QZ::NoError;
+        }
+        return QZ::Failed(result) ? result : ic.GetStatus();
+    }
+    /// Version 2; another version writes nothing and succeeds.
+    QZ::ErrorCode Write(QZ::OChannel& oc) const override {
+        const QZ::OutputFrame frame(oc, &Self::classInfo);
+        if (QZ::Failed(frame.GetStatus())) {
+            return frame.GetStatus();
+        }
+        if (frame.GetVersion().main != 2) {
+            return QZ::NoError;
+        }
+        return WriteVersion2(oc);
+    }
+    QZ::ErrorCode ReadVersion2(QZ::IChannel& ic) {
+        const QZ::ErrorCode result = Base::Read(ic);
+        return QZ::Failed(result) ? result : ic.GetStatus();
+    }
+    QZ::ErrorCode WriteVersion2(QZ::OChannel& oc) const {
+        const QZ::ErrorCode result = Base::Write(oc);
+        return QZ::Failed(result) ? result : oc.GetStatus();
+    }
+
+protected:
+    GeneratedFittingDefault() : Base(Self::classInfo) { Init(); }
+    GeneratedFittingDefault(const GeneratedFittingDefault&) = default;
+    /// Nothing for itself; otherwise, under one guard, the base's assignment, UpdateAddpar and one
+    /// notification with the full mask.
+    GeneratedFittingDefault& operator=(const GeneratedFittingDefault& other) {
+        if (this != &other) {
+            const EDB::DefaultElem::NotificationGuard guard(*this);
+            Base::operator=(other);
+            UpdateAddpar();
+            this->NotifyObservers(*GetFullFieldMask());
+        }
+        return *this;
+    }
+
+    /// From other settings of the own class only, then UpdateAddpar.
+    void CopyInternal(const EDB::DefaultElem& source, const XQUtil::FieldMask& mask) override {
+        if (&source != this && dynamic_cast<const Self*>(&source) != nullptr) {
+            Base::CopyInternal(source, mask);
+            UpdateAddpar();
+        }
+    }
+    /// Settings of another class throw the runtime's bad cast.
+    typename Base::CompareResult CompareInternal(const EDB::DefaultElem& other, const XQUtil::FieldMask& mask,
+                                                 XQUtil::FieldMask* differences) const override {
+        const Self& same = dynamic_cast<const Self&>(other);
+        return Base::CompareInternal(same, mask, differences) == EDB::DefaultElem::Different
+                   ? EDB::DefaultElem::Different
+                   : EDB::DefaultElem::Equal;
+    }
+    void Notify(EDB::IDefaultObserver* observer, const XQUtil::FieldMask* changed,
+                const XQUtil::FieldMask* further) override {
+        if (observer != nullptr && changed != nullptr) {
+            Base::Notify(observer, changed, further);
+        }
+    }
+    /// From an element of the domain's class only.
+    void PickupDefaultsInternal(const ODB::ConstRef<EDB::GeneralElem>& element,
+                                const XQUtil::FieldMask& mask) override {
+        if (!ODB::IsType<Element>(element)) {
+            return;
+        }
+        if constexpr (Self::Pickup == PickupNotification::Guarded) {
+            const EDB::DefaultElem::NotificationGuard guard(*this);
+            Base::PickupDefaultsInternal(element, mask);
+            UpdateAddpar();
+            this->NotifyObservers(mask);
+        } else {
+            Base::PickupDefaultsInternal(element, mask);
+            UpdateAddpar();
+        }
+    }
+};
+
+}  // namespace MEPElem

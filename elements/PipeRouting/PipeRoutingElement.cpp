@@ -1,0 +1,68 @@
+#include "PipeRouting/PipeRoutingElement.hpp"
+
+#include "ElementDatabase/ClassProperties.hpp"
+#include "ModelElements/Markers.hpp"
+#include "ModelElements/PluginToolRegistrator.hpp"
+#include "PipeRouting/PipeRoutingElementConstructionParameters.hpp"
+#include "PipeRouting/PipeRoutingNode.hpp"
+#include "PipeRouting/PipeRoutingSegment.hpp"
+#include "Registration/ClassHistorySteps.hpp"
+#include "Registration/DynamicClassForms.hpp"
+#include "Routing/DomainRoutingElementImpl.hpp"
+#include "SharedProjects/ClassProperties.hpp"
+
+namespace MEPElem {
+
+template class DomainRoutingElement<PipeRoutingElement, PipeRoutingNode, PipeRoutingSegment,
+                                    PipeRoutingElementDefault, XQAttr::MEPDomain::Pipe,
+                                    ConnectorShape::Circular>;
+
+Int16 PipeRoutingElement::elemTypeId = 0;
+UInt32 PipeRoutingElement::neig = 0;
+UInt32 PipeRoutingElement::onNeig = 0;
+
+namespace {
+
+const PipeRoutingElementNeigInfo neigInfo;
+
+const EDB::INeigInfo* pipeRoutingElementNeigInfoFunc() {
+    return &neigInfo;
+}
+
+}  // namespace
+
+ODB::DynamicClass PipeRoutingElement::dynamicClass = BuildRoutingElementDynamicClass(
+    "MEP::PipeRoutingElement", QZ::Guid("{BD6A8805-AD79-461B-AC77-23F0325DB295}"), QZ::ClassVersion{1, 0},
+    RoutingElement::dynamicClass, EDB::HierarchicalMainElem, ConstructorFunction,
+    EDB::GetXQElemIDProperty()(&elemTypeId, "idPipeRoutingElement"),
+    EDB::XQElemNeigInfoFuncProperty(&pipeRoutingElementNeigInfoFunc, "pipeRoutingElementNeigInfoFunc"),
+    XQUtil::ClassSinceVQ27, XQUtil::DerivableElemOwner, {JZ::JZClass}, RegisterEmptyClassHistory());
+
+namespace {
+
+const DomainRoutingElementCreatorExtension<PipeRoutingElement, PipeRoutingElementConstructionParameters,
+                                           PipeRoutingElementDefault, ForeignInputPolicy::Refuse>
+    creatorExtension;
+
+const XQElem::PluginToolRegistrator tool(PipeRoutingElement::dynamicClass,
+                                         PipeRoutingElementDefault::classInfo,
+                                         &PipeRoutingElement::elemTypeId,
+                                         {{&PipeRoutingElement::neig, 0}, {&PipeRoutingElement::onNeig, 1}});
+
+}  // namespace
+
+PipeRoutingElement::PipeRoutingElement() = default;
+PipeRoutingElement::PipeRoutingElement(const PipeRoutingElement& other) = default;
+PipeRoutingElement::PipeRoutingElement(PipeRoutingElement&& other)
+    : PipeRoutingElement(std::as_const(other)) {}
+PipeRoutingElement::~PipeRoutingElement() = default;
+
+Int16 GetPipeRoutingElementIDElem() {
+    return PipeRoutingElement::GetStaticIDElem();
+}
+
+EDB::Tool GetPipeRoutingElementTool() {
+    return {PipeRoutingElement::elemTypeId, 0};
+}
+
+}  // namespace MEPElem

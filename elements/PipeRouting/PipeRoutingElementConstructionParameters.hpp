@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Export.hpp"
+#include "Routing/DomainRoutingElement.hpp"
+
+namespace MEPElem {
+
+class PipeRoutingElement;
+
+/// What the routing tool gives to build a pipe run: "MEP::PipeRoutingElementConstructionParameters".
+class MEP_API PipeRoutingElementConstructionParameters final
+    : public DomainRoutingElementConstructionParameters<PipeRoutingElementConstructionParameters,
+                                                        PipeRoutingElement> {
+public:
+    static const QZ::ClassInfo classInfo;
+
+    using DomainRoutingElementConstructionParameters::DomainRoutingElementConstructionParameters;
+};
+
+}  // namespace MEPElem

@@ -1,0 +1,60 @@
+#include "PipeTransition/PipeTransition.hpp"
+
+#include "ElementDatabase/ClassProperties.hpp"
+#include "ElementDatabase/INeigInfo.hpp"
+#include "ElementDatabase/ToolRegistration.hpp"
+#include "ModelElements/ElementClassProperties.hpp"
+#include "ModelElements/Markers.hpp"
+#include "ModelElements/PluginToolRegistrator.hpp"
+#include "PipeRouting/PipeRoutingElement.hpp"
+#include "Registration/DynamicClassForms.hpp"
+#include "SharedProjects/ClassProperties.hpp"
+#include "Transition/TransitionRegistration.hpp"
+
+namespace MEPElem {
+
+namespace {
+
+const EDB::INeigInfo* PipeTransitionNeigInfoFunc() {
+    static const PipeTransitionNeigInfo info;
+    return &info;
+}
+
+}  // namespace
+
+Int16 PipeTransition::elemTypeId = 0;
+UInt32 PipeTransition::neig = 0;
+UInt32 PipeTransition::onNeig = 0;
+
+ODB::DynamicClass PipeTransition::dynamicClass = BuildSubElementDynamicClass(
+    "MEP::PipeTransition", QZ::Guid("{BDEAECC0-0EB9-4D72-BAB0-B29B572D0158}"), TransitionVariantVersion,
+    XQUtil::ClassSinceVQ27, Transition::dynamicClass, EDB::HierarchicalSubElem,
+    &PipeTransition::ConstructorFunction,
+    EDB::GetXQElemIDProperty()(&PipeTransition::elemTypeId, "idPipeTransition"),
+    EDB::XQElemNeigInfoFuncProperty(&PipeTransitionNeigInfoFunc, "PipeTransitionNeigInfoFunc"),
+    XQElem::HierarchicalMainElemProperty(&PipeRoutingElement::dynamicClass, "PipeTransitionOwner"),
+    {JZ::JZClass});
+
+namespace {
+
+const XQElem::PluginToolRegistrator tool(PipeTransition::dynamicClass, PipeTransitionDefault::classInfo,
+                                         &PipeTransition::elemTypeId,
+                                         {{&PipeTransition::neig, 0}, {&PipeTransition::onNeig, 1}});
+
+}  // namespace
+
+PipeTransition::PipeTransition() = default;
+PipeTransition::PipeTransition(const PipeTransition& other) = default;
+PipeTransition::PipeTransition(PipeTransition&& other) noexcept = default;
+PipeTransition& PipeTransition::operator=(const PipeTransition& other) = default;
+PipeTransition::~PipeTransition() = default;
+
+Int16 GetPipeTransitionIDElem() {
+    return PipeTransition::GetStaticIDElem();
+}
+
+EDB::Tool GetPipeTransitionTool() {
+    return PipeTransition::GetTool();
+}
+
+}  // namespace MEPElem

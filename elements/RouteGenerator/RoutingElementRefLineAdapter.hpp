@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Export.hpp"
+#include "ObjectDatabase/Ref.hpp"
+#include "RouteGenerator/RefLineAdapter.hpp"
+
+namespace MEPElem {
+class RoutingElement;
+class RoutingNode;
+class RoutingSegment;
+}  // namespace MEPElem
+
+namespace MEPElem::RouteCalculation {
+
+/// The reference line of a routing element: its node positions in run order, and the width vectors of the
+/// ports that its two ends are connected to. An adapter is a small value made for one question or one
+/// calculation; it caches nothing. An adapter of a null element answers as an empty run.
+class MEP_API RoutingElementRefLineAdapter final : public RefLineAdapter {
+public:
+    explicit RoutingElementRefLineAdapter(const ODB::ConstRef<RoutingElement>& element);
+    /// The run that owns the node or segment; null when it has no owner.
+    explicit RoutingElementRefLineAdapter(const ODB::ConstRef<RoutingNode>& node);
+    explicit RoutingElementRefLineAdapter(const ODB::ConstRef<RoutingSegment>& segment);
+    /// Shares the reference.
+    RoutingElementRefLineAdapter(const RoutingElementRefLineAdapter& other);
+    /// Takes the reference over and leaves the source holding the null reference.
+    RoutingElementRefLineAdapter(RoutingElementRefLineAdapter&& other) noexcept;
+    RoutingElementRefLineAdapter& operator=(const RoutingElementRefLineAdapter& other);
+    RoutingElementRefLineAdapter& operator=(RoutingElementRefLineAdapter&& other) noexcept;
+    ~RoutingElementRefLineAdapter() override;
+
+    unsigned GetLastSegmentIndex() const override;
+    unsigned GetLastNodeIndex() const override;
+
+    const ODB::ConstRef<RoutingElement>& GetRoutingElement() const { return element; }
+
+private:
+    Geometry::Vector3<double> GetCoordOfNode(unsigned nodeIndex) const override;
+    Geometry::Vector3<double> GetBeginCoordOfSegment(unsigned segmentIndex) const override;
+    Geometry::Vector3<double> GetEndCoordOfSegment(unsigned segmentIndex) const override;
+    /// The own width vector of the port connected at the run's end (begin); nothing when none is.
+    QZ::Optional<Geometry::Vector3<double>> GetWidthVectorFromEndConnection(
+        bool lookThroughTees) const override;
+    QZ::Optional<Geometry::Vector3<double>> GetWidthVectorFromBeginConnection(
+        bool lookThroughTees) const override;
+
+    ODB::ConstRef<RoutingElement> element;
+};
+
+/// The run itself, followed by the branch runs met at the tees along its main line, looking backwards from
+/// its begin and then forwards from its end. A run connected to no tee gives a list of just itself.
+MEP_API ODB::RefList<RoutingElement> CollectRoutingElementsPastBranches(
+    const ODB::Ref<RoutingElement>& element);
+
+}  // namespace MEPElem::RouteCalculation

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Export.hpp"
+#include "Foundation/ClassInfo.hpp"
+#include "Foundation/ObjectState.hpp"
+
+namespace EDB {
+class DefaultElem;
+}
+
+/// The object-state forms that the tool settings of the routing domains share: each passes nested states on
+/// to the settings that it owns.
+namespace MEPElem::DomainRoutingObjectState {
+
+inline constexpr const char* SegmentDefaultKey = "segmentDefault";
+inline constexpr const char* NodeDefaultKey = "nodeDefault";
+inline constexpr const char* BendDefaultKey = "bendDefault";
+inline constexpr const char* TransitionDefaultKey = "transitionDefault";
+
+/// Lets the owned settings restore themselves from the nested state under `key`; success, with nothing
+/// changed, when the key is missing.
+MEP_API QZ::ErrorStatus RestoreOwned(EDB::DefaultElem& owned, const QZ::ObjectState& os, const char* key);
+
+/// The schema that a class names (`QZ::ObjectStateSchema`); null when it names none.
+MEP_API const QZ::ObjectState::Schema* GetSchema(const QZ::ClassInfo& classInfo);
+
+/// An optional nested state, checked against the schema of the settings class that restores it.
+MEP_API QZ::ObjectState::Field OwnedSettingsField(const char* key, const QZ::ClassInfo& settingsClass,
+                                                  const char* description);
+
+}  // namespace MEPElem::DomainRoutingObjectState

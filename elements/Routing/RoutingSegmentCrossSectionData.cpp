@@ -1,0 +1,213 @@
+#include "Routing/RoutingSegmentCrossSectionData.hpp"
+
+#include <cmath>
+
+#include "ElementDatabase/ClassProperties.hpp"
+#include "ModelElements/Markers.hpp"
+#include "PreferenceSizeLookup.hpp"
+#include "PreferenceTable.hpp"
+#include "Registration/ClassHistorySteps.hpp"
+#include "Registration/DynamicClassForms.hpp"
+#include "Routing/RoutingSegment.hpp"
+#include "SegmentDNTableEntry.hpp"
+#include "SharedProjects/ClassProperties.hpp"
+
+namespace MEPElem {
+
+namespace {
+
+using Self = RoutingSegmentCrossSectionData;
+
+/// Sizes that differ by no more than this are the same for the route (metres).
+constexpr double SizeTolerance = 1e-5;
+
+}  // namespace
+
+ODB::DynamicClass Self::dynamicClass = BuildCrossSectionDynamicClass(
+    "MEPElem::RoutingSegmentCrossSectionData", QZ::Guid("{DE82BFDA-2A68-4D92-B0DC-BE94B3CD3478}"),
+    XQUtil::ClassSinceVQ28, MEPCrossSectionData::dynamicClass, Self::ConstructorFunction, {JZ::JZClass},
+    RegisterEmptyClassHistory());
+
+const ODB::Association11<Self, MEPCrossSectionData> Self::ownedData(
+    QZ::Guid("{C1840EE9-83A5-4FA5-AE7A-F1102117FC86}"), Self::dynamicClass, MEPCrossSectionData::dynamicClass,
+    {ODB::Ownership::LeftOwnsRight, ODB::Persistency::Persistent, ODB::Dependency::LeftIsTold,
+     ODB::OwnerUserPropagation(2), XQUtil::ProxyNotProxyLinkPropertyByClientOnly, XQUtil::SinceVQ28,
+     EDB::CopyRightBoundaryAsExternalInDragACopy});
+
+QZ::Owner<QZ::Object> Self::ConstructorFunction() {
+    return QZ::Construct<RoutingSegmentCrossSectionData>();
+}
+
+Self::RoutingSegmentCrossSectionData() : MEPCrossSectionData(&dynamicClass) {}
+
+Self::RoutingSegmentCrossSectionData(const ODB::Ref<MEPCrossSectionData>& data)
+    : MEPCrossSectionData(&dynamicClass) {
+    ConnectCrossSection(ODB::Ref<RoutingSegmentCrossSectionData>(this), data);
+}
+
+Self::RoutingSegmentCrossSectionData(const RoutingSegmentCrossSectionData& other) = default;
+
+Self::RoutingSegmentCrossSectionData(RoutingSegmentCrossSectionData&& other) noexcept
+    : MEPCrossSectionData(other) {}
+
+Self::~RoutingSegmentCrossSectionData() = default;
+
+QZ::Owner<QZ::Object> Self::Clone() const {
+    return std::make_unique<RoutingSegmentCrossSectionData>(*this);
+}
+
+// The owned section
+
+void Self::ConnectCrossSection(const ODB::Ref<RoutingSegmentCrossSectionData>& section,
+                               const ODB::Ref<MEPCrossSectionData>& data) {
+    if (!ownedData.GetRight(section).IsNull()) {
+        ownedData.ReleaseAsLeft(section);
+    }
+    ownedData.Connect(section, data);
+}
+
+ODB::Ref<MEPCrossSectionData> Self::GetOwnedCrossSectionData(
+    const ODB::Ref<RoutingSegmentCrossSectionData>& section) {
+    return section.IsNull() ? ODB::Ref<MEPCrossSectionData>() : ownedData.GetRight(section);
+}
+
+ODB::ConstRef<MEPCrossSectionData> Self::GetOwnedCrossSectionData(
+    const ODB::ConstRef<RoutingSegmentCrossSectionData>& section) {
+    return section.IsNull() ? ODB::ConstRef<MEPCrossSectionData>() : ownedData.GetRight(section);
+}
+
+ODB::Ref<RoutingSegmentCrossSectionData> Self::GetOwnerCrossSectionData(
+    const ODB::Ref<MEPCrossSectionData>& data) {
+    return data.IsNull() ? ODB::Ref<RoutingSegmentCrossSectionData>() : ownedData.GetLeft(data);
+}
+
+ODB::ConstRef<RoutingSegmentCrossSectionData> Self::GetOwnerCrossSectionData(
+    const ODB::ConstRef<MEPCrossSectionData>& data) {
+    return data.IsNull() ? ODB::ConstRef<RoutingSegmentCrossSectionData>() : ownedData.GetLeft(data);
+}
+
+ODB::ConstRef<MEPCrossSectionData> Self::GetOwned() const {
+    return ownedData.GetRight(ODB::ConstRef<RoutingSegmentCrossSectionData>(this));
+}
+
+ODB::Ref<MEPCrossSectionData> Self::GetOwnedForModification() {
+    return ownedData.GetRight(ODB::Ref<RoutingSegmentCrossSectionData>(this));
+}
+
+// Sizes
+
+ConnectorShape Self::GetShape() const {
+    return GetOwned()->GetShape();
+}
+
+double Self::GetWidth() const {
+    return CalculateDerivedValues().width;
+}
+
+double Self::GetHeight() const {
+    return CalculateDerivedValues().height;
+}
+
+QZ::Optional<UInt32> Self::GetDN() const {
+    return CalculateDerivedValues().dn;
+}
+
+QZ::Optional<UInt32> Self::GetRequiredDN() const {
+    return GetOwned()->GetDN();
+}
+
+double Self::GetWidthInternal() const {
+    return GetOwned()->GetWidth();
+}
+
+double Self::GetHeightInternal() const {
+    return GetOwned()->GetHeight();
+}
+
+void Self::SetWidth(double width) {
+    GetOwnedForModification()->SetWidth(width);
+}
+
+void Self::SetHeight(double height) {
+    GetOwnedForModification()->SetHeight(height);
+}
+
+void Self::SetShape(ConnectorShape shape) {
+    GetOwnedForModification()->SetShape(shape);
+}
+
+void Self::SetDN(UInt32 dn) {
+    GetOwnedForModification()->SetDN(dn);
+}
+
+SegmentCrossSectionDerivedValues Self::CalculateDerivedValues() const {
+    const ODB::ConstRef<RoutingSegment> segment =
+        RoutingSegment::GetRoutingSegment(ODB::ConstRef<MEPCrossSectionData>(this));
+    return CalculateDerivedValues(segment.IsNull() ? nullptr : segment.Get());
+}
+
+SegmentCrossSectionDerivedValues Self::CalculateDerivedValues(const RoutingSegment* segment) const {
+    SegmentCrossSectionDerivedValues values;
+    values.width = GetWidthInternal();
+    values.height = GetHeightInternal();
+    values.wallThickness = segment != nullptr ? segment->GetWallThickness(true) : 0.0;
+    if (segment == nullptr || GetShape() != ConnectorShape::Circular) {
+        return values;
+    }
+    const ODB::ConstRef<MEPPreferences::PreferenceTable> table =
+        RoutingSegment::GetPreferenceTable(ODB::ConstRef<RoutingSegment>(segment));
+    const QZ::Optional<UInt32> required = GetRequiredDN();
+    if (table.IsNull() || !required.has_value() || *required == 0) {
+        return values;
+    }
+    // A table without a fitting segment row leaves the section at its own size.
+    const auto* entry = dynamic_cast<const MEPPreferences::SegmentDNTableEntry*>(
+        PreferenceUtils::GetClosestPreferenceByDN(*required, table));
+    if (entry == nullptr) {
+        return values;
+    }
+    values.width = entry->GetDiameter();
+    values.height = entry->GetDiameter();
+    values.wallThickness = entry->GetWallThickness();
+    values.dn = entry->GetDN();
+    return values;
+}
+
+SegmentCrossSectionDerivedValues Self::CalculateSegmentCrossSectionDerivedValues(
+    const RoutingSegment& segment) {
+    const ODB::ConstRef<MEPCrossSectionData> section =
+        RoutingSegment::GetCrossSectionData(ODB::ConstRef<RoutingSegment>(&segment));
+    const ODB::ConstRef<RoutingSegmentCrossSectionData> routing =
+        ODB::DynamicCast<RoutingSegmentCrossSectionData>(section);
+    if (!routing.IsNull()) {
+        return routing->CalculateDerivedValues(&segment);
+    }
+    SegmentCrossSectionDerivedValues values;
+    values.width = section->GetWidth();
+    values.height = section->GetHeight();
+    values.wallThickness = segment.GetWallThickness(true);
+    return values;
+}
+
+bool Self::IsEqualForRouteUpdater(const ODB::ConstRef<MEPCrossSectionData>& other) const {
+    if (other.IsNull() || GetShape() != other->GetShape()) {
+        return false;
+    }
+    const SegmentCrossSectionDerivedValues own = CalculateDerivedValues();
+    const ODB::ConstRef<RoutingSegment> otherSegment = RoutingSegment::GetRoutingSegment(other);
+    const ODB::ConstRef<RoutingSegmentCrossSectionData> otherRouting =
+        ODB::DynamicCast<RoutingSegmentCrossSectionData>(other);
+    SegmentCrossSectionDerivedValues theirs;
+    if (!otherSegment.IsNull()) {
+        theirs = CalculateSegmentCrossSectionDerivedValues(*otherSegment);
+    } else if (!otherRouting.IsNull()) {
+        theirs = otherRouting->CalculateDerivedValues();
+    } else {
+        theirs.width = other->GetWidth();
+        theirs.height = other->GetHeight();
+    }
+    return std::abs(own.width - theirs.width) <= SizeTolerance &&
+           std::abs(own.height - theirs.height) <= SizeTolerance && own.dn == theirs.dn;
+}
+
+}  // namespace MEPElem

@@ -1,0 +1,153 @@
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "RouteGenerator/CoordRefLineAdapter.hpp"
+#include "Support/Elements/PortCheckers.hpp"
+
+using MEPElem::RouteCalculation::CoordRefLineAdapter;
+using Testing::VectorsNear;
+using Vector = Geometry::Vector3<double>;
+using Points = QZ::Array<Vector>;
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+}  // namespace
+
+TEST(ReferenceLineTest, ZeroLengthSegmentsBorrowADirection) {
+    struct Case {
+        const char* name;
+        Points points;
+        unsigned segment;
+        Vector direction;
+    };
+    const Case cases[] = {
+        {"slanted", {{0, 0, 0}, {3, 4, 0}}, 0, {0.6, 0.8, 0}},
+        {"first has none: the first with length", {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}}, 0, {1, 0, 0}},
+        {"none has any", {{0, 0, 0}, {0, 0, 0}}, 0, {0, 1, 0}},
+        {"later ones: the last with length before",
+         {{0, 0, 0}, {0, 0, 2}, {0, 0, 2}, {0, 0, 2}, {5, 0, 2}},
+         2,
+         {0, 0, 1}},
+        {"below 1e-12 apart", {{1, 1, 1}, {1, 1, 1 + 1e-13}, {1, 2, 1}}, 0, {0, 1, 0}},
+    };
+    for (const auto& [name, points, segment, direction] : cases) {
+        SCOPED_TRACE(name);
+        const CoordRefLineAdapter line(points);
+        EXPECT_TRUE(VectorsNear(line.GetDirectionVector(segment), direction));
+    }
+}
+
+TEST(ReferenceLineTest, DefaultWidthVectorIsHorizontalToTheLeft) {
+    const std::pair<Vector, Vector> cases[] = {
+        {{1, 0, 0}, {0, 1, 0}},  {{0, 1, 0}, {-1, 0, 0}},         {{0, 0, 1}, {0, 1, 0}},
+        {{0, 0, -1}, {0, 1, 0}}, {{1e-6, 0, 1}, {0, 1, 0}},       {{0.6, 0, 0.8}, {0, 1, 0}},
+        {{0, -1, 0}, {1, 0, 0}}, {{0.6, 0.8, 0}, {-0.8, 0.6, 0}},
+    };
+    for (const auto& [direction, width] : cases) {
+        EXPECT_TRUE(
+            VectorsNear(MEPElem::RouteCalculation::CalculateRigidSegmentWidthVector(direction), width));
+    }
+}
+
+TEST(ReferenceLineTest, RisersTakeTheWidthVectorOfTheNearestLevelSegment) {
+    struct Case {
+        const char* name;
+        Points points;
+        unsigned segment;
+        Vector width;
+        Vector height;
+    };
+    const Case cases[] = {
+        {"level", {{0, 0, 0}, {2, 0, 0}}, 0, {0, 1, 0}, {0, 0, 1}},
+        {"riser after a level segment", {{0, 0, 0}, {1, 0, 0}, {1, 0, 2}}, 1, {0, 1, 0}, {-1, 0, 0}},
+        {"the one before wins", {{0, 0, 0}, {1, 0, 0}, {1, 0, 2}, {1, 5, 2}}, 1, {0, 1, 0}, {-1, 0, 0}},
+        {"riser first: the one after", {{0, 0, 0}, {0, 0, 2}, {0, 3, 2}}, 0, {-1, 0, 0}, {0, -1, 0}},
+        {"riser alone", {{0, 0, 0}, {0, 0, 1}}, 0, {0, 1, 0}, {-1, 0, 0}},
+    };
+    for (const auto& [name, points, segment, width, height] : cases) {
+        SCOPED_TRACE(name);
+        const CoordRefLineAdapter line(points);
+        EXPECT_TRUE(VectorsNear(line.GetWidthVector(segment), width));
+        EXPECT_TRUE(VectorsNear(line.GetHeightVector(segment), height));
+        EXPECT_TRUE(line.IsOrthogonalWidthVector(segment, line.GetDirectionVector(segment)));
+        EXPECT_FALSE(line.IsOrthogonalWidthVector(segment, width));
+    }
+}
+
+TEST(ReferenceLineTest, LookingAlongTheRunStopsAtTheFirstLevelSegment) {
+    const CoordRefLineAdapter line({{0, 0, 0}, {1, 0, 0}, {1, 0, 2}, {1, 0, 4}});
+    EXPECT_EQ(line.GetWidthVectorLookBackwards(2), (Vector{0, 1, 0}));
+    EXPECT_EQ(line.GetWidthVectorLookBackwards(0), (Vector{0, 1, 0}));
+    // Past the last riser there is only the end connection, and a bare list of points has none.
+    EXPECT_FALSE(line.GetWidthVectorLookForwards(1).has_value());
+    EXPECT_EQ(line.GetWidthVectorLookForwards(0), (Vector{0, 1, 0}));
+}
+
+TEST(ReferenceLineTest, SegmentsOfNoLengthAreNeitherLongNorVertical) {
+    const CoordRefLineAdapter line({{0, 0, 0}, {0, 0, 1e-13}, {0, 0, 1e-11}, {0, 0, 3}});
+    EXPECT_TRUE(line.IsZeroLengthSegment(0));
+    EXPECT_FALSE(line.IsVerticalSegment(0));
+    EXPECT_FALSE(line.IsZeroLengthSegment(1));
+    EXPECT_TRUE(line.IsVerticalSegment(2));
+    const Geometry::Line3D segmentLine = line.GetSegmentLine(2);
+    EXPECT_EQ(segmentLine.GetPoint(), (Vector{0, 0, 1e-11}));
+    EXPECT_TRUE(VectorsNear(segmentLine.GetDirection(), {0, 0, 1}));
+}
+
+TEST(ReferenceLineTest, BendsAreNeededWhereAnInnerNodeTurns) {
+    struct Case {
+        const char* name;
+        Points points;
+        unsigned node;
+        bool needed;
+        double angle;
+    };
+    const Case cases[] = {
+        {"straight", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 1, false, 0},
+        {"right angle", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 1, true, Pi / 2},
+        {"riser", {{0, 0, 0}, {3, 0, 0}, {3, 0, 3}}, 1, true, Pi / 2},
+        {"forty-five degrees", {{0, 0, 0}, {3, 0, 0}, {6, -3, 0}}, 1, true, Pi / 4},
+        {"fold back onto itself", {{0, 0, 0}, {2, 0, 0}, {1, 0, 0}}, 1, false, Pi},
+        {"oblique in space", {{0, 0, 0}, {1, 1, 0}, {1, 1, std::sqrt(2.0)}}, 1, true, Pi / 2},
+        {"repeated point before", {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 2, false, 0},
+    };
+    for (const auto& [name, points, node, needed, angle] : cases) {
+        SCOPED_TRACE(name);
+        const CoordRefLineAdapter line(points);
+        EXPECT_EQ(line.IsBendNeeded(node), needed);
+        EXPECT_FALSE(line.IsBendNeeded(0));
+        EXPECT_FALSE(line.IsBendNeeded(line.GetLastNodeIndex()));
+        if (needed || angle == 0 || angle == Pi) {
+            EXPECT_NEAR(line.CalculateTurningAngle(node), angle, 1e-12);
+        }
+    }
+}
+
+TEST(ReferenceLineTest, AnglesStayExactForNearlyParallelVectors) {
+    struct Case {
+        Vector a;
+        Vector b;
+        double angle;
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, {1, 1e-9, 0}, 1e-9}, {{0, 0, 5}, {0, 1e-8, 5}, 2e-9}, {{1, 2, 3}, {-1, -2, -3}, Pi},
+        {{1, 0, 0}, {0, 0, 2}, Pi / 2},  {{1, 1, 0}, {1, 0, 0}, Pi / 4},  {{0, 0, 0}, {1, 0, 0}, 0},
+    };
+    for (const auto& [a, b, angle] : cases) {
+        EXPECT_NEAR(MEPElem::RouteCalculation::AngleBetweenVectors(a, b), angle, 1e-15 + angle * 1e-12);
+        EXPECT_NEAR(MEPElem::RouteCalculation::AngleBetweenVectors(b, a), angle, 1e-15 + angle * 1e-12);
+    }
+}
+
+TEST(ReferenceLineTest, BendWidthVectorPointsIntoTheTurn) {
+    using MEPElem::RouteCalculation::CalculateBendWidthVector;
+    EXPECT_TRUE(VectorsNear(CalculateBendWidthVector({0, 0, 0}, {1, 0, 0}, {1, 1, 0}), {0, 1, 0}));
+    EXPECT_TRUE(VectorsNear(CalculateBendWidthVector({0, 0, 0}, {2, 0, 0}, {5, 0, 3}), {0, 0, 1}));
+    // The end of a bend at (2, 0, 0) from (0, 0, 0) to (2, 2, 0), seen from the far node.
+    EXPECT_TRUE(VectorsNear(CalculateBendWidthVector({2, 2, 0}, {0, 1, 0}, {0, 0, 0}), {-1, 0, 0}));
+    EXPECT_TRUE(VectorsNear(CalculateBendWidthVector({1, 1, 1}, {0, 0, 1}, {1, 1, 7}), {1, 0, 0}));
+}

@@ -1,0 +1,169 @@
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "Foundation/Profiler.hpp"
+#include "RigidSegment/RigidSegmentConstructionParameters.hpp"
+#include "RouteGenerator/Routing.hpp"
+#include "RouteGenerator/RoutingElementCalculationRuntimeData.hpp"
+#include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingNode.hpp"
+#include "RunFixture.hpp"
+#include "Support/Elements/PortCheckers.hpp"
+#include "Transition/Transition.hpp"
+
+using namespace MEPElem::RouteGeneration;
+using MEPElem::RoutingElement;
+using Testing::Leg;
+using Testing::VectorsNear;
+using XQElem::Anchor;
+using Vector = Geometry::Vector3<double>;
+
+namespace {
+
+class RuntimeDataTest : public Testing::RunFixture {
+protected:
+    RoutingElementCalculationRuntimeData Calculate(const ODB::Ref<RoutingElement>& run) {
+        RoutingElementCalculationRuntimeData data(run);
+        data.CalculateGenerationData();
+        return data;
+    }
+};
+
+}  // namespace
+
+TEST_F(RuntimeDataTest, RecordsFollowTheRun) {
+    const RoutingElementCalculationRuntimeData data(Draw({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}));
+    ASSERT_EQ(data.GetNodesCount(), 3U);
+    ASSERT_EQ(data.GetSegmentsCount(), 2U);
+    EXPECT_EQ(data.GetAlignedNodeCoord(0), data.GetSegmentData(0).GetBeginCoord());
+    EXPECT_EQ(data.GetAlignedNodeCoord(2), data.GetSegmentData(1).GetEndCoord());
+    EXPECT_EQ(data.GetSegmentData(1).GetBeginCoord(), (Vector{2, 0, 0}));
+    for (unsigned index = 0; index < 3; ++index) {
+        EXPECT_FALSE(data.HasBendAtNode(index));
+        EXPECT_FALSE(data.HasTransitionAtNode(index));
+    }
+}
+
+TEST_F(RuntimeDataTest, RunsBelowTwoNodesGetNothing) {
+    {
+        const ODB::Ref<RoutingElement> run = Draw({{1, 1, 0}});
+        ASSERT_FALSE(run.IsNull());
+        RoutingElementCalculationRuntimeData data(run);
+        data.CalculateGenerationData();
+        EXPECT_EQ(data.GetNodesCount(), 0U);
+        EXPECT_EQ(data.GetSegmentsCount(), 0U);
+        const UInt64 runsBefore = QZ::Profiler::GetRecord("MEPUpdateRoutingElement").runs;
+        UpdateRoutingElement(run);
+        EXPECT_EQ(QZ::Profiler::GetRecord("MEPUpdateRoutingElement").runs, runsBefore);
+    }
+}
+
+TEST_F(RuntimeDataTest, PartialCalculationReachesTheRangeAndItsNeighbours) {
+    // Anchored at the bottom left, every leg's centre line lies 0.2 right of and 0.1 above its nodes: a
+    // segment whose edge data ran has moved.
+    const Leg leg{0.4, 0.2, Anchor::LeftBottom};
+    RoutingElementCalculationRuntimeData data(
+        Draw({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}}, {leg, leg, leg, leg, leg}));
+    data.CalculatePartialGenerationData(2, 3);
+    const Vector moved{0, -0.2, -0.1};
+    for (unsigned index = 0; index < 5; ++index) {
+        SCOPED_TRACE(index);
+        const bool reached = index >= 1 && index <= 4;
+        EXPECT_TRUE(VectorsNear(data.GetSegmentData(index).GetBeginCoord(),
+                                Vector{double(index), 0, 0} + (reached ? moved : Vector{})));
+        EXPECT_EQ(data.GetSegmentData(index).HasEdgeGeometry(), reached);
+    }
+}
+
+TEST_F(RuntimeDataTest, StraightPartsEndWhereTheCentreLinesCross) {
+    struct Case {
+        const char* name;
+        Anchor anchor;
+        Vector end;
+        Vector begin;
+    };
+    // A left turn at (2, 0, 0): the second leg's width vector is (-1, 0, 0).
+    const Case cases[] = {
+        {"centred", Anchor::Center, {2, 0, 0}, {2, 0, 0}},
+        {"hung on their left side", Anchor::LeftCenter, {2.2, -0.2, 0}, {2.2, -0.2, 0}},
+        {"hung on their right side", Anchor::RightCenter, {1.8, 0.2, 0}, {1.8, 0.2, 0}},
+    };
+    for (const auto& [name, anchor, end, begin] : cases) {
+        SCOPED_TRACE(name);
+        const Leg leg{0.4, 0.2, anchor};
+        const RoutingElementCalculationRuntimeData data(Draw({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, {leg, leg}));
+        RoutingSegmentCalculationRuntimeData first = data.GetSegmentData(0);
+        RoutingSegmentCalculationRuntimeData second = data.GetSegmentData(1);
+        first.CalculateEdgeData(data);
+        second.CalculateEdgeData(data);
+        EXPECT_TRUE(VectorsNear(first.GetEndCoord(), end));
+        EXPECT_TRUE(VectorsNear(second.GetBeginCoord(), begin));
+        EXPECT_NEAR(first.GetEdgeGeometry().GetCenterY(), second.GetEdgeGeometry().GetCenterY(), 1e-12);
+    }
+}
+
+TEST_F(RuntimeDataTest, BendsTakeTheirCutBackFromBothStraightParts) {
+    const Leg leg{0.3, 0.2};
+    const RoutingElementCalculationRuntimeData data =
+        Calculate(Draw({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, {leg, leg}));
+    ASSERT_TRUE(data.HasBendAtNode(1));
+    const BendCalculationRuntimeData& bend = data.GetNodeData(1).GetBendCalculation();
+    // Radius factor 1 on a width of 0.3: radius 0.3, and at a right angle a cut back of 0.3 on either side.
+    EXPECT_NEAR(bend.GetAngle(), std::numbers::pi / 2, 1e-12);
+    EXPECT_TRUE(VectorsNear(data.GetNodeData(1).GetAlignedNodeCoord(), {2, 0, 0}));
+    EXPECT_TRUE(VectorsNear(bend.GetBegCoord(), {1.7, 0, 0}));
+    EXPECT_TRUE(VectorsNear(bend.GetEndCoord(), {2, 0.3, 0}));
+    EXPECT_TRUE(VectorsNear(bend.GetBegGeometry().GetWidthVector(), {0, 1, 0}));
+    EXPECT_TRUE(VectorsNear(bend.GetEndGeometry().GetWidthVector(), {-1, 0, 0}));
+    EXPECT_TRUE(VectorsNear(data.GetSegmentData(0).GetEndCoord(), {1.7, 0, 0}));
+    EXPECT_TRUE(VectorsNear(data.GetSegmentData(1).GetBeginCoord(), {2, 0.3, 0}));
+    EXPECT_FALSE(data.HasTransitionAtNode(1));
+}
+
+TEST_F(RuntimeDataTest, CornersWithoutRoomGetNeitherBendNorTransition) {
+    // The bend takes the narrower leg, 0.3 wide: too short for its cut back of 0.3. A straight transition
+    // from 0.4 to 0.3 here would meet nothing.
+    const RoutingElementCalculationRuntimeData data =
+        Calculate(Draw({{0, 0, 0}, {0.25, 0, 0}, {0.25, 0.25, 0}}, {Leg{0.4, 0.2}, Leg{0.3, 0.2}}));
+    EXPECT_FALSE(data.HasBendAtNode(1));
+    EXPECT_FALSE(data.HasTransitionAtNode(1));
+    EXPECT_EQ(data.GetNodeData(1).GetAlignedNodeCoord(), data.GetSegmentData(0).GetEndCoord());
+}
+
+TEST_F(RuntimeDataTest, ASizeChangeOnAStraightRunIsCentredOnItsNode) {
+    const ODB::Ref<RoutingElement> run =
+        Draw({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, {Leg{0.4, 0.2}, Leg{0.3, 0.2}});
+    const double slope =
+        MEPElem::RoutingNode::GetTransitionGenerator(RoutingElement::GetNode(run, 1))->GetAngle();
+    const RoutingElementCalculationRuntimeData data = Calculate(run);
+    ASSERT_TRUE(data.HasTransitionAtNode(1));
+    const TransitionCalculationRuntimeData& transition = data.GetNodeData(1).GetTransitionCalculation();
+    // Each wall steps in by 0.05 over the transition's length.
+    const double length = std::tan(slope) * 0.05;
+    EXPECT_TRUE(VectorsNear(transition.GetBegCoord(), {2 - length / 2, 0, 0}));
+    EXPECT_TRUE(VectorsNear(transition.GetEndCoord(), {2 + length / 2, 0, 0}));
+    EXPECT_EQ(data.GetSegmentData(0).GetEndCoord(), transition.GetBegCoord());
+    EXPECT_EQ(data.GetSegmentData(1).GetBeginCoord(), transition.GetEndCoord());
+    EXPECT_NEAR(transition.GetBegGeometry().GetCrossSectionData().GetWidth(), 0.4, 1e-12);
+    EXPECT_NEAR(transition.GetEndGeometry().GetCrossSectionData().GetWidth(), 0.3, 1e-12);
+    // A centred run's straight parts and transition add up to its length.
+    EXPECT_NEAR(
+        Geometry::Dist3D(data.GetSegmentData(0).GetBeginCoord(), data.GetSegmentData(0).GetEndCoord()) +
+            length +
+            Geometry::Dist3D(data.GetSegmentData(1).GetBeginCoord(), data.GetSegmentData(1).GetEndCoord()),
+        4.0, 1e-9);
+}
+
+TEST_F(RuntimeDataTest, MovedCoordinatesStayOnTheSegmentsLine) {
+    RoutingElementCalculationRuntimeData data = Calculate(Draw({{0, 0, 0}, {2, 0, 0}}));
+    data.SetSegmentBeginCoordAtNode(0, {0.5, 0.3, -0.1});
+    data.SetSegmentEndCoordAtNode(1, {1.5, -0.2, 0.4});
+    EXPECT_TRUE(VectorsNear(data.GetSegmentData(0).GetBeginCoord(), {0.5, 0, 0}));
+    EXPECT_TRUE(VectorsNear(data.GetSegmentData(0).GetEndCoord(), {1.5, 0, 0}));
+    EXPECT_NEAR(MakeRigidSegmentConstructionParameters(data.GetSegmentData(0)).GetLength(), 1.0, 1e-12);
+    // A begin moved past the end leaves no length, rather than a piece turned round outside its leg.
+    data.SetSegmentBeginCoordAtNode(0, {1.8, 0, 0});
+    EXPECT_EQ(MakeRigidSegmentConstructionParameters(data.GetSegmentData(0)).GetLength(), 0.0);
+}

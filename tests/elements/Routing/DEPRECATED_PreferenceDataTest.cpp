@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "Foundation/Channel.hpp"
+#include "Foundation/ObjectState.hpp"
+#include "Routing/DEPRECATED_PreferenceData.hpp"
+#include "SegmentDNTableEntry.hpp"
+#include "Support/Host/ExpectedReports.hpp"
+
+using MEPElem::DEPRECATED_PreferenceData;
+
+namespace {
+
+const ODB::Id TableId(QZ::Guid("{3B0A7F57-0C5B-4B0B-9C5E-2D5F7E3A1C11}"));
+constexpr UInt32 SelectedDN = 125;
+
+DEPRECATED_PreferenceData WithEntry() {
+    return DEPRECATED_PreferenceData(TableId,
+                                     std::make_unique<MEPPreferences::PipeSegmentDNTableEntry>(SelectedDN));
+}
+
+QZ::Array<UInt8> Bytes(const DEPRECATED_PreferenceData& value) {
+    QZ::OChannel oc;
+    EXPECT_EQ(value.Write(oc), QZ::NoError);
+    return {oc.GetBytes().begin(), oc.GetBytes().end()};
+}
+
+}  // namespace
+
+TEST(DEPRECATED_PreferenceDataTest, OldValuesReadBackWithTheirTableAndEntry) {
+    for (const auto& [name, written, expectedDN] :
+         {std::tuple{"with an entry", WithEntry(), QZ::Optional<UInt32>(SelectedDN)},
+          std::tuple{"without an entry", DEPRECATED_PreferenceData(TableId, nullptr),
+                     QZ::Optional<UInt32>()}}) {
+        SCOPED_TRACE(name);
+        const QZ::Array<UInt8> bytes = Bytes(written);
+        QZ::IChannel ic(bytes);
+        DEPRECATED_PreferenceData read;
+        ASSERT_EQ(read.Read(ic), QZ::NoError);
+        EXPECT_EQ(read.GetTableId(), TableId);
+        const auto* entry = read.GetTableEntry();
+        EXPECT_EQ(entry != nullptr ? QZ::Optional<UInt32>(entry->GetDN()) : std::nullopt, expectedDN);
+        EXPECT_EQ(read, written);
+    }
+}
+
+TEST(DEPRECATED_PreferenceDataTest, CopiesOwnTheirEntry) {
+    DEPRECATED_PreferenceData copy;
+    {
+        const DEPRECATED_PreferenceData source = WithEntry();
+        copy = source;
+        EXPECT_NE(copy.GetTableEntry(), source.GetTableEntry());
+    }
+    ASSERT_NE(copy.GetTableEntry(), nullptr);
+    EXPECT_EQ(copy.GetTableEntry()->GetDN(), SelectedDN);
+}
+
+TEST(DEPRECATED_PreferenceDataTest, AFailedReadKeepsTheValue) {
+    const QZ::Array<UInt8> bytes = Bytes(WithEntry());
+    for (const std::size_t kept : {std::size_t{0}, std::size_t{10}, bytes.size() - 1}) {
+        SCOPED_TRACE(kept);
+        const Testing::ExpectedReports warning(QZ::Report::Kind::Warning, "frame.GetStatus ()");
+        QZ::IChannel ic(std::span<const UInt8>(bytes.data(), kept));
+        const DEPRECATED_PreferenceData before(ODB::Id::Generate(),
+                                               std::make_unique<MEPPreferences::PipeSegmentDNTableEntry>(50));
+        DEPRECATED_PreferenceData value = before;
+        EXPECT_NE(value.Read(ic), QZ::NoError);
+        EXPECT_EQ(value, before);
+    }
+}
+
+TEST(DEPRECATED_PreferenceDataTest, HasNoObjectStateForm) {
+    const Testing::ExpectedReports warning(QZ::Report::Kind::Warning, "Not implemented!", 2);
+    DEPRECATED_PreferenceData value = WithEntry();
+    QZ::ObjectState os;
+    EXPECT_EQ(value.Store(os).GetCode(), QZ::ErrorCode::BadParameter);
+    EXPECT_EQ(value.Restore(os).GetCode(), QZ::ErrorCode::BadParameter);
+}
