@@ -1,0 +1,196 @@
+// A walk through the module: a two-story project, its size tables, three runs drawn as the routing tool
+// draws them, the parts generated along each, and the same parts found again after saving and reopening.
+//
+//     MEPTutorial [TABLES_FOLDER] [PROJECT_FILE]
+//
+// It exits with 1 when anything differs or the module reports a broken assertion.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+
+#include "Bend/Bend.hpp"
+#include "Bend/BendDefault.hpp"
+#include "CableCarrierRouting/CableCarrierRoutingElementDefault.hpp"
+#include "DuctRouting/DuctRoutingElementDefault.hpp"
+#include "ElementDatabase/Project.hpp"
+#include "ElementSets/ElemSet.hpp"
+#include "Foundation/Report.hpp"
+#include "PipeRouting/PipeRoutingElementDefault.hpp"
+#include "Port/MEPPort.hpp"
+#include "PreferenceTable.hpp"
+#include "RigidSegment/RigidSegment.hpp"
+#include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingElementCasts.hpp"
+#include "Routing/RoutingNodeDefault.hpp"
+#include "Routing/RoutingSegmentDefault.hpp"
+#include "Tools/LinkedModule.hpp"
+#include "Tools/RunTools.hpp"
+#include "Tools/StockProject.hpp"
+#include "Tools/TableTools.hpp"
+#include "Transition/Transition.hpp"
+
+namespace {
+
+using Vector = Geometry::Vector3<double>;
+using MEPElem::ConnectorShape;
+using Workbench::RunLeg;
+using Workbench::RunSketch;
+
+// Every report of the module counts as a failure of the tutorial.
+int reportCount = 0;
+
+void PrintReport(const QZ::Report& report) {
+    ++reportCount;
+    std::fprintf(stderr, "report: %s %s (%s, %s:%u)\n", report.text.c_str(), report.description.c_str(),
+                 report.function.c_str(), report.file.c_str(), report.line);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+RunLeg Rectangle(double width, double height) {
+    return {{width, height, ConnectorShape::Rectangular, std::nullopt}, XQElem::Anchor::Center, {}};
+}
+
+RunLeg Pipe(UInt32 dn, double diameter) {
+    return {{diameter, diameter, ConnectorShape::Circular, dn}, XQElem::Anchor::Center, {}};
+}
+
+// One line per part: its kind, its size, its length or angle, and where its port 0 lies.
+std::string Describe(const ODB::ConstRef<MEPElem::MEPElement>& part) {
+    char line[200];
+    const Vector at = MEPElem::MEPElement::GetPort(part, 0)->GetPosition();
+    const auto port = MEPElem::MEPElement::GetPort(part, 0);
+    const char* kind = "part";
+    double measure = 0.0;
+    const char* unit = "m";
+    if (const auto bend = MEPElem::AsBendRef(part); !bend.IsNull()) {
+        kind = "bend";
+        measure = bend->GetAngle() * 180.0 / std::numbers::pi;
+        unit = "deg";
+    } else if (const auto transition = MEPElem::AsTransitionRef(part); !transition.IsNull()) {
+        kind = "transition";
+        measure = transition->GetLength();
+    } else if (const auto straight = MEPElem::AsRigidSegmentRef(part); !straight.IsNull()) {
+        kind = "straight";
+        measure = straight->GetLength();
+    }
+    std::snprintf(line, sizeof line, "  %-10s %6.3f x %6.3f  %8.4f %-3s at (%.4f, %.4f, %.4f)", kind,
+                  port->GetWidth(), port->GetHeight(), measure, unit, at.x, at.y, at.z);
+    return line;
+}
+
+std::string DescribeRun(const ODB::ConstRef<MEPElem::RoutingElement>& run) {
+    std::string text;
+    for (const auto& part : Workbench::PartsAlong(run)) {
+        text += Describe(part) + "\n";
+    }
+    return text;
+}
+
+// The runs of a project, in the order of its element set.
+std::string DescribeRuns(const ODB::Ref<EDB::Project>& project) {
+    std::string text;
+    for (const auto& element : project->GetMainElemSet()->GetElems()) {
+        if (const auto run = MEPElem::AsRoutingElementRef(element); !run.IsNull()) {
+            text += "run with " + std::to_string(run->GetNodeCount()) + " nodes\n" + DescribeRun(run);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QZ::SetReportSink(PrintReport);
+    const std::filesystem::path tables = argc > 1 ? argv[1] : MEP_TUTORIAL_TABLES;
+    const std::filesystem::path file =
+        argc > 2 ? argv[2] : std::filesystem::temp_directory_path() / "MEPTutorial.project";
+
+    // The module is linked into this program; attaching it gives its element tools their type ids.
+    const Workbench::LinkedModule module;
+    if (!module.IsAttached()) {
+        return 1;
+    }
+
+    // A project with two stories of 3 m, the stock library and an empty preferences tree.
+    Workbench::StockProject stock({{0, 0.0, 3.0}, {1, 3.0, 3.0}});
+    const ODB::Ref<EDB::Project>& project = stock.GetProject();
+
+    // The size tables come from the preferences dialog's documents.
+    for (const auto& [domain, name] : {std::pair{XQAttr::MEPDomain::Duct, "DuctTables.xml"},
+                                       std::pair{XQAttr::MEPDomain::Pipe, "PipeTables.xml"}}) {
+        if (QZ::Failed(Workbench::ImportTables(project, domain, ReadFile(tables / name)))) {
+            std::fprintf(stderr, "cannot import %s\n", (tables / name).c_str());
+            return 1;
+        }
+    }
+
+    // A rectangular duct on story 0: along x, round a corner, narrowing, and up a riser to story 1.
+    MEPElem::DuctRoutingElementDefault duct;
+    // A steel pipe sized by its tables: DN 50 reduced to DN 32 after the second corner.
+    MEPElem::PipeRoutingElementDefault pipe;
+    // A cable tray on story 1 with two corners and a change of width.
+    MEPElem::CableCarrierRoutingElementDefault tray;
+    for (MEPElem::RoutingElementDefault* settings : {static_cast<MEPElem::RoutingElementDefault*>(&duct),
+                                                     static_cast<MEPElem::RoutingElementDefault*>(&pipe),
+                                                     static_cast<MEPElem::RoutingElementDefault*>(&tray)}) {
+        if (QZ::Failed(Workbench::SetUpRunSettings(*settings, stock.GetLibrarySet()))) {
+            return 1;
+        }
+    }
+    using Workbench::TableKind;
+    const auto pipeTable =
+        Workbench::FindTable(project, XQAttr::MEPDomain::Pipe, TableKind::Segment, "Steel pipe");
+    const auto elbowTable =
+        Workbench::FindTable(project, XQAttr::MEPDomain::Pipe, TableKind::Elbow, "Steel elbows 3D");
+    if (pipeTable.IsNull() || elbowTable.IsNull()) {
+        std::fprintf(stderr, "the pipe tables are missing\n");
+        return 1;
+    }
+    pipe.GetRoutingSegmentDefault().SetPreferenceTable(pipeTable->GetId());
+    pipe.GetRoutingNodeDefault().GetBendDefault().SetPreferenceTable(elbowTable->GetId());
+
+    const RunSketch ductRun{
+        {{0, 0, 2.5}, {6, 0, 2.5}, {6, 4, 2.5}, {6, 4, 5.5}, {9, 4, 5.5}},
+        {Rectangle(0.4, 0.2), Rectangle(0.4, 0.2), Rectangle(0.3, 0.2), Rectangle(0.3, 0.2)}};
+    const RunSketch pipeRun{{{0, 2, 0.3}, {5, 2, 0.3}, {5, 5, 0.3}, {8, 5, 0.3}},
+                            {Pipe(50, 0.0603), Pipe(50, 0.0603), Pipe(32, 0.0424)}};
+    const RunSketch trayRun{{{1, 8, 5.8}, {7, 8, 5.8}, {7, 12, 5.8}, {3, 12, 5.8}},
+                            {Rectangle(0.3, 0.1), Rectangle(0.3, 0.1), Rectangle(0.2, 0.1)}};
+    const std::pair<const MEPElem::RoutingElementDefault*, const RunSketch*> runs[] = {
+        {&duct, &ductRun}, {&pipe, &pipeRun}, {&tray, &trayRun}};
+    for (const auto& [settings, sketch] : runs) {
+        if (Workbench::DrawRun(*settings, *sketch, *project).IsNull()) {
+            std::fprintf(stderr, "a run could not be drawn\n");
+            return 1;
+        }
+    }
+
+    const std::string drawn = DescribeRuns(project);
+    std::printf("%s", drawn.c_str());
+
+    // Saving writes the project file; reopening it must give the same parts.
+    auto reopened = stock.SaveAndReopen(file);
+    if (!reopened.IsOk()) {
+        std::fprintf(stderr, "cannot save and reopen %s\n", file.c_str());
+        return 1;
+    }
+    const std::string found = DescribeRuns(reopened.Unwrap());
+    reopened.Unwrap()->Close();
+    std::filesystem::remove(file);
+    if (found != drawn) {
+        std::fprintf(stderr, "the reopened project holds other parts:\n%s", found.c_str());
+        return 1;
+    }
+    std::printf("saved, reopened and found the same parts\n");
+    return reportCount == 0 ? 0 : 1;
+}
