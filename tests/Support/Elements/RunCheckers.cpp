@@ -2,9 +2,15 @@
 
 #include <cmath>
 
+#include "Bend/Bend.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "Port/MEPPort.hpp"
+#include "RigidSegment/RigidSegment.hpp"
+#include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingElementCasts.hpp"
 #include "Support/Elements/PortCheckers.hpp"
+#include "Tools/RunTools.hpp"
+#include "Transition/Transition.hpp"
 
 namespace Testing {
 
@@ -62,6 +68,34 @@ testing::AssertionResult ChainJoinsUp(const PartChain& parts) {
         }
     }
     return testing::AssertionSuccess();
+}
+
+std::string KindsAlong(const ODB::ConstRef<MEPElem::RoutingElement>& run) {
+    std::string kinds;
+    for (const auto& part : Workbench::PartsAlong(run)) {
+        const char* kind = "other";
+        if (!MEPElem::AsBendRef(part).IsNull()) {
+            kind = "bend";
+        } else if (!MEPElem::AsTransitionRef(part).IsNull()) {
+            kind = "transition";
+        } else if (!MEPElem::AsRigidSegmentRef(part).IsNull()) {
+            kind = "straight";
+        }
+        kinds += (kinds.empty() ? "" : " ") + std::string(kind);
+    }
+    return kinds;
+}
+
+testing::AssertionResult RunJoinsUp(const ODB::ConstRef<MEPElem::RoutingElement>& run,
+                                    const std::string& expectedKinds) {
+    if (run.IsNull()) {
+        return testing::AssertionFailure() << "there is no run";
+    }
+    if (const std::string kinds = KindsAlong(run); kinds != expectedKinds) {
+        return testing::AssertionFailure()
+               << "the parts are \"" << kinds << "\", expected \"" << expectedKinds << "\"";
+    }
+    return ChainJoinsUp(Workbench::PartsAlong(run));
 }
 
 }  // namespace Testing

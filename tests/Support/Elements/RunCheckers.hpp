@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "Foundation/Containers.hpp"
@@ -7,7 +9,8 @@
 
 namespace MEPElem {
 class MEPElement;
-}
+class RoutingElement;
+}  // namespace MEPElem
 
 namespace Testing {
 
@@ -23,5 +26,12 @@ testing::AssertionResult SectionsMatch(const ODB::ConstRef<MEPElem::MEPElement>&
 
 /// Every joint of the chain meets (within 2e-5, facing) with matching sections.
 testing::AssertionResult ChainJoinsUp(const PartChain& parts);
+
+/// The kinds of the parts along the run, in order, as words: "straight bend transition straight".
+std::string KindsAlong(const ODB::ConstRef<MEPElem::RoutingElement>& run);
+
+/// The parts along the run join up and their kinds are the expected ones.
+testing::AssertionResult RunJoinsUp(const ODB::ConstRef<MEPElem::RoutingElement>& run,
+                                    const std::string& expectedKinds);
 
 }  // namespace Testing
