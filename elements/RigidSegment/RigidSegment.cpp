@@ -165,9 +165,15 @@ void RigidSegment::UpdateDerivedDataInSymb(KPS::Parameters& parameters) const {
     MEPElement::UpdateDerivedDataInSymb(parameters);
     MEPUtils::UpdateOverrideParametersInSymb(ThisMEPElement(), parameters);
     AddParWrapper::SetDouble(parameters, StraightLength, GetLength());
+    // A leg that has no catalogue type yet (while it is being filled) leaves the rows' own types in place:
+    // an unknown one would replace a valid type and leave the flange size unreadable.
+    const ConnectionType type = segment->GetConnectionType();
+    const bool knownType = ConnectionType::Find(type.GetGuid()).has_value();
     MEPPortParamAccessor accessor(parameters);
     for (const int row : {BeginRow, EndRow}) {
-        accessor.SetConnectionType(segment->GetConnectionType(), row);
+        if (knownType) {
+            accessor.SetConnectionType(type, row);
+        }
         accessor.SetFlangeSize(segment->GetFlangeWidth(), row);
         accessor.SetWallThickness(static_cast<unsigned int>(row), segment->GetWallThickness(false));
     }

@@ -112,7 +112,7 @@ public:
     QZ::ErrorCode Read(QZ::IChannel& ic) override;
     QZ::ErrorCode Write(QZ::OChannel& oc) const override;
     XQAttr::MEPDomain GetDomain() const override { return Domain; }
-    XQAttr::MEPDomain GetMEPDomain() const override { return Domain; }
+    Int32 GetMEPDomain() const override { return static_cast<Int32>(Domain); }
 
 protected:
     DomainRoutingElementDefault();

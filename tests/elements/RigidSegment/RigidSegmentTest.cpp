@@ -229,6 +229,22 @@ TEST_F(RigidSegmentTest, DerivedDataCarriesTheLengthAndTheLegsConnection) {
     }
 }
 
+TEST_F(RigidSegmentTest, ALegWithoutACatalogueTypeLeavesTheRowsTypes) {
+    const auto piece = DuctPiece();
+    ASSERT_FALSE(piece.IsNull());
+    KPS::Parameters parameters = piece->GetAddPar();
+    const QZ::UniString stockType = TextCell(parameters, 1, Column::ConnectionType);
+    duct.segment->SetConnectionType(MEPElem::ConnectionType());
+    duct.segment->SetFlangeWidth(0.03);
+
+    piece->UpdateDerivedDataInSymb(parameters);
+
+    for (const int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(TextCell(parameters, row, Column::ConnectionType), stockType);
+    }
+}
+
 TEST_F(RigidSegmentTest, HolesAreAddedAndRemovedAtTheEnd) {
     const auto piece = DuctPiece();
     ASSERT_FALSE(piece.IsNull());

@@ -4,6 +4,7 @@
 #include "Port/MEPPortData.hpp"
 #include "Support/Elements/TestRouting.hpp"
 #include "elements/MEPElement/ElementTestLibrary.hpp"
+#include "elements/Routing/TestRuns.hpp"
 
 using ElementTests::PartParameters;
 using MEPElem::RoutingElement;
@@ -15,13 +16,10 @@ ADB::AttributeIndex System(Int32 number) {
     return ADB::CreateAttributeIndex(number);
 }
 
-/// A run of one leg with a duct section, in the MEP system given.
+/// A run of one leg in the MEP system given.
 ODB::Ref<Testing::TestRoutingElement> Leg(Int32 system) {
-    const ODB::Ref<Testing::TestRoutingElement> run =
-        Testing::TestRoutingElement::NewChain({{0.0, 0.0, 0.0}, {4.0, 0.0, 0.0}});
+    const ODB::Ref<Testing::TestRoutingElement> run = RoutingTests::Leg();
     run->SetField(RoutingElement::mMEPSystemIndex, System(system));
-    RoutingElement::GetSegment(ODB::Ref<RoutingElement>(run), 0)
-        ->SetCrossSectionData(ODB::New<MEPElem::DuctCrossSectionData>());
     return run;
 }
 

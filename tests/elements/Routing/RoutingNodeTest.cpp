@@ -16,6 +16,7 @@
 #include "Support/Elements/TestRouting.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 #include "ToolSettings/FieldMask.hpp"
+#include "elements/Routing/TestRuns.hpp"
 
 using MEPElem::RoutingElement;
 using MEPElem::RoutingNode;
@@ -23,34 +24,13 @@ using MEPElem::RoutingSegment;
 using MEPElem::SplitPointReferenceNode;
 using Placement = MEPElem::RouteGeneration::PreferredTransitionPlacement;
 using Point = Geometry::Vector3<double>;
+using RoutingTests::MakeRun;
+using RoutingTests::NodeOf;
+using RoutingTests::Section;
 
 namespace {
 
 constexpr double Tolerance = 1e-9;
-
-struct Section {
-    double width;
-    double height;
-    MEPElem::ConnectorShape shape = MEPElem::ConnectorShape::Rectangular;
-};
-
-/// A test run through the points whose segments have duct cross sections of the given sizes.
-ODB::Ref<Testing::TestRoutingElement> MakeRun(const QZ::Array<Point>& points,
-                                              const QZ::Array<Section>& sections) {
-    const ODB::Ref<Testing::TestRoutingElement> run = Testing::TestRoutingElement::NewChain(points);
-    for (UInt32 i = 0; i < sections.size(); ++i) {
-        const ODB::Ref<RoutingSegment> segment = RoutingElement::GetSegment(ODB::Ref<RoutingElement>(run), i);
-        segment->SetCrossSectionData(ODB::New<MEPElem::DuctCrossSectionData>());
-        segment->SetCrossSectionShape(sections[i].shape);
-        segment->SetCrossSectionWidth(sections[i].width);
-        segment->SetCrossSectionHeight(sections[i].height);
-    }
-    return run;
-}
-
-ODB::Ref<RoutingNode> NodeOf(const ODB::Ref<Testing::TestRoutingElement>& run, UInt32 index) {
-    return RoutingElement::GetNode(ODB::Ref<RoutingElement>(run), index);
-}
 
 }  // namespace
 

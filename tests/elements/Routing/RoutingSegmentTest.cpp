@@ -12,31 +12,19 @@
 #include "Support/Elements/TestRouting.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 #include "ToolSettings/FieldMask.hpp"
+#include "elements/Routing/TestRuns.hpp"
 
 using MEPElem::RoutingElement;
 using MEPElem::RoutingSegment;
 using MEPElem::SplitPointReferenceNode;
 using XQElem::Anchor;
 using Point = Geometry::Vector3<double>;
+using RoutingTests::Leg;
+using RoutingTests::SegmentOf;
 
 namespace {
 
 constexpr double Tolerance = 1e-12;
-
-/// A straight run of one leg from (0,0,0) to (4,0,0) whose segment has a 0.4 by 0.2 duct section.
-ODB::Ref<Testing::TestRoutingElement> Leg() {
-    const ODB::Ref<Testing::TestRoutingElement> run =
-        Testing::TestRoutingElement::NewChain({{0.0, 0.0, 0.0}, {4.0, 0.0, 0.0}});
-    const ODB::Ref<RoutingSegment> segment = RoutingElement::GetSegment(ODB::Ref<RoutingElement>(run), 0);
-    segment->SetCrossSectionData(ODB::New<MEPElem::DuctCrossSectionData>());
-    segment->SetCrossSectionWidth(0.4);
-    segment->SetCrossSectionHeight(0.2);
-    return run;
-}
-
-ODB::Ref<RoutingSegment> SegmentOf(const ODB::Ref<Testing::TestRoutingElement>& run) {
-    return RoutingElement::GetSegment(ODB::Ref<RoutingElement>(run), 0);
-}
 
 TRANMAT Mirroring() {
     const Geometry::Matrix33 mirrorX(

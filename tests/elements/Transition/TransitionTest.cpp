@@ -6,9 +6,11 @@
 #include "AddParWrapper.hpp"
 #include "Bend/Bend.hpp"
 #include "CableCarrierTransition/CableCarrierTransition.hpp"
+#include "Connector/ConnectionType.hpp"
 #include "DuctTransition/DuctTransition.hpp"
 #include "LibraryParts/StockLibrary.hpp"
 #include "PartRuntime/LibrarySet.hpp"
+#include "PipeTransition/PipeTransition.hpp"
 #include "Port/MEPPort.hpp"
 #include "RigidSegment/RigidSegment.hpp"
 #include "Routing/RoutingElement.hpp"
@@ -85,6 +87,13 @@ protected:
         leg->SetCrossSectionShape(MEPElem::ConnectorShape::Rectangular);
         leg->SetCrossSectionWidth(width);
         leg->SetCrossSectionHeight(height);
+        // Legs of a drawn run carry a connection type of the catalogue.
+        for (const MEPElem::ConnectionType& type : MEPElem::ConnectionType::GetAvailableConnectionTypes()) {
+            if (type.GetConnectorClass() == MEPElem::ConnectorClass::Duct) {
+                leg->SetConnectionType(type);
+                break;
+            }
+        }
     }
     ODB::Ref<RoutingNode> Node(UInt32 index) const { return MEPElem::RoutingElement::GetNode(run, index); }
 
@@ -279,15 +288,20 @@ TEST_F(TransitionTest, ACableCarrierTransitionWritesItsLengthTwice) {
     EXPECT_EQ(AddParWrapper::GetDouble(parameters, "MEP_TransitionLength"), 0.42);
 }
 
-TEST(TransitionClassTest, NewTransitionsSlopeAtSixtyDegreesWithoutOffsetsAndWithoutTools) {
+TEST(TransitionClassTest, NewTransitionsSlopeAtSixtyDegreesWithoutOffsetsAndHaveTheirTools) {
     const DuctTransition transition;
     EXPECT_EQ(transition.GetAngle(), Pi / 3);
     EXPECT_EQ(transition.GetOffsetY(), 0.0);
     EXPECT_EQ(transition.GetOffsetZ(), 0.0);
     EXPECT_EQ(transition.GetDomain(), XQAttr::MEPDomain::Duct);
     EXPECT_TRUE(transition.IsSubElem());
-    EXPECT_EQ(MEPElem::GetDuctTransitionIDElem(), 0);
-    EXPECT_EQ(DuctTransition::neig, 0u);
+    // The host resolved the three tools when the module was loaded: each has its own element type.
+    EXPECT_NE(MEPElem::GetDuctTransitionIDElem(), 0);
+    EXPECT_NE(MEPElem::GetDuctTransitionIDElem(), MEPElem::GetPipeTransitionIDElem());
+    EXPECT_NE(MEPElem::GetPipeTransitionIDElem(), MEPElem::GetCableCarrierTransitionIDElem());
+    EXPECT_EQ(MEPElem::GetDuctTransitionTool().elemType, MEPElem::GetDuctTransitionIDElem());
+    EXPECT_EQ(transition.GetIDElem(), MEPElem::GetDuctTransitionIDElem());
+    EXPECT_NE(DuctTransition::neig, DuctTransition::onNeig);
     EXPECT_EQ(Transition::GetClassInfoStatic()->GetBase(), MEPElem::Fitting::GetClassInfoStatic());
 }
 
