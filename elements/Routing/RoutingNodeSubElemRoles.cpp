@@ -12,9 +12,8 @@ namespace {
 
 enum class Link { List, Generator };
 
-/// Casts owner and sub-element, passes on the owner user and links them; an
-/// owner that is no node or a sub-element of the wrong class is reported and
-/// left unlinked.
+/// Casts owner and sub-element, passes on the owner user and links them; an owner that is no node or a
+/// sub-element of the wrong class is reported and left unlinked.
 template <class Element>
 void ConnectToNode(const ODB::Ref<EDB::GeneralElem>& owner, const ODB::Ref<EDB::GeneralElem>& subElement,
                    const ODB::Association11<RoutingNode, Element>& generatorAssociation,
