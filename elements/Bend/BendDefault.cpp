@@ -194,31 +194,25 @@ void BendDefault::UpdateRadius() {
     if (current.IsNull()) {
         return;
     }
-    switch (GetStyle()) {
-        case BendStyle::RadiusBased: {
-            const double radius = GetRadius();
-            if (AddParWrapper::GetDouble(current, RadiusParam) == radius) {
-                return;
-            }
-            ChangeParameters([&](KPS::Parameters& parameters) {
-                AddParWrapper::SetDouble(parameters, RadiusParam, radius);
-            });
+    // A style that is not defined is cut back by the radius, so it keeps the radius.
+    if (GetStyle() == BendStyle::ThroatBased) {
+        const double throat = GetThroatLength();
+        if (AddParWrapper::GetDouble(current, ThroatLengthParams[0]) == throat) {
             return;
         }
-        case BendStyle::ThroatBased: {
-            const double throat = GetThroatLength();
-            if (AddParWrapper::GetDouble(current, ThroatLengthParams[0]) == throat) {
-                return;
+        ChangeParameters([&](KPS::Parameters& parameters) {
+            for (const char* name : ThroatLengthParams) {
+                AddParWrapper::SetDouble(parameters, name, throat);
             }
-            ChangeParameters([&](KPS::Parameters& parameters) {
-                for (const char* name : ThroatLengthParams) {
-                    AddParWrapper::SetDouble(parameters, name, throat);
-                }
-            });
-            return;
-        }
+        });
+        return;
     }
-    // A style that is not defined has no size parameters to keep.
+    const double radius = GetRadius();
+    if (AddParWrapper::GetDouble(current, RadiusParam) == radius) {
+        return;
+    }
+    ChangeParameters(
+        [&](KPS::Parameters& parameters) { AddParWrapper::SetDouble(parameters, RadiusParam, radius); });
 }
 
 void BendDefault::UpdateDerivedData() {

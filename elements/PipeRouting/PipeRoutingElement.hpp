@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PipeRouting/PipeRoutingElementDefault.hpp"
 #include "Export.hpp"
+#include "PipeRouting/PipeRoutingElementDefault.hpp"
 #include "Routing/DomainRoutingElement.hpp"
 
 namespace MEPElem {

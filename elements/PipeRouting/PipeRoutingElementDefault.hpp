@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Export.hpp"
 #include "PipeRouting/PipeRoutingNodeDefault.hpp"
 #include "PipeRouting/PipeRoutingSegmentDefault.hpp"
-#include "Export.hpp"
 #include "Routing/DomainRoutingElement.hpp"
 
 namespace MEPElem {

@@ -43,7 +43,8 @@ ODB::ConstRef<Member> MemberAt(const QZ::Array<ODB::ConstRef<Member>>& members, 
 
 template <class Member>
 UInt32 PositionOf(const QZ::Array<ODB::ConstRef<Member>>& members,
-                  const QZ::HashTable<const Member*, UInt32>& positions, bool endsAtLast, const Member& member) {
+                  const QZ::HashTable<const Member*, UInt32>& positions, bool endsAtLast,
+                  const Member& member) {
     if (const UInt32* position = positions.Find(&member)) {
         return *position;
     }
@@ -68,7 +69,8 @@ RunOrder::RunOrder(const RoutingElement& element) : linkChanges(element.GetLinkC
     WalkChain<RoutingNode>(
         firstNode, lastNode, element.GetNodeCount(),
         [](const ODB::ConstRef<RoutingNode>& node) {
-            return RoutingElement::GetOppositeNodeOnSegment(node, RoutingElement::GetOutgoingSegmentOfNode(node));
+            return RoutingElement::GetOppositeNodeOnSegment(node,
+                                                            RoutingElement::GetOutgoingSegmentOfNode(node));
         },
         nodes.members, nodes.positions, nodes.endsAtLast);
     WalkChain<RoutingSegment>(
@@ -123,7 +125,8 @@ ODB::RefList<RoutingNode> RoutingElement::GetNodes(const ODB::Ref<RoutingElement
 }
 
 ODB::ConstRefList<RoutingSegment> RoutingElement::GetSegments(const ODB::ConstRef<RoutingElement>& element) {
-    return element.IsNull() ? ODB::ConstRefList<RoutingSegment>() : GetSegmentsAssociation().GetRights(element);
+    return element.IsNull() ? ODB::ConstRefList<RoutingSegment>()
+                            : GetSegmentsAssociation().GetRights(element);
 }
 
 ODB::RefList<RoutingSegment> RoutingElement::GetSegments(const ODB::Ref<RoutingElement>& element) {
@@ -170,7 +173,8 @@ ODB::Ref<RoutingSegment> RoutingElement::GetLastSegment(const ODB::Ref<RoutingEl
     return ODB::ConstCast(GetLastSegment(ODB::ConstRef<RoutingElement>(element)));
 }
 
-ODB::ConstRef<RoutingNode> RoutingElement::GetNode(const ODB::ConstRef<RoutingElement>& element, UInt32 index) {
+ODB::ConstRef<RoutingNode> RoutingElement::GetNode(const ODB::ConstRef<RoutingElement>& element,
+                                                   UInt32 index) {
     return element.IsNull() ? nullptr : element->GetRunOrder().GetNode(index, element->GetNodeCount());
 }
 
@@ -203,7 +207,8 @@ UInt32 RoutingElement::GetSegmentIdx(const ODB::ConstRef<RoutingElement>& elemen
     return element->GetRunOrder().GetSegmentIdx(*segment);
 }
 
-ODB::ConstRef<RoutingNode> RoutingElement::GetBeginNodeOfSegment(const ODB::ConstRef<RoutingSegment>& segment) {
+ODB::ConstRef<RoutingNode> RoutingElement::GetBeginNodeOfSegment(
+    const ODB::ConstRef<RoutingSegment>& segment) {
     return segment.IsNull() ? nullptr : GetSegmentToBeginNodeAssociation().GetRight(segment);
 }
 
@@ -219,7 +224,8 @@ ODB::Ref<RoutingNode> RoutingElement::GetEndNodeOfSegment(const ODB::Ref<Routing
     return ODB::ConstCast(GetEndNodeOfSegment(ODB::ConstRef<RoutingSegment>(segment)));
 }
 
-ODB::ConstRef<RoutingSegment> RoutingElement::GetOutgoingSegmentOfNode(const ODB::ConstRef<RoutingNode>& node) {
+ODB::ConstRef<RoutingSegment> RoutingElement::GetOutgoingSegmentOfNode(
+    const ODB::ConstRef<RoutingNode>& node) {
     return node.IsNull() ? nullptr : GetSegmentToBeginNodeAssociation().GetLeft(node);
 }
 
@@ -227,7 +233,8 @@ ODB::Ref<RoutingSegment> RoutingElement::GetOutgoingSegmentOfNode(const ODB::Ref
     return ODB::ConstCast(GetOutgoingSegmentOfNode(ODB::ConstRef<RoutingNode>(node)));
 }
 
-ODB::ConstRef<RoutingSegment> RoutingElement::GetIncomingSegmentOfNode(const ODB::ConstRef<RoutingNode>& node) {
+ODB::ConstRef<RoutingSegment> RoutingElement::GetIncomingSegmentOfNode(
+    const ODB::ConstRef<RoutingNode>& node) {
     return node.IsNull() ? nullptr : GetSegmentToEndNodeAssociation().GetLeft(node);
 }
 
@@ -243,13 +250,13 @@ bool RoutingElement::HasNodeIncomingSegment(const ODB::ConstRef<RoutingNode>& no
     return !GetIncomingSegmentOfNode(node).IsNull();
 }
 
-ODB::ConstRef<RoutingNode> RoutingElement::GetOppositeNodeOnSegment(const ODB::ConstRef<RoutingNode>& node,
-                                                                    const ODB::ConstRef<RoutingSegment>& segment) {
+ODB::ConstRef<RoutingNode> RoutingElement::GetOppositeNodeOnSegment(
+    const ODB::ConstRef<RoutingNode>& node, const ODB::ConstRef<RoutingSegment>& segment) {
     if (node.IsNull() || segment.IsNull()) {
         return nullptr;
     }
-    const ODB::ConstRef<RoutingNode> begin = GetBeginNodeOfSegment(segment);
-    const ODB::ConstRef<RoutingNode> end = GetEndNodeOfSegment(segment);
+    ODB::ConstRef<RoutingNode> begin = GetBeginNodeOfSegment(segment);
+    ODB::ConstRef<RoutingNode> end = GetEndNodeOfSegment(segment);
     if (begin == node) {
         return end;
     }
@@ -262,7 +269,8 @@ ODB::Ref<RoutingNode> RoutingElement::GetOppositeNodeOnSegment(const ODB::Ref<Ro
         GetOppositeNodeOnSegment(ODB::ConstRef<RoutingNode>(node), ODB::ConstRef<RoutingSegment>(segment)));
 }
 
-ODB::ConstRef<RoutingNode> RoutingElement::GetDefaultRoutingNode(const ODB::ConstRef<RoutingElement>& element) {
+ODB::ConstRef<RoutingNode> RoutingElement::GetDefaultRoutingNode(
+    const ODB::ConstRef<RoutingElement>& element) {
     return element.IsNull() ? nullptr : GetDefaultNodeAssociation().GetRight(element);
 }
 
@@ -283,7 +291,7 @@ ODB::ConstRef<RoutingElement> RoutingElement::GetOwnerRoutingElement(const ODB::
     if (node.IsNull()) {
         return nullptr;
     }
-    const ODB::ConstRef<RoutingElement> templateOwner = GetDefaultNodeAssociation().GetLeft(node);
+    ODB::ConstRef<RoutingElement> templateOwner = GetDefaultNodeAssociation().GetLeft(node);
     return !templateOwner.IsNull() ? templateOwner : GetNodesAssociation().GetLeft(node);
 }
 
@@ -296,7 +304,7 @@ ODB::ConstRef<RoutingElement> RoutingElement::GetOwnerRoutingElement(
     if (segment.IsNull()) {
         return nullptr;
     }
-    const ODB::ConstRef<RoutingElement> templateOwner = GetDefaultSegmentAssociation().GetLeft(segment);
+    ODB::ConstRef<RoutingElement> templateOwner = GetDefaultSegmentAssociation().GetLeft(segment);
     return !templateOwner.IsNull() ? templateOwner : GetSegmentsAssociation().GetLeft(segment);
 }
 
@@ -364,6 +372,38 @@ bool RoutingElement::AreNodesValidForConnectToSegment(const ODB::ConstRef<Routin
         return false;
     }
     return !element.IsNull() && GetOwnerRoutingElement(a) == element && GetOwnerRoutingElement(b) == element;
+}
+
+}  // namespace MEPElem
+
+namespace MEPElem {
+
+bool RoutingElement::IsEqualForRouteUpdater(const ODB::ConstRef<RoutingElement>& other) const {
+    if (other.IsNull() || GetNodeCount() != other->GetNodeCount() ||
+        GetSegmentCount() != other->GetSegmentCount()) {
+        return false;
+    }
+    const ODB::ConstRef<RoutingElement> self = ThisRoutingElement();
+    const ODB::ConstRef<RoutingNode> templateNode = GetDefaultRoutingNode(self);
+    const ODB::ConstRef<RoutingSegment> templateSegment = GetDefaultRoutingSegment(self);
+    if (templateNode.IsNull() || !templateNode->IsEqualForRouteUpdater(GetDefaultRoutingNode(other)) ||
+        templateSegment.IsNull() ||
+        !templateSegment->IsEqualForRouteUpdater(GetDefaultRoutingSegment(other))) {
+        return false;
+    }
+    for (UInt32 i = 0; i < GetNodeCount(); ++i) {
+        const ODB::ConstRef<RoutingNode> node = GetNode(self, i);
+        if (node.IsNull() || !node->IsEqualForRouteUpdater(GetNode(other, i))) {
+            return false;
+        }
+    }
+    for (UInt32 i = 0; i < GetSegmentCount(); ++i) {
+        const ODB::ConstRef<RoutingSegment> segment = GetSegment(self, i);
+        if (segment.IsNull() || !segment->IsEqualForRouteUpdater(GetSegment(other, i))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace MEPElem

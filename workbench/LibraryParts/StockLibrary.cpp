@@ -170,6 +170,25 @@ const QZ::Array<PartDescription>& Descriptions() {
          QZ::Guid("{2B6E9D14-F073-4A8C-95B1-D4A8C6E3F217}"),
          false,
          {Inlet(Tray), Outlet(Tray, 0.3)}},
+        // A bend's far port comes from its script; the layout only gives the rows.
+        {StockPart::DuctBend,
+         "Duct Bend",
+         QZ::Guid("{6A1F0C3E-58B2-4D97-A3E4-0F7C2B95D816}"),
+         QZ::Guid("{D3E85B71-2C4A-4F06-9B1D-7A60E4C3F528}"),
+         false,
+         {Inlet(Duct), Outlet(Duct, 0.0)}},
+        {StockPart::PipeBend,
+         "Pipe Bend",
+         QZ::Guid("{0B7D4E29-A6C1-4358-8F2E-C95A13D7B064}"),
+         QZ::Guid("{E4A2C618-7F3B-49D5-B0C7-2D8E61F95A3B}"),
+         false,
+         {Inlet(Pipe), Outlet(Pipe, 0.0)}},
+        {StockPart::CableCarrierBend,
+         "Cable Carrier Bend",
+         QZ::Guid("{9C35E7A0-1D4F-4B28-86E9-B3F0A52C7D41}"),
+         QZ::Guid("{47F1B9D3-E2A5-4C60-9D8B-15C7E3A0F69E}"),
+         false,
+         {Inlet(Tray), Outlet(Tray, 0.0)}},
     };
     return descriptions;
 }
@@ -249,6 +268,24 @@ void AddTransitionParameters(KPS::Parameters& parameters, ConnectorClass connect
     }
 }
 
+/// A stock bend starts as a right angle of the radius-based style whose radius is its width (factor 1); its
+/// throat lengths are what the throat-based style then needs for the same radius.
+void AddBendParameters(KPS::Parameters& parameters, ConnectorClass connectorClass) {
+    constexpr double RightAngleDegrees = 90.0;
+    constexpr int RadiusBasedStyle = 1;
+    const double width = DefaultSection(connectorClass).width;
+    parameters.AddNumber("MEP_BendAngle", RightAngleDegrees);
+    parameters.AddInteger("MEP_BendStyleID", RadiusBasedStyle);
+    parameters.AddInteger("MEP_BendTypeID", 0);
+    parameters.AddNumber("MEP_BendRadius", width);
+    parameters.AddNumber("ConThroatLength_1", width / 2.0);
+    parameters.AddNumber("ConThroatLength_2", width / 2.0);
+    parameters.AddInteger("qz_cont_pen", 0);
+    parameters.AddInteger("qz_fill_type", 0);
+    parameters.AddInteger("qz_fill_pen", 0);
+    parameters.AddInteger("qz_back_pen", 0);
+}
+
 void AddLayout(KPS::Parameters& parameters, const QZ::Array<PortSpec>& ports) {
     const int count = static_cast<int>(QZ::Count(ports));
     parameters.AddNumberArray(PortLayout::Name, count, PortLayout::Count);
@@ -315,6 +352,10 @@ bool IsTransition(StockPart part) {
            part == StockPart::CableCarrierTransition;
 }
 
+bool IsBend(StockPart part) {
+    return part == StockPart::DuctBend || part == StockPart::PipeBend || part == StockPart::CableCarrierBend;
+}
+
 LM::LibPart MakeStockPart(StockPart part) {
     const PartDescription& description = DescriptionOf(part);
     const int portCount = static_cast<int>(QZ::Count(description.ports));
@@ -324,6 +365,8 @@ LM::LibPart MakeStockPart(StockPart part) {
         AddStraightParameters(parameters, DefaultSection(description.ports.front().connectorClass));
     } else if (IsTransition(part)) {
         AddTransitionParameters(parameters, description.ports.front().connectorClass);
+    } else if (IsBend(part)) {
+        AddBendParameters(parameters, description.ports.front().connectorClass);
     } else {
         AddLayout(parameters, description.ports);
     }
@@ -332,6 +375,7 @@ LM::LibPart MakeStockPart(StockPart part) {
     }
     const LM::Script script = description.straight ? &Scripts::Straight
                               : IsTransition(part) ? &Scripts::Transition
+                              : IsBend(part)       ? &Scripts::Bend
                                                    : &Scripts::Fixed;
     script(parameters, LM::ScriptContext{});
     return LM::LibPart(StockPartId(part), std::move(parameters), script);

@@ -24,6 +24,9 @@ enum class StockPart {
     DuctTransition,  ///< Length, offsets and both ports from the transition script.
     PipeTransition,
     CableCarrierTransition,  ///< Also "MEP_TransitionLength".
+    DuctBend,                ///< Angle, style, radius, throat lengths and both ports from the bend script.
+    PipeBend,
+    CableCarrierBend,
 };
 
 /// Every stock part, in the order of the enumeration.
@@ -40,6 +43,9 @@ bool IsStraight(StockPart part);
 
 /// Whether the part is a transition (the transition script).
 bool IsTransition(StockPart part);
+
+/// Whether the part is a bend (the bend script).
+bool IsBend(StockPart part);
 
 /// The part with its defaults, the script already run on them.
 LM::LibPart MakeStockPart(StockPart part);

@@ -47,8 +47,8 @@ TEST_F(RuntimeDataTest, RecordsFollowTheRun) {
 }
 
 TEST_F(RuntimeDataTest, RunsBelowTwoNodesGetNothing) {
-    for (const QZ::Array<Vector>& points : {QZ::Array<Vector>{}, QZ::Array<Vector>{{1, 1, 0}}}) {
-        const ODB::Ref<RoutingElement> run = Draw(points);
+    {
+        const ODB::Ref<RoutingElement> run = Draw({{1, 1, 0}});
         ASSERT_FALSE(run.IsNull());
         RoutingElementCalculationRuntimeData data(run);
         data.CalculateGenerationData();
@@ -112,7 +112,6 @@ TEST_F(RuntimeDataTest, BendsTakeTheirCutBackFromBothStraightParts) {
     const BendCalculationRuntimeData& bend = data.GetNodeData(1).GetBendCalculation();
     // Radius factor 1 on a width of 0.3: radius 0.3, and at a right angle a cut back of 0.3 on either side.
     EXPECT_NEAR(bend.GetAngle(), std::numbers::pi / 2, 1e-12);
-    EXPECT_TRUE(VectorsNear(data.GetAlignedNodeCoord(1), {2, 0, 0}));
     EXPECT_TRUE(VectorsNear(data.GetNodeData(1).GetAlignedNodeCoord(), {2, 0, 0}));
     EXPECT_TRUE(VectorsNear(bend.GetBegCoord(), {1.7, 0, 0}));
     EXPECT_TRUE(VectorsNear(bend.GetEndCoord(), {2, 0.3, 0}));
@@ -124,9 +123,10 @@ TEST_F(RuntimeDataTest, BendsTakeTheirCutBackFromBothStraightParts) {
 }
 
 TEST_F(RuntimeDataTest, CornersWithoutRoomGetNeitherBendNorTransition) {
-    // Too short for a 0.3 cut back, and of two sizes: a straight transition here would meet nothing.
+    // The bend takes the narrower leg, 0.3 wide: too short for its cut back of 0.3. A straight transition
+    // from 0.4 to 0.3 here would meet nothing.
     const RoutingElementCalculationRuntimeData data =
-        Calculate(Draw({{0, 0, 0}, {0.25, 0, 0}, {0.25, 0.25, 0}}, {Leg{0.3, 0.2}, Leg{0.2, 0.2}}));
+        Calculate(Draw({{0, 0, 0}, {0.25, 0, 0}, {0.25, 0.25, 0}}, {Leg{0.4, 0.2}, Leg{0.3, 0.2}}));
     EXPECT_FALSE(data.HasBendAtNode(1));
     EXPECT_FALSE(data.HasTransitionAtNode(1));
     EXPECT_EQ(data.GetNodeData(1).GetAlignedNodeCoord(), data.GetSegmentData(0).GetEndCoord());

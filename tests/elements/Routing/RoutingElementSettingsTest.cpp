@@ -23,8 +23,12 @@ using Domain = XQAttr::MEPDomain;
 class RoutingElementSettingsTest : public ::testing::Test {
 protected:
     RoutingElementSettingsTest() {
-        ductSystem = attributes.AddMEPSystem({.name = u"Supply", .domains = static_cast<Int32>(Domain::Duct)});
-        pipeSystem = attributes.AddMEPSystem({.name = u"Water", .domains = static_cast<Int32>(Domain::Pipe)});
+        XQAttr::MEPSystem supply;
+        supply.domains = static_cast<Int32>(Domain::Duct);
+        ductSystem = attributes.AddMEPSystem(supply);
+        XQAttr::MEPSystem water;
+        water.domains = static_cast<Int32>(Domain::Pipe);
+        pipeSystem = attributes.AddMEPSystem(water);
         EDB::Project::SetCurrentAttributeSet(&attributes);
     }
     ~RoutingElementSettingsTest() override { EDB::Project::SetCurrentAttributeSet(nullptr); }
@@ -41,7 +45,8 @@ struct UseSystem {
 };
 
 UseSystem UseSystemOf(const RoutingElement& run) {
-    return {run.GetOverrideParameters().GetUseSystemAttributes(), run.GetOverrideParameters().GetUseSystemSurface()};
+    return {run.GetOverrideParameters().GetUseSystemAttributes(),
+            run.GetOverrideParameters().GetUseSystemSurface()};
 }
 
 TEST_F(RoutingElementSettingsTest, MEPSystemMustServeTheRunsDomain) {
@@ -83,7 +88,9 @@ TEST_F(RoutingElementSettingsTest, MEPSystemMustServeTheRunsDomain) {
 
 class Collected final : public ADB::IUsedAttrCollection {
 public:
-    void Add(ADB::AttributeTypeId type, const ADB::AttributeIndex& index) override { seen.push_back({type, index}); }
+    void Add(ADB::AttributeTypeId type, const ADB::AttributeIndex& index) override {
+        seen.push_back({type, index});
+    }
     QZ::Array<QZ::Pair<ADB::AttributeTypeId, ADB::AttributeIndex>> seen;
 };
 
@@ -119,8 +126,10 @@ void FillBranchTable(const ODB::Ref<RoutingElement>& run, const ODB::Id& table) 
 
 TEST_F(RoutingElementSettingsTest, BranchTableWaitsForTheDatabaseAndALaterChoiceWins) {
     const ODB::Ref<EDB::Project> project = EDB::Project::Create();
-    const ODB::Ref<MEPPreferences::PreferenceTable> first = ODB::New<MEPPreferences::PreferenceTable>(u"First");
-    const ODB::Ref<MEPPreferences::PreferenceTable> second = ODB::New<MEPPreferences::PreferenceTable>(u"Second");
+    const ODB::Ref<MEPPreferences::PreferenceTable> first =
+        ODB::New<MEPPreferences::PreferenceTable>(QZ::UniString("First"));
+    const ODB::Ref<MEPPreferences::PreferenceTable> second =
+        ODB::New<MEPPreferences::PreferenceTable>(QZ::UniString("Second"));
     ASSERT_EQ(project->Add(first), QZ::NoError);
     ASSERT_EQ(project->Add(second), QZ::NoError);
 
@@ -146,7 +155,8 @@ TEST_F(RoutingElementSettingsTest, BranchTableWaitsForTheDatabaseAndALaterChoice
     EXPECT_EQ(RoutingElement::GetBranchPreferenceTable(relinked), second);
 
     // A copy links to its source's table once it is in the database.
-    const ODB::Ref<RoutingElement> copy = ODB::Adopt(static_cast<RoutingElement*>(relinked->Clone().release()));
+    const ODB::Ref<RoutingElement> copy =
+        ODB::Adopt(static_cast<RoutingElement*>(relinked->Clone().release()));
     EXPECT_TRUE(RoutingElement::GetBranchPreferenceTable(copy).IsNull());
     ASSERT_EQ(project->Add(copy), QZ::NoError);
     EXPECT_EQ(RoutingElement::GetBranchPreferenceTable(copy), second);
@@ -156,7 +166,7 @@ TEST_F(RoutingElementSettingsTest, BranchTableWaitsForTheDatabaseAndALaterChoice
 TEST_F(RoutingElementSettingsTest, FillingTakesOnlyTheMaskedFields) {
     const ODB::Ref<RoutingElement> run = TestRoutingElement::New(Domain::Pipe);
     MEPElem::DuctRoutingElementDefault settings;
-    settings.SetInfoString(u"Run 7");
+    settings.SetInfoString(QZ::UniString("Run 7"));
     settings.SetOverheadLinePen(5);
     ASSERT_TRUE(settings.SetMEPSystemIndex(ductSystem));  // refused by a pipe run
     settings.SetCutPlanePosition(MEPElem::CutPlanePosition::Element);
@@ -166,7 +176,7 @@ TEST_F(RoutingElementSettingsTest, FillingTakesOnlyTheMaskedFields) {
     mask.SetField(RoutingElementDefault::CutPlanePositionId);
 
     EXPECT_EQ(run->FillWithDefaults(settings, mask), 0);
-    EXPECT_EQ(run->GetOwnInfoString(), u"Run 7");
+    EXPECT_EQ(run->GetOwnInfoString(), QZ::UniString("Run 7"));
     EXPECT_EQ(run->GetCutPlanePosition(), MEPElem::CutPlanePosition::Element);
     EXPECT_EQ(run->GetOverheadLinePen(), 1);
     EXPECT_EQ(run->GetMEPSystemIndex(), ADB::InvalidAttributeIndex);

@@ -12,31 +12,19 @@
 #include "Support/Elements/TestRouting.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 #include "ToolSettings/FieldMask.hpp"
+#include "elements/Routing/TestRuns.hpp"
 
 using MEPElem::RoutingElement;
 using MEPElem::RoutingSegment;
 using MEPElem::SplitPointReferenceNode;
 using XQElem::Anchor;
 using Point = Geometry::Vector3<double>;
+using RoutingTests::Leg;
+using RoutingTests::SegmentOf;
 
 namespace {
 
 constexpr double Tolerance = 1e-12;
-
-/// A straight run of one leg from (0,0,0) to (4,0,0) whose segment has a 0.4 by 0.2 duct section.
-ODB::Ref<Testing::TestRoutingElement> Leg() {
-    const ODB::Ref<Testing::TestRoutingElement> run =
-        Testing::TestRoutingElement::NewChain({{0.0, 0.0, 0.0}, {4.0, 0.0, 0.0}});
-    const ODB::Ref<RoutingSegment> segment = RoutingElement::GetSegment(run, 0);
-    segment->SetCrossSectionData(ODB::New<MEPElem::DuctCrossSectionData>());
-    segment->SetCrossSectionWidth(0.4);
-    segment->SetCrossSectionHeight(0.2);
-    return run;
-}
-
-ODB::Ref<RoutingSegment> SegmentOf(const ODB::Ref<Testing::TestRoutingElement>& run) {
-    return RoutingElement::GetSegment(run, 0);
-}
 
 TRANMAT Mirroring() {
     const Geometry::Matrix33 mirrorX(
@@ -47,8 +35,10 @@ TRANMAT Mirroring() {
 }  // namespace
 
 TEST(RoutingSegmentTest, ANewSegmentIsCentredWithoutOffsetsAndHasItsOwnLogicalId) {
-    const ODB::Ref<RoutingSegment> segment = SegmentOf(Leg());
-    const ODB::Ref<RoutingSegment> other = SegmentOf(Leg());
+    const auto run = Leg();
+    const auto otherRun = Leg();
+    const ODB::Ref<RoutingSegment> segment = SegmentOf(run);
+    const ODB::Ref<RoutingSegment> other = SegmentOf(otherRun);
     EXPECT_EQ(segment->GetAnchor(), Anchor::Center);
     EXPECT_EQ(segment->GetReferenceOffset().x, 0.0);
     EXPECT_EQ(segment->GetReferenceOffset().y, 0.0);
@@ -72,7 +62,8 @@ TEST(RoutingSegmentTest, SwappingTheSplitPointReferenceGivesTheOtherNode) {
     };
     for (const auto& [before, after] : cases) {
         SCOPED_TRACE(static_cast<Int32>(before));
-        const ODB::Ref<RoutingSegment> segment = SegmentOf(Leg());
+        const auto run = Leg();
+        const ODB::Ref<RoutingSegment> segment = SegmentOf(run);
         segment->SetSplitPointReferenceNode(before);
         segment->SwapSplitPointReferenceNode();
         EXPECT_EQ(segment->GetSplitPointReferenceNode(), after);
@@ -152,8 +143,10 @@ TEST(RoutingSegmentTest, SimilarSegmentsHaveTheSameSizeAndOffsetsWithinAToleranc
     };
     for (const auto& [name, dx, dy, widthChange, similar] : cases) {
         SCOPED_TRACE(name);
-        const ODB::Ref<RoutingSegment> first = SegmentOf(Leg());
-        const ODB::Ref<RoutingSegment> second = SegmentOf(Leg());
+        const auto run = Leg();
+        const auto otherRun = Leg();
+        const ODB::Ref<RoutingSegment> first = SegmentOf(run);
+        const ODB::Ref<RoutingSegment> second = SegmentOf(otherRun);
         second->SetReferenceOffsetX(dx);
         second->SetReferenceOffsetY(dy);
         second->SetCrossSectionWidth(0.4 + widthChange);
