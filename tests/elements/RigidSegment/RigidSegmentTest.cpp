@@ -229,6 +229,22 @@ TEST_F(RigidSegmentTest, DerivedDataCarriesTheLengthAndTheLegsConnection) {
     }
 }
 
+TEST_F(RigidSegmentTest, ALegWithoutACatalogueTypeLeavesTheRowsTypes) {
+    const auto piece = DuctPiece();
+    ASSERT_FALSE(piece.IsNull());
+    KPS::Parameters parameters = piece->GetAddPar();
+    const QZ::UniString stockType = TextCell(parameters, 1, Column::ConnectionType);
+    duct.segment->SetConnectionType(MEPElem::ConnectionType());
+    duct.segment->SetFlangeWidth(0.03);
+
+    piece->UpdateDerivedDataInSymb(parameters);
+
+    for (const int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(TextCell(parameters, row, Column::ConnectionType), stockType);
+    }
+}
+
 TEST_F(RigidSegmentTest, HolesAreAddedAndRemovedAtTheEnd) {
     const auto piece = DuctPiece();
     ASSERT_FALSE(piece.IsNull());
@@ -335,6 +351,19 @@ TEST_F(RigidSegmentTest, AHoleIndexPastTheLastHoleChangesNothing) {
     EXPECT_EQ(MEPPort::GetCrossSetionData(piece->GetPort(2)), hole);
     EXPECT_EQ(piece->GetHoleCrossSection(0), ODB::ConstRef<MEPElem::MEPCrossSectionData>(hole));
     EXPECT_EQ(parameters, before);
+
+    const auto section = ODB::New<MEPElem::DuctCrossSectionData>();
+    piece->SetHoleCrossSection(0, section);
+    EXPECT_EQ(piece->GetHoleCrossSection(0), ODB::ConstRef<MEPElem::MEPCrossSectionData>(section));
+}
+
+TEST_F(RigidSegmentTest, SettingsOfAnotherClassAreReportedAndFilledAllTheSame) {
+    const auto piece = DuctPiece();
+    ASSERT_FALSE(piece.IsNull());
+    MEPElem::PipeRigidSegmentDefault pipe;
+    const Testing::ExpectedReports reported(
+        QZ::Report::Kind::Precondition, "IsCompatibleWith (DuctRigidSegmentDefault::GetClassInfoStatic ())");
+    static_cast<void>(piece->FillWithDefaults(pipe, XQUtil::FieldMask::Full(pipe.GetClassInfo())));
 }
 
 TEST_F(RigidSegmentTest, AHoleSitsOnTheOuterFaceOfTheWall) {

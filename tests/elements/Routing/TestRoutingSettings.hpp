@@ -62,6 +62,8 @@ public:
     const QZ::ClassInfo* GetClassInfo() const override { return &classInfo; }
     QZ::Owner<QZ::Object> Clone() const override;
     XQAttr::MEPDomain GetDomain() const override { return XQAttr::MEPDomain::Duct; }
+
+    using RoutingElementDefault::CompareInternal;
 };
 
 /// The parameters of a library part with two ports of the size and the pens that run settings write.
