@@ -293,6 +293,8 @@ TEST(DomainRoutingSettingsTest, ARestoredStateChangesOnlyTheSettingsItNames) {
     ASSERT_EQ(Workbench::SetUpToolSettings(changed.GetRoutingNodeDefault().GetTransitionDefault(),
                                            Workbench::StockPart::DuctTransition, stock.GetLibrarySet()),
               QZ::NoError);
+    changed.GetRoutingSegmentDefault().GetRigidSegmentDefault().SetLength(2.5);
+    changed.GetRoutingNodeDefault().GetTransitionDefault().SetAngle(std::numbers::pi / 6);
     QZ::ObjectState rigidState;
     QZ::ObjectState transitionState;
     ASSERT_TRUE(changed.GetRoutingSegmentDefault().GetRigidSegmentDefault().Store(rigidState).IsOk());
