@@ -351,6 +351,19 @@ TEST_F(RigidSegmentTest, AHoleIndexPastTheLastHoleChangesNothing) {
     EXPECT_EQ(MEPPort::GetCrossSetionData(piece->GetPort(2)), hole);
     EXPECT_EQ(piece->GetHoleCrossSection(0), ODB::ConstRef<MEPElem::MEPCrossSectionData>(hole));
     EXPECT_EQ(parameters, before);
+
+    const auto section = ODB::New<MEPElem::DuctCrossSectionData>();
+    piece->SetHoleCrossSection(0, section);
+    EXPECT_EQ(piece->GetHoleCrossSection(0), ODB::ConstRef<MEPElem::MEPCrossSectionData>(section));
+}
+
+TEST_F(RigidSegmentTest, SettingsOfAnotherClassAreReportedAndFilledAllTheSame) {
+    const auto piece = DuctPiece();
+    ASSERT_FALSE(piece.IsNull());
+    MEPElem::PipeRigidSegmentDefault pipe;
+    const Testing::ExpectedReports reported(
+        QZ::Report::Kind::Precondition, "IsCompatibleWith (DuctRigidSegmentDefault::GetClassInfoStatic ())");
+    static_cast<void>(piece->FillWithDefaults(pipe, XQUtil::FieldMask::Full(pipe.GetClassInfo())));
 }
 
 TEST_F(RigidSegmentTest, AHoleSitsOnTheOuterFaceOfTheWall) {
