@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "AddParWrapper.hpp"
+#include "Bend/Bend.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "MEPUtils.hpp"
+#include "RigidSegment/RigidSegment.hpp"
 #include "RouteGenerator/Routing.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingElementDisplay.hpp"
