@@ -131,6 +131,10 @@ TEST_F(RigidSegmentTest, ADerivedPieceTakesTheGeneratorsSettingsAndJoinsTheSegme
     EXPECT_EQ(piece->GetDerivationSource(), ODB::ConstRef<RigidSegment>(generator));
     EXPECT_DOUBLE_EQ(piece->GetLength(), 2.0);
     ExpectNear(piece->GetPosition(), {1.0, 0.0, 0.0});
+    // The straight part's script puts the far end at the length along the direction.
+    ExpectNear(piece->GetPort(0)->GetPosition(), {1.0, 0.0, 0.0});
+    ExpectNear(piece->GetPort(1)->GetPosition(), {3.0, 0.0, 0.0});
+    ExpectNear(piece->GetPort(1)->GetDirectionVector(), {1.0, 0.0, 0.0});
     EXPECT_EQ(piece->GetPortCount(), 2U);
     EXPECT_EQ(piece->GetExtraPortCount(), 0U);
     EXPECT_TRUE(piece->IsSubElem());
