@@ -170,17 +170,22 @@ TEST_F(RigidSegmentTest, TheEndPortsFollowTheRoutingSegmentsCrossSection) {
     const ODB::Ref<MEPElem::MEPCrossSectionData> begin = MEPPort::GetCrossSetionData(piece->GetPort(0));
     ASSERT_TRUE(ODB::IsType<MEPElem::AssociativeRigidSegmentCrossSectionData>(begin));
 
+    const auto second = DuctPiece();
+    ASSERT_FALSE(second.IsNull());
+
     RoutingSegment::GetCrossSectionData(duct.segment)->SetWidth(0.65);
     RoutingSegment::GetCrossSectionData(duct.segment)->SetHeight(0.35);
-    piece->UpdateAssociativePorts();
 
-    EXPECT_EQ(MEPPort::GetCrossSetionData(piece->GetPort(0)), begin);
-    for (const UInt32 index : {0U, 1U}) {
-        EXPECT_DOUBLE_EQ(piece->GetPort(index)->GetWidth(), 0.65);
-        EXPECT_DOUBLE_EQ(piece->GetPort(index)->GetHeight(), 0.35);
+    for (const auto& each : {piece, second}) {
+        for (const UInt32 index : {0U, 1U}) {
+            EXPECT_DOUBLE_EQ(each->GetPort(index)->GetWidth(), 0.65);
+            EXPECT_DOUBLE_EQ(each->GetPort(index)->GetHeight(), 0.35);
+        }
     }
     EXPECT_DOUBLE_EQ(piece->GetWidth(), 0.65);
     EXPECT_DOUBLE_EQ(piece->GetHeight(), 0.35);
+    piece->UpdateAssociativePorts();
+    EXPECT_EQ(MEPPort::GetCrossSetionData(piece->GetPort(0)), begin);
 }
 
 TEST_F(RigidSegmentTest, BothEndsTakeThePartnersSectionWhicheverPortIsMeant) {
