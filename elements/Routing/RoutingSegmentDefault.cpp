@@ -206,9 +206,9 @@ void Self::SetReferenceOffsetY(double offset) {
     }
 }
 
-void Self::SetConnectionType(ConnectionType type) {
+void Self::SetConnectionType(const ConnectionType& type) {
     if (!(type == connectionType)) {
-        connectionType = std::move(type);
+        connectionType = type;
         NotifyField(ConnectionTypeField);
     }
 }

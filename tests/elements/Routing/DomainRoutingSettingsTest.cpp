@@ -293,15 +293,14 @@ TEST(DomainRoutingSettingsTest, ARestoredStateChangesOnlyTheSettingsItNames) {
     ASSERT_EQ(Workbench::SetUpToolSettings(changed.GetRoutingNodeDefault().GetTransitionDefault(),
                                            Workbench::StockPart::DuctTransition, stock.GetLibrarySet()),
               QZ::NoError);
+    changed.GetRoutingSegmentDefault().GetRigidSegmentDefault().SetLength(2.5);
     QZ::ObjectState rigidState;
     QZ::ObjectState transitionState;
     ASSERT_TRUE(changed.GetRoutingSegmentDefault().GetRigidSegmentDefault().Store(rigidState).IsOk());
+    changed.GetRoutingNodeDefault().GetTransitionDefault().SetAngle(std::numbers::pi / 6);
     ASSERT_TRUE(changed.GetRoutingNodeDefault().GetTransitionDefault().Store(transitionState).IsOk());
-    if (!rigidState.Contains("length")) {
-        rigidState.Add("length", 2.5);
-    }
     if (!transitionState.Contains("transitionAngle")) {
-        transitionState.Add("transitionAngle", 30.0);  // degrees
+        transitionState.Add("transitionAngle", 30.0);  // degrees, as the transition settings restore it
     }
     QZ::ObjectState nodeState;
     nodeState.Add("transitionDefault", transitionState);
