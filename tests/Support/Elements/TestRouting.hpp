@@ -68,7 +68,7 @@ public:
     TestRoutingElement(const TestRoutingElement& other);
     ~TestRoutingElement() override;
 
-    /// A new run with its template node and segment.
+    /// A new run with its template node and segment; deleted when the test ends.
     static ODB::Ref<TestRoutingElement> New(XQAttr::MEPDomain domain = XQAttr::MEPDomain::Duct);
     /// A new run with one node per point and one segment between neighbours, made through the run's own
     /// creation slots.
