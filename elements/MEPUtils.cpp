@@ -93,19 +93,22 @@ QZ::Result<ODB::Ref<MEPElem::MEPPort>, MEPPortFindingError> GetNotConnectedPortB
 }
 
 void UpdateRoutingElementSubElemOverrideParameters(const ODB::Ref<MEPElem::RoutingElement>& element) {
-    MEPElem::RoutingElement::EnumerateAllMEPElements(element, [](const ODB::Ref<MEPElem::MEPElement>& mepElement) {
-        // The templates may be missing; a null one has nothing to update.
-        if (!mepElement.IsNull()) {
-            MEPElem::MEPElement::UpdateDerivedDataInSymb(mepElement);
-        }
-    });
+    MEPElem::RoutingElement::EnumerateAllMEPElements(
+        element, [](const ODB::Ref<MEPElem::MEPElement>& mepElement) {
+            // The templates may be missing; a null one has nothing to update.
+            if (!mepElement.IsNull()) {
+                MEPElem::MEPElement::UpdateDerivedDataInSymb(mepElement);
+            }
+        });
 }
 
-void UpdateOverrideParametersInSymb(const ODB::ConstRef<MEPElem::MEPElement>& element, KPS::Parameters& parameters) {
+void UpdateOverrideParametersInSymb(const ODB::ConstRef<MEPElem::MEPElement>& element,
+                                    KPS::Parameters& parameters) {
     if (element.IsNull()) {
         return;
     }
-    const ODB::ConstRef<MEPElem::RoutingElement> run = MEPElem::AsRoutingElementRef(element->GetHierarchicalMainElem());
+    const ODB::ConstRef<MEPElem::RoutingElement> run =
+        MEPElem::AsRoutingElementRef(element->GetHierarchicalMainElem());
     if (run.IsNull()) {
         return;
     }

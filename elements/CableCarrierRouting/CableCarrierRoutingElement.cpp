@@ -13,7 +13,8 @@
 
 namespace MEPElem {
 
-template class DomainRoutingElement<CableCarrierRoutingElement, CableCarrierRoutingNode, CableCarrierRoutingSegment, CableCarrierRoutingElementDefault,
+template class DomainRoutingElement<CableCarrierRoutingElement, CableCarrierRoutingNode,
+                                    CableCarrierRoutingSegment, CableCarrierRoutingElementDefault,
                                     XQAttr::MEPDomain::CableCarrier, ConnectorShape::Rectangular>;
 
 Int16 CableCarrierRoutingElement::elemTypeId = 0;
@@ -31,27 +32,30 @@ const EDB::INeigInfo* CableCarrierRoutingElementNeigInfoFunc() {
 }  // namespace
 
 ODB::DynamicClass CableCarrierRoutingElement::dynamicClass = BuildRoutingElementDynamicClass(
-    "MEP::CableCarrierRoutingElement", QZ::Guid("{D5FC1FF7-9DD7-4759-8700-FD78186FCE6C}"), QZ::ClassVersion{1, 0},
-    RoutingElement::dynamicClass, EDB::HierarchicalMainElem, ConstructorFunction,
+    "MEP::CableCarrierRoutingElement", QZ::Guid("{D5FC1FF7-9DD7-4759-8700-FD78186FCE6C}"),
+    QZ::ClassVersion{1, 0}, RoutingElement::dynamicClass, EDB::HierarchicalMainElem, ConstructorFunction,
     EDB::GetXQElemIDProperty()(&elemTypeId, "idCableCarrierRoutingElement"),
-    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRoutingElementNeigInfoFunc, "CableCarrierRoutingElementNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRoutingElementNeigInfoFunc,
+                                    "CableCarrierRoutingElementNeigInfoFunc"),
     XQUtil::ClassSinceVQ27, XQUtil::DerivableElemOwner, {JZ::JZClass}, RegisterEmptyClassHistory());
 
 namespace {
 
-const DomainRoutingElementCreatorExtension<CableCarrierRoutingElement, CableCarrierRoutingElementConstructionParameters,
-                                           CableCarrierRoutingElementDefault, ForeignInputPolicy::ReportAndUseWhatFits>
+const DomainRoutingElementCreatorExtension<
+    CableCarrierRoutingElement, CableCarrierRoutingElementConstructionParameters,
+    CableCarrierRoutingElementDefault, ForeignInputPolicy::ReportAndUseWhatFits>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(CableCarrierRoutingElement::dynamicClass, CableCarrierRoutingElementDefault::classInfo,
+const XQElem::PluginToolRegistrator tool(CableCarrierRoutingElement::dynamicClass,
+                                         CableCarrierRoutingElementDefault::classInfo,
                                          &CableCarrierRoutingElement::elemTypeId,
-                                         {{&CableCarrierRoutingElement::neig, 0}, {&CableCarrierRoutingElement::onNeig, 1}});
+                                         {{&CableCarrierRoutingElement::neig, 0},
+                                          {&CableCarrierRoutingElement::onNeig, 1}});
 
 }  // namespace
 
 CableCarrierRoutingElement::CableCarrierRoutingElement() = default;
 CableCarrierRoutingElement::CableCarrierRoutingElement(const CableCarrierRoutingElement& other) = default;
-CableCarrierRoutingElement::CableCarrierRoutingElement(CableCarrierRoutingElement&& other) : CableCarrierRoutingElement(std::as_const(other)) {}
 CableCarrierRoutingElement::~CableCarrierRoutingElement() = default;
 
 Int16 GetCableCarrierRoutingElementIDElem() {

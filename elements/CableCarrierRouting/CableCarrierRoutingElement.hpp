@@ -10,15 +10,15 @@ class CableCarrierRoutingElement;
 class CableCarrierRoutingNode;
 class CableCarrierRoutingSegment;
 
-extern template class MEP_API
-    DomainRoutingElement<CableCarrierRoutingElement, CableCarrierRoutingNode, CableCarrierRoutingSegment, CableCarrierRoutingElementDefault,
-                         XQAttr::MEPDomain::CableCarrier, ConnectorShape::Rectangular>;
+extern template class MEP_API DomainRoutingElement<
+    CableCarrierRoutingElement, CableCarrierRoutingNode, CableCarrierRoutingSegment,
+    CableCarrierRoutingElementDefault, XQAttr::MEPDomain::CableCarrier, ConnectorShape::Rectangular>;
 
 /// A run of cable carrier, always rectangular: "MEP::CableCarrierRoutingElement".
 class MEP_API CableCarrierRoutingElement final
-    : public DomainRoutingElement<CableCarrierRoutingElement, CableCarrierRoutingNode, CableCarrierRoutingSegment,
-                                  CableCarrierRoutingElementDefault, XQAttr::MEPDomain::CableCarrier,
-                                  ConnectorShape::Rectangular> {
+    : public DomainRoutingElement<CableCarrierRoutingElement, CableCarrierRoutingNode,
+                                  CableCarrierRoutingSegment, CableCarrierRoutingElementDefault,
+                                  XQAttr::MEPDomain::CableCarrier, ConnectorShape::Rectangular> {
 public:
     static ODB::DynamicClass dynamicClass;
     /// Filled by the host when it resolves the tools; 0 before.
@@ -27,14 +27,13 @@ public:
     static UInt32 onNeig;
     /// What the creator extension reports when it is given parameters or settings of another class.
     static constexpr const char* OwnParametersExpression =
-        "params.GetClassInfo () == MEPElem::CableCarrierRoutingElementConstructionParameters::GetClassInfoStatic ()";
+        "params.GetClassInfo () == "
+        "MEPElem::CableCarrierRoutingElementConstructionParameters::GetClassInfoStatic ()";
     static constexpr const char* OwnSettingsExpression =
         "defaultElem.GetClassInfo () == MEPElem::CableCarrierRoutingElementDefault::GetClassInfoStatic ()";
 
     CableCarrierRoutingElement();
     CableCarrierRoutingElement(const CableCarrierRoutingElement& other);
-    /// Copies, as the copy constructor.
-    CableCarrierRoutingElement(CableCarrierRoutingElement&& other);
     ~CableCarrierRoutingElement() override;
 };
 

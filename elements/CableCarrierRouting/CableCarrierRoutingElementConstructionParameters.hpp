@@ -7,7 +7,8 @@ namespace MEPElem {
 
 class CableCarrierRoutingElement;
 
-/// What the routing tool gives to build a cable-carrier run: "MEP::CableCarrierRoutingElementConstructionParameters".
+/// What the routing tool gives to build a cable-carrier run:
+/// "MEP::CableCarrierRoutingElementConstructionParameters".
 class MEP_API CableCarrierRoutingElementConstructionParameters final
     : public DomainRoutingElementConstructionParameters<CableCarrierRoutingElementConstructionParameters,
                                                         CableCarrierRoutingElement> {

@@ -1,15 +1,16 @@
 #include "CableCarrierRouting/CableCarrierRoutingElementDefault.hpp"
 
+#include "Foundation/StaticInstantiable.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "Foundation/StaticInstantiable.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "Routing/DomainRoutingElementImpl.hpp"
 
 namespace MEPElem {
 
 template class DomainRoutingElementDefault<CableCarrierRoutingElementDefault, CableCarrierRoutingNodeDefault,
-                                           CableCarrierRoutingSegmentDefault, XQAttr::MEPDomain::CableCarrier>;
+                                           CableCarrierRoutingSegmentDefault,
+                                           XQAttr::MEPDomain::CableCarrier>;
 
 namespace {
 
@@ -19,23 +20,27 @@ QZ::ObjectState::Schema schema;
 }  // namespace
 
 QZ::ClassInfo CableCarrierRoutingElementDefault::classInfo = BuildDefaultClassInfoWithConstructor(
-    "CableCarrierRoutingElementDefault", QZ::Guid("{38777035-A53C-4F56-A5BE-0FF01B1BED54}"), QZ::ClassVersion{1, 0},
-    XQUtil::ClassSinceVQ27, RoutingElementDefault::classInfo, ConstructorFunction, QZ::ObjectStateSchema(&schema),
-    XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"), XQElem::IsFavoritableType);
+    "CableCarrierRoutingElementDefault", QZ::Guid("{38777035-A53C-4F56-A5BE-0FF01B1BED54}"),
+    QZ::ClassVersion{1, 0}, XQUtil::ClassSinceVQ27, RoutingElementDefault::classInfo, ConstructorFunction,
+    QZ::ObjectStateSchema(&schema), XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"),
+    XQElem::IsFavoritableType);
 
 namespace {
 
 const QZ::StaticInstantiable schemaFilling({CableCarrierRoutingSegmentDefault::GetClassInfoStatic(),
                                             CableCarrierRoutingNodeDefault::GetClassInfoStatic()},
-                                           [] { CableCarrierRoutingElementDefault::FillObjectStateSchema(schema); });
+                                           [] {
+                                               CableCarrierRoutingElementDefault::FillObjectStateSchema(
+                                                   schema);
+                                           });
 
 }  // namespace
 
 CableCarrierRoutingElementDefault::CableCarrierRoutingElementDefault() = default;
-CableCarrierRoutingElementDefault::CableCarrierRoutingElementDefault(const CableCarrierRoutingElementDefault& other) = default;
-CableCarrierRoutingElementDefault::CableCarrierRoutingElementDefault(CableCarrierRoutingElementDefault&& other)
-    : CableCarrierRoutingElementDefault(std::as_const(other)) {}
-CableCarrierRoutingElementDefault& CableCarrierRoutingElementDefault::operator=(const CableCarrierRoutingElementDefault& other) = default;
+CableCarrierRoutingElementDefault::CableCarrierRoutingElementDefault(
+    const CableCarrierRoutingElementDefault& other) = default;
+CableCarrierRoutingElementDefault& CableCarrierRoutingElementDefault::operator=(
+    const CableCarrierRoutingElementDefault& other) = default;
 CableCarrierRoutingElementDefault::~CableCarrierRoutingElementDefault() = default;
 
 }  // namespace MEPElem

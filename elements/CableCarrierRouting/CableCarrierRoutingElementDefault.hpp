@@ -12,14 +12,16 @@ class MEP_API ICableCarrierRoutingElementDefaultObserver : public IRoutingElemen
 public:
     ICableCarrierRoutingElementDefaultObserver() = default;
     ICableCarrierRoutingElementDefaultObserver(const ICableCarrierRoutingElementDefaultObserver&) = default;
-    ICableCarrierRoutingElementDefaultObserver& operator=(const ICableCarrierRoutingElementDefaultObserver&) = default;
+    ICableCarrierRoutingElementDefaultObserver& operator=(const ICableCarrierRoutingElementDefaultObserver&) =
+        default;
     ~ICableCarrierRoutingElementDefaultObserver() override = default;
 };
 
 class CableCarrierRoutingElementDefault;
 
-extern template class MEP_API DomainRoutingElementDefault<CableCarrierRoutingElementDefault, CableCarrierRoutingNodeDefault,
-                                                          CableCarrierRoutingSegmentDefault, XQAttr::MEPDomain::CableCarrier>;
+extern template class MEP_API
+    DomainRoutingElementDefault<CableCarrierRoutingElementDefault, CableCarrierRoutingNodeDefault,
+                                CableCarrierRoutingSegmentDefault, XQAttr::MEPDomain::CableCarrier>;
 
 /// The tool settings of cable-carrier runs: "CableCarrierRoutingElementDefault", version 1.0.
 class MEP_API CableCarrierRoutingElementDefault final
@@ -30,8 +32,6 @@ public:
 
     CableCarrierRoutingElementDefault();
     CableCarrierRoutingElementDefault(const CableCarrierRoutingElementDefault& other);
-    /// Copies, as the copy constructor.
-    CableCarrierRoutingElementDefault(CableCarrierRoutingElementDefault&& other);
     CableCarrierRoutingElementDefault& operator=(const CableCarrierRoutingElementDefault& other);
     ~CableCarrierRoutingElementDefault() override;
 };

@@ -12,7 +12,8 @@
 
 namespace MEPElem {
 
-template class DomainRoutingNode<CableCarrierRoutingNode, CableCarrierBend, CableCarrierTransition, CableCarrierRoutingNodeDefault>;
+template class DomainRoutingNode<CableCarrierRoutingNode, CableCarrierBend, CableCarrierTransition,
+                                 CableCarrierRoutingNodeDefault>;
 
 Int16 CableCarrierRoutingNode::elemTypeId = 0;
 UInt32 CableCarrierRoutingNode::neig = 0;
@@ -29,17 +30,21 @@ const EDB::INeigInfo* CableCarrierRoutingNodeNeigInfoFunc() {
 }  // namespace
 
 ODB::DynamicClass CableCarrierRoutingNode::dynamicClass = BuildRoutingNodeVariantDynamicClass(
-    "MEP::CableCarrierRoutingNode", QZ::Guid("{ABAC7C2B-94FE-4DE9-97DC-AFDAABF65546}"), QZ::ClassVersion{1, 0},
-    RoutingNode::dynamicClass, EDB::GetXQElemIDProperty()(&elemTypeId, "idCableCarrierRoutingNode"),
-    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRoutingNodeNeigInfoFunc, "CableCarrierRoutingNodeNeigInfoFunc"),
+    "MEP::CableCarrierRoutingNode", QZ::Guid("{ABAC7C2B-94FE-4DE9-97DC-AFDAABF65546}"),
+    QZ::ClassVersion{1, 0}, RoutingNode::dynamicClass,
+    EDB::GetXQElemIDProperty()(&elemTypeId, "idCableCarrierRoutingNode"),
+    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRoutingNodeNeigInfoFunc,
+                                    "CableCarrierRoutingNodeNeigInfoFunc"),
     ConstructorFunction, EDB::HierarchicalLogicalSubElem, XQUtil::ClassSinceVQ27, {JZ::JZClass},
     RegisterEmptyClassHistory());
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(CableCarrierRoutingNode::dynamicClass, CableCarrierRoutingNodeDefault::classInfo,
+const XQElem::PluginToolRegistrator tool(CableCarrierRoutingNode::dynamicClass,
+                                         CableCarrierRoutingNodeDefault::classInfo,
                                          &CableCarrierRoutingNode::elemTypeId,
-                                         {{&CableCarrierRoutingNode::neig, 0}, {&CableCarrierRoutingNode::onNeig, 1}});
+                                         {{&CableCarrierRoutingNode::neig, 0},
+                                          {&CableCarrierRoutingNode::onNeig, 1}});
 
 }  // namespace
 

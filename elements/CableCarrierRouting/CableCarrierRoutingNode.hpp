@@ -10,11 +10,13 @@ class CableCarrierBend;
 class CableCarrierTransition;
 class CableCarrierRoutingNode;
 
-extern template class MEP_API DomainRoutingNode<CableCarrierRoutingNode, CableCarrierBend, CableCarrierTransition, CableCarrierRoutingNodeDefault>;
+extern template class MEP_API DomainRoutingNode<CableCarrierRoutingNode, CableCarrierBend,
+                                                CableCarrierTransition, CableCarrierRoutingNodeDefault>;
 
 /// A node of a cable-carrier run: "MEP::CableCarrierRoutingNode".
 class MEP_API CableCarrierRoutingNode final
-    : public DomainRoutingNode<CableCarrierRoutingNode, CableCarrierBend, CableCarrierTransition, CableCarrierRoutingNodeDefault> {
+    : public DomainRoutingNode<CableCarrierRoutingNode, CableCarrierBend, CableCarrierTransition,
+                               CableCarrierRoutingNodeDefault> {
 public:
     static ODB::DynamicClass dynamicClass;
     /// Filled by the host when it resolves the tools; 0 before.

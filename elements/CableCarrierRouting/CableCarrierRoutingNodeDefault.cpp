@@ -2,15 +2,15 @@
 
 #include "CableCarrierBend/CableCarrierBendDefault.hpp"
 #include "CableCarrierTransition/CableCarrierTransitionDefault.hpp"
-#include "ModelElements/Markers.hpp"
 #include "Foundation/StaticInstantiable.hpp"
+#include "ModelElements/Markers.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "Routing/DomainRoutingNodeImpl.hpp"
 
 namespace MEPElem {
 
-template class DomainRoutingNodeDefault<CableCarrierRoutingNodeDefault, CableCarrierBendDefault, CableCarrierTransitionDefault,
-                                        XQAttr::MEPDomain::CableCarrier>;
+template class DomainRoutingNodeDefault<CableCarrierRoutingNodeDefault, CableCarrierBendDefault,
+                                        CableCarrierTransitionDefault, XQAttr::MEPDomain::CableCarrier>;
 
 namespace {
 
@@ -19,23 +19,23 @@ QZ::ObjectState::Schema schema;
 
 const QZ::StaticInstantiable schemaFilling({CableCarrierBendDefault::GetClassInfoStatic(),
                                             CableCarrierTransitionDefault::GetClassInfoStatic()},
-                                           [] { CableCarrierRoutingNodeDefault::FillObjectStateSchema(schema); });
+                                           [] {
+                                               CableCarrierRoutingNodeDefault::FillObjectStateSchema(schema);
+                                           });
 
 }  // namespace
 
 QZ::ClassInfo CableCarrierRoutingNodeDefault::classInfo = BuildNestedDefaultClassInfo(
-    "CableCarrierRoutingNodeDefault", QZ::Guid("{C71B91C9-0644-470C-A913-6710D4768C6E}"), QZ::ClassVersion{1, 0},
-    XQUtil::ClassSinceVQ27, RoutingNodeDefault::classInfo, QZ::ObjectStateSchema(&schema), ConstructorFunction,
+    "CableCarrierRoutingNodeDefault", QZ::Guid("{C71B91C9-0644-470C-A913-6710D4768C6E}"),
+    QZ::ClassVersion{1, 0}, XQUtil::ClassSinceVQ27, RoutingNodeDefault::classInfo,
+    QZ::ObjectStateSchema(&schema), ConstructorFunction,
     XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"));
 
 CableCarrierRoutingNodeDefault::CableCarrierRoutingNodeDefault() = default;
-CableCarrierRoutingNodeDefault::CableCarrierRoutingNodeDefault(const CableCarrierRoutingNodeDefault& other) = default;
-CableCarrierRoutingNodeDefault::CableCarrierRoutingNodeDefault(CableCarrierRoutingNodeDefault&& other)
-    : CableCarrierRoutingNodeDefault(std::as_const(other)) {}
-CableCarrierRoutingNodeDefault& CableCarrierRoutingNodeDefault::operator=(const CableCarrierRoutingNodeDefault& other) = default;
-CableCarrierRoutingNodeDefault& CableCarrierRoutingNodeDefault::operator=(CableCarrierRoutingNodeDefault&& other) {
-    return *this = std::as_const(other);
-}
+CableCarrierRoutingNodeDefault::CableCarrierRoutingNodeDefault(const CableCarrierRoutingNodeDefault& other) =
+    default;
+CableCarrierRoutingNodeDefault& CableCarrierRoutingNodeDefault::operator=(
+    const CableCarrierRoutingNodeDefault& other) = default;
 CableCarrierRoutingNodeDefault::~CableCarrierRoutingNodeDefault() = default;
 
 }  // namespace MEPElem

@@ -14,26 +14,25 @@ class MEP_API ICableCarrierRoutingNodeDefaultObserver : public IRoutingNodeDefau
 public:
     ICableCarrierRoutingNodeDefaultObserver() = default;
     ICableCarrierRoutingNodeDefaultObserver(const ICableCarrierRoutingNodeDefaultObserver&) = default;
-    ICableCarrierRoutingNodeDefaultObserver& operator=(const ICableCarrierRoutingNodeDefaultObserver&) = default;
+    ICableCarrierRoutingNodeDefaultObserver& operator=(const ICableCarrierRoutingNodeDefaultObserver&) =
+        default;
     ~ICableCarrierRoutingNodeDefaultObserver() override = default;
 };
 
-extern template class MEP_API DomainRoutingNodeDefault<CableCarrierRoutingNodeDefault, CableCarrierBendDefault,
-                                                       CableCarrierTransitionDefault, XQAttr::MEPDomain::CableCarrier>;
+extern template class MEP_API
+    DomainRoutingNodeDefault<CableCarrierRoutingNodeDefault, CableCarrierBendDefault,
+                             CableCarrierTransitionDefault, XQAttr::MEPDomain::CableCarrier>;
 
 /// The tool settings of the nodes of cable-carrier runs: "CableCarrierRoutingNodeDefault", version 1.0.
 class MEP_API CableCarrierRoutingNodeDefault final
-    : public DomainRoutingNodeDefault<CableCarrierRoutingNodeDefault, CableCarrierBendDefault, CableCarrierTransitionDefault,
-                                      XQAttr::MEPDomain::CableCarrier> {
+    : public DomainRoutingNodeDefault<CableCarrierRoutingNodeDefault, CableCarrierBendDefault,
+                                      CableCarrierTransitionDefault, XQAttr::MEPDomain::CableCarrier> {
 public:
     static QZ::ClassInfo classInfo;
 
     CableCarrierRoutingNodeDefault();
     CableCarrierRoutingNodeDefault(const CableCarrierRoutingNodeDefault& other);
-    /// Copies, as the copy constructor.
-    CableCarrierRoutingNodeDefault(CableCarrierRoutingNodeDefault&& other);
     CableCarrierRoutingNodeDefault& operator=(const CableCarrierRoutingNodeDefault& other);
-    CableCarrierRoutingNodeDefault& operator=(CableCarrierRoutingNodeDefault&& other);
     ~CableCarrierRoutingNodeDefault() override;
 };
 

@@ -12,8 +12,9 @@
 
 namespace MEPElem {
 
-template class DomainRoutingSegment<CableCarrierRoutingSegment, CableCarrierCrossSectionData, CableCarrierRigidSegment,
-                                    CableCarrierRoutingSegmentDefault, SegmentSizes::WidthAndHeight>;
+template class DomainRoutingSegment<CableCarrierRoutingSegment, CableCarrierCrossSectionData,
+                                    CableCarrierRigidSegment, CableCarrierRoutingSegmentDefault,
+                                    SegmentSizes::WidthAndHeight>;
 
 Int16 CableCarrierRoutingSegment::elemTypeId = 0;
 UInt32 CableCarrierRoutingSegment::neig = 0;
@@ -30,7 +31,8 @@ const EDB::INeigInfo* CableCarrierRoutingSegmentNeigInfoFunc() {
 }  // namespace
 
 const ODB::InternalField<double, 0> CableCarrierRoutingSegment::mCrossSectionWidth("mCrossSectionWidth", 0.8);
-const ODB::InternalField<double, 0> CableCarrierRoutingSegment::mCrossSectionHeight("mCrossSectionHeight", 0.4);
+const ODB::InternalField<double, 0> CableCarrierRoutingSegment::mCrossSectionHeight("mCrossSectionHeight",
+                                                                                    0.4);
 
 namespace {
 
@@ -47,17 +49,20 @@ ODB::ClassHistory MakeClassHistory() {
 }  // namespace
 
 ODB::DynamicClass CableCarrierRoutingSegment::dynamicClass = BuildRoutingSegmentVariantDynamicClass(
-    "MEP:::CableCarrierRoutingSegment", QZ::Guid("{B72932EF-5C4C-42B5-A981-8FB7E3B215E5}"), RoutingSegment::dynamicClass,
-    EDB::GetXQElemIDProperty()(&elemTypeId, "idCableCarrierRoutingSegment"),
-    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRoutingSegmentNeigInfoFunc, "CableCarrierRoutingSegmentNeigInfoFunc"),
+    "MEP:::CableCarrierRoutingSegment", QZ::Guid("{B72932EF-5C4C-42B5-A981-8FB7E3B215E5}"),
+    RoutingSegment::dynamicClass, EDB::GetXQElemIDProperty()(&elemTypeId, "idCableCarrierRoutingSegment"),
+    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRoutingSegmentNeigInfoFunc,
+                                    "CableCarrierRoutingSegmentNeigInfoFunc"),
     ConstructorFunction, EDB::HierarchicalLogicalSubElem, XQUtil::ClassSinceVQ27, {JZ::JZClass},
     MakeClassHistory());
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(CableCarrierRoutingSegment::dynamicClass, CableCarrierRoutingSegmentDefault::classInfo,
+const XQElem::PluginToolRegistrator tool(CableCarrierRoutingSegment::dynamicClass,
+                                         CableCarrierRoutingSegmentDefault::classInfo,
                                          &CableCarrierRoutingSegment::elemTypeId,
-                                         {{&CableCarrierRoutingSegment::neig, 0}, {&CableCarrierRoutingSegment::onNeig, 1}});
+                                         {{&CableCarrierRoutingSegment::neig, 0},
+                                          {&CableCarrierRoutingSegment::onNeig, 1}});
 
 }  // namespace
 

@@ -10,13 +10,15 @@ class CableCarrierCrossSectionData;
 class CableCarrierRigidSegment;
 class CableCarrierRoutingSegment;
 
-extern template class MEP_API DomainRoutingSegment<CableCarrierRoutingSegment, CableCarrierCrossSectionData, CableCarrierRigidSegment,
-                                                   CableCarrierRoutingSegmentDefault, SegmentSizes::WidthAndHeight>;
+extern template class MEP_API
+    DomainRoutingSegment<CableCarrierRoutingSegment, CableCarrierCrossSectionData, CableCarrierRigidSegment,
+                         CableCarrierRoutingSegmentDefault, SegmentSizes::WidthAndHeight>;
 
 /// A leg of a cable-carrier run: "MEP:::CableCarrierRoutingSegment".
 class MEP_API CableCarrierRoutingSegment final
-    : public DomainRoutingSegment<CableCarrierRoutingSegment, CableCarrierCrossSectionData, CableCarrierRigidSegment,
-                                  CableCarrierRoutingSegmentDefault, SegmentSizes::WidthAndHeight> {
+    : public DomainRoutingSegment<CableCarrierRoutingSegment, CableCarrierCrossSectionData,
+                                  CableCarrierRigidSegment, CableCarrierRoutingSegmentDefault,
+                                  SegmentSizes::WidthAndHeight> {
 public:
     static ODB::DynamicClass dynamicClass;
     /// Filled by the host when it resolves the tools; 0 before.

@@ -13,12 +13,14 @@ class MEP_API CableCarrierRoutingSegmentDefaultObserver : public IRoutingSegment
 public:
     CableCarrierRoutingSegmentDefaultObserver() = default;
     CableCarrierRoutingSegmentDefaultObserver(const CableCarrierRoutingSegmentDefaultObserver&) = default;
-    CableCarrierRoutingSegmentDefaultObserver& operator=(const CableCarrierRoutingSegmentDefaultObserver&) = default;
+    CableCarrierRoutingSegmentDefaultObserver& operator=(const CableCarrierRoutingSegmentDefaultObserver&) =
+        default;
     ~CableCarrierRoutingSegmentDefaultObserver() override = default;
 };
 
-extern template class MEP_API DomainRoutingSegmentDefault<CableCarrierRoutingSegmentDefault, CableCarrierRigidSegmentDefault,
-                                                          SegmentSizes::WidthAndHeight, XQAttr::MEPDomain::CableCarrier>;
+extern template class MEP_API
+    DomainRoutingSegmentDefault<CableCarrierRoutingSegmentDefault, CableCarrierRigidSegmentDefault,
+                                SegmentSizes::WidthAndHeight, XQAttr::MEPDomain::CableCarrier>;
 
 /// The tool settings of the segments of cable-carrier runs: "CableCarrierRoutingSegmentDefault", version 1.1.
 class MEP_API CableCarrierRoutingSegmentDefault final

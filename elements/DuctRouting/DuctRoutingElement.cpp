@@ -13,8 +13,9 @@
 
 namespace MEPElem {
 
-template class DomainRoutingElement<DuctRoutingElement, DuctRoutingNode, DuctRoutingSegment, DuctRoutingElementDefault,
-                                    XQAttr::MEPDomain::Duct, ConnectorShape::Rectangular, ConnectorShape::Circular>;
+template class DomainRoutingElement<DuctRoutingElement, DuctRoutingNode, DuctRoutingSegment,
+                                    DuctRoutingElementDefault, XQAttr::MEPDomain::Duct,
+                                    ConnectorShape::Rectangular, ConnectorShape::Circular>;
 
 Int16 DuctRoutingElement::elemTypeId = 0;
 UInt32 DuctRoutingElement::neig = 0;
@@ -43,7 +44,8 @@ const DomainRoutingElementCreatorExtension<DuctRoutingElement, DuctRoutingElemen
                                            DuctRoutingElementDefault, ForeignInputPolicy::Refuse>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(DuctRoutingElement::dynamicClass, DuctRoutingElementDefault::classInfo,
+const XQElem::PluginToolRegistrator tool(DuctRoutingElement::dynamicClass,
+                                         DuctRoutingElementDefault::classInfo,
                                          &DuctRoutingElement::elemTypeId,
                                          {{&DuctRoutingElement::neig, 0}, {&DuctRoutingElement::onNeig, 1}});
 
@@ -51,7 +53,6 @@ const XQElem::PluginToolRegistrator tool(DuctRoutingElement::dynamicClass, DuctR
 
 DuctRoutingElement::DuctRoutingElement() = default;
 DuctRoutingElement::DuctRoutingElement(const DuctRoutingElement& other) = default;
-DuctRoutingElement::DuctRoutingElement(DuctRoutingElement&& other) : DuctRoutingElement(std::as_const(other)) {}
 DuctRoutingElement::~DuctRoutingElement() = default;
 
 Int16 GetDuctRoutingElementIDElem() {

@@ -1,8 +1,8 @@
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
 
+#include "Foundation/StaticInstantiable.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "Foundation/StaticInstantiable.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "Routing/DomainRoutingElementImpl.hpp"
 
@@ -20,8 +20,9 @@ QZ::ObjectState::Schema schema;
 
 QZ::ClassInfo DuctRoutingElementDefault::classInfo = BuildDefaultClassInfoWithConstructor(
     "DuctRoutingElementDefault", QZ::Guid("{7F579594-C353-4BBC-8DED-584E50301D42}"), QZ::ClassVersion{1, 0},
-    XQUtil::ClassSinceVQ27, RoutingElementDefault::classInfo, ConstructorFunction, QZ::ObjectStateSchema(&schema),
-    XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"), XQElem::IsFavoritableType);
+    XQUtil::ClassSinceVQ27, RoutingElementDefault::classInfo, ConstructorFunction,
+    QZ::ObjectStateSchema(&schema), XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"),
+    XQElem::IsFavoritableType);
 
 namespace {
 
@@ -33,9 +34,8 @@ const QZ::StaticInstantiable schemaFilling({DuctRoutingSegmentDefault::GetClassI
 
 DuctRoutingElementDefault::DuctRoutingElementDefault() = default;
 DuctRoutingElementDefault::DuctRoutingElementDefault(const DuctRoutingElementDefault& other) = default;
-DuctRoutingElementDefault::DuctRoutingElementDefault(DuctRoutingElementDefault&& other)
-    : DuctRoutingElementDefault(std::as_const(other)) {}
-DuctRoutingElementDefault& DuctRoutingElementDefault::operator=(const DuctRoutingElementDefault& other) = default;
+DuctRoutingElementDefault& DuctRoutingElementDefault::operator=(const DuctRoutingElementDefault& other) =
+    default;
 DuctRoutingElementDefault::~DuctRoutingElementDefault() = default;
 
 }  // namespace MEPElem

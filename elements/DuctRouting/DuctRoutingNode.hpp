@@ -10,7 +10,8 @@ class DuctBend;
 class DuctTransition;
 class DuctRoutingNode;
 
-extern template class MEP_API DomainRoutingNode<DuctRoutingNode, DuctBend, DuctTransition, DuctRoutingNodeDefault>;
+extern template class MEP_API
+    DomainRoutingNode<DuctRoutingNode, DuctBend, DuctTransition, DuctRoutingNodeDefault>;
 
 /// A node of a duct run: "MEP::DuctRoutingNode".
 class MEP_API DuctRoutingNode final

@@ -2,8 +2,8 @@
 
 #include "DuctBend/DuctBendDefault.hpp"
 #include "DuctTransition/DuctTransitionDefault.hpp"
-#include "ModelElements/Markers.hpp"
 #include "Foundation/StaticInstantiable.hpp"
+#include "ModelElements/Markers.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "Routing/DomainRoutingNodeImpl.hpp"
 
@@ -25,17 +25,12 @@ const QZ::StaticInstantiable schemaFilling({DuctBendDefault::GetClassInfoStatic(
 
 QZ::ClassInfo DuctRoutingNodeDefault::classInfo = BuildNestedDefaultClassInfo(
     "DuctRoutingNodeDefault", QZ::Guid("{3CDA7545-993F-471A-AC1C-92BE78E01191}"), QZ::ClassVersion{1, 0},
-    XQUtil::ClassSinceVQ27, RoutingNodeDefault::classInfo, QZ::ObjectStateSchema(&schema), ConstructorFunction,
-    XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"));
+    XQUtil::ClassSinceVQ27, RoutingNodeDefault::classInfo, QZ::ObjectStateSchema(&schema),
+    ConstructorFunction, XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"));
 
 DuctRoutingNodeDefault::DuctRoutingNodeDefault() = default;
 DuctRoutingNodeDefault::DuctRoutingNodeDefault(const DuctRoutingNodeDefault& other) = default;
-DuctRoutingNodeDefault::DuctRoutingNodeDefault(DuctRoutingNodeDefault&& other)
-    : DuctRoutingNodeDefault(std::as_const(other)) {}
 DuctRoutingNodeDefault& DuctRoutingNodeDefault::operator=(const DuctRoutingNodeDefault& other) = default;
-DuctRoutingNodeDefault& DuctRoutingNodeDefault::operator=(DuctRoutingNodeDefault&& other) {
-    return *this = std::as_const(other);
-}
 DuctRoutingNodeDefault::~DuctRoutingNodeDefault() = default;
 
 }  // namespace MEPElem

@@ -31,8 +31,8 @@ const EDB::INeigInfo* ductRoutingSegmentNeigInfoFunc() {
 
 const ODB::InternalField<double, 0> DuctRoutingSegment::mCrossSectionWidth("mCrossSectionWidth", 0.8);
 const ODB::InternalField<double, 0> DuctRoutingSegment::mCrossSectionHeight("mCrossSectionHeight", 0.5);
-const ODB::InternalField<ConnectorShape, 0> DuctRoutingSegment::mCrossSectionShape("mCrossSectionShape",
-                                                                                   ConnectorShape::Rectangular);
+const ODB::InternalField<ConnectorShape, 0> DuctRoutingSegment::mCrossSectionShape(
+    "mCrossSectionShape", ConnectorShape::Rectangular);
 
 namespace {
 
@@ -50,15 +50,16 @@ ODB::ClassHistory MakeClassHistory() {
 }  // namespace
 
 ODB::DynamicClass DuctRoutingSegment::dynamicClass = BuildRoutingSegmentVariantDynamicClass(
-    "MEP:::DuctRoutingSegment", QZ::Guid("{CD2FCA27-AD2F-4518-BA23-1EFC7055536A}"), RoutingSegment::dynamicClass,
-    EDB::GetXQElemIDProperty()(&elemTypeId, "idDuctRoutingSegment"),
+    "MEP:::DuctRoutingSegment", QZ::Guid("{CD2FCA27-AD2F-4518-BA23-1EFC7055536A}"),
+    RoutingSegment::dynamicClass, EDB::GetXQElemIDProperty()(&elemTypeId, "idDuctRoutingSegment"),
     EDB::XQElemNeigInfoFuncProperty(&ductRoutingSegmentNeigInfoFunc, "ductRoutingSegmentNeigInfoFunc"),
     ConstructorFunction, EDB::HierarchicalLogicalSubElem, XQUtil::ClassSinceVQ27, {JZ::JZClass},
     MakeClassHistory());
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(DuctRoutingSegment::dynamicClass, DuctRoutingSegmentDefault::classInfo,
+const XQElem::PluginToolRegistrator tool(DuctRoutingSegment::dynamicClass,
+                                         DuctRoutingSegmentDefault::classInfo,
                                          &DuctRoutingSegment::elemTypeId,
                                          {{&DuctRoutingSegment::neig, 0}, {&DuctRoutingSegment::onNeig, 1}});
 

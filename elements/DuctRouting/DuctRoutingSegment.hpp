@@ -10,8 +10,9 @@ class DuctCrossSectionData;
 class DuctRigidSegment;
 class DuctRoutingSegment;
 
-extern template class MEP_API DomainRoutingSegment<DuctRoutingSegment, DuctCrossSectionData, DuctRigidSegment,
-                                                   DuctRoutingSegmentDefault, SegmentSizes::WidthHeightAndShape>;
+extern template class MEP_API
+    DomainRoutingSegment<DuctRoutingSegment, DuctCrossSectionData, DuctRigidSegment,
+                         DuctRoutingSegmentDefault, SegmentSizes::WidthHeightAndShape>;
 
 /// A leg of a duct run: "MEP:::DuctRoutingSegment".
 class MEP_API DuctRoutingSegment final

@@ -3,8 +3,8 @@
 #include "DuctRigidSegment/DuctRigidSegment.hpp"
 #include "DuctRigidSegment/DuctRigidSegmentDefault.hpp"
 #include "DuctRouting/DuctRoutingSegment.hpp"
-#include "ModelElements/Markers.hpp"
 #include "Foundation/StaticInstantiable.hpp"
+#include "ModelElements/Markers.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "Routing/DomainRoutingSegmentImpl.hpp"
 
@@ -25,12 +25,13 @@ const QZ::StaticInstantiable schemaFilling({DuctRigidSegmentDefault::GetClassInf
 
 QZ::ClassInfo DuctRoutingSegmentDefault::classInfo = BuildNestedDefaultClassInfo(
     "DuctRoutingSegmentDefault", QZ::Guid("{4B4562CC-5768-4FBC-816A-2DBC96E7C691}"), QZ::ClassVersion{1, 1},
-    XQUtil::ClassSinceVQ27, RoutingSegmentDefault::classInfo, QZ::ObjectStateSchema(&schema), ConstructorFunction,
-    XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"));
+    XQUtil::ClassSinceVQ27, RoutingSegmentDefault::classInfo, QZ::ObjectStateSchema(&schema),
+    ConstructorFunction, XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"));
 
 DuctRoutingSegmentDefault::DuctRoutingSegmentDefault() = default;
 DuctRoutingSegmentDefault::DuctRoutingSegmentDefault(const DuctRoutingSegmentDefault& other) = default;
-DuctRoutingSegmentDefault& DuctRoutingSegmentDefault::operator=(const DuctRoutingSegmentDefault& other) = default;
+DuctRoutingSegmentDefault& DuctRoutingSegmentDefault::operator=(const DuctRoutingSegmentDefault& other) =
+    default;
 DuctRoutingSegmentDefault::~DuctRoutingSegmentDefault() = default;
 
 }  // namespace MEPElem

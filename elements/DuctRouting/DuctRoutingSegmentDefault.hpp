@@ -17,8 +17,9 @@ public:
     ~DuctRoutingSegmentDefaultObserver() override = default;
 };
 
-extern template class MEP_API DomainRoutingSegmentDefault<DuctRoutingSegmentDefault, DuctRigidSegmentDefault,
-                                                          SegmentSizes::WidthHeightAndShape, XQAttr::MEPDomain::Duct>;
+extern template class MEP_API
+    DomainRoutingSegmentDefault<DuctRoutingSegmentDefault, DuctRigidSegmentDefault,
+                                SegmentSizes::WidthHeightAndShape, XQAttr::MEPDomain::Duct>;
 
 /// The tool settings of the segments of duct runs: "DuctRoutingSegmentDefault", version 1.1.
 class MEP_API DuctRoutingSegmentDefault final

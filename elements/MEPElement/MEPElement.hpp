@@ -161,6 +161,9 @@ public:
 
     /// Equal ports, inner frame and connected segments: a route update may keep the element.
     virtual bool IsEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& other) const;
+    /// The same for two elements that may be missing: two missing ones are equal, one missing differs.
+    static bool AreEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& first,
+                                        const ODB::ConstRef<MEPElement>& second);
     /// The neighbour type numbers of the concrete class.
     virtual UInt32 GetNeig() const = 0;
     virtual UInt32 GetOnNeig() const = 0;

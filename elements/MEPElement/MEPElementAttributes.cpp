@@ -315,6 +315,14 @@ bool MEPElement::IsEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& other) 
     return true;
 }
 
+bool MEPElement::AreEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& first,
+                                         const ODB::ConstRef<MEPElement>& second) {
+    if (first.IsNull() || second.IsNull()) {
+        return first.IsNull() && second.IsNull();
+    }
+    return first->IsEqualForRouteUpdater(second);
+}
+
 bool MEPElement::IsValid() const {
     for (const ODB::ConstRef<MEPPort>& port : GetPorts()) {
         if (IsTilted(*port)) {

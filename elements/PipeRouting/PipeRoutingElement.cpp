@@ -1,11 +1,11 @@
 #include "PipeRouting/PipeRoutingElement.hpp"
 
-#include "PipeRouting/PipeRoutingElementConstructionParameters.hpp"
-#include "PipeRouting/PipeRoutingNode.hpp"
-#include "PipeRouting/PipeRoutingSegment.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ModelElements/PluginToolRegistrator.hpp"
+#include "PipeRouting/PipeRoutingElementConstructionParameters.hpp"
+#include "PipeRouting/PipeRoutingNode.hpp"
+#include "PipeRouting/PipeRoutingSegment.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Routing/DomainRoutingElementImpl.hpp"
@@ -13,8 +13,9 @@
 
 namespace MEPElem {
 
-template class DomainRoutingElement<PipeRoutingElement, PipeRoutingNode, PipeRoutingSegment, PipeRoutingElementDefault,
-                                    XQAttr::MEPDomain::Pipe, ConnectorShape::Circular>;
+template class DomainRoutingElement<PipeRoutingElement, PipeRoutingNode, PipeRoutingSegment,
+                                    PipeRoutingElementDefault, XQAttr::MEPDomain::Pipe,
+                                    ConnectorShape::Circular>;
 
 Int16 PipeRoutingElement::elemTypeId = 0;
 UInt32 PipeRoutingElement::neig = 0;
@@ -43,7 +44,8 @@ const DomainRoutingElementCreatorExtension<PipeRoutingElement, PipeRoutingElemen
                                            PipeRoutingElementDefault, ForeignInputPolicy::Refuse>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(PipeRoutingElement::dynamicClass, PipeRoutingElementDefault::classInfo,
+const XQElem::PluginToolRegistrator tool(PipeRoutingElement::dynamicClass,
+                                         PipeRoutingElementDefault::classInfo,
                                          &PipeRoutingElement::elemTypeId,
                                          {{&PipeRoutingElement::neig, 0}, {&PipeRoutingElement::onNeig, 1}});
 
@@ -51,7 +53,6 @@ const XQElem::PluginToolRegistrator tool(PipeRoutingElement::dynamicClass, PipeR
 
 PipeRoutingElement::PipeRoutingElement() = default;
 PipeRoutingElement::PipeRoutingElement(const PipeRoutingElement& other) = default;
-PipeRoutingElement::PipeRoutingElement(PipeRoutingElement&& other) : PipeRoutingElement(std::as_const(other)) {}
 PipeRoutingElement::~PipeRoutingElement() = default;
 
 Int16 GetPipeRoutingElementIDElem() {

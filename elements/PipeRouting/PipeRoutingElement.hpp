@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PipeRouting/PipeRoutingElementDefault.hpp"
 #include "Export.hpp"
+#include "PipeRouting/PipeRoutingElementDefault.hpp"
 #include "Routing/DomainRoutingElement.hpp"
 
 namespace MEPElem {
@@ -28,8 +28,6 @@ public:
 
     PipeRoutingElement();
     PipeRoutingElement(const PipeRoutingElement& other);
-    /// Copies, as the copy constructor.
-    PipeRoutingElement(PipeRoutingElement&& other);
     ~PipeRoutingElement() override;
 };
 

@@ -1,8 +1,8 @@
 #include "PipeRouting/PipeRoutingElementDefault.hpp"
 
+#include "Foundation/StaticInstantiable.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "Foundation/StaticInstantiable.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "Routing/DomainRoutingElementImpl.hpp"
 
@@ -20,8 +20,9 @@ QZ::ObjectState::Schema schema;
 
 QZ::ClassInfo PipeRoutingElementDefault::classInfo = BuildDefaultClassInfoWithConstructor(
     "PipeRoutingElementDefault", QZ::Guid("{27E84007-CC9B-4E3D-9B73-8E27176920D0}"), QZ::ClassVersion{1, 0},
-    XQUtil::ClassSinceVQ27, RoutingElementDefault::classInfo, ConstructorFunction, QZ::ObjectStateSchema(&schema),
-    XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"), XQElem::IsFavoritableType);
+    XQUtil::ClassSinceVQ27, RoutingElementDefault::classInfo, ConstructorFunction,
+    QZ::ObjectStateSchema(&schema), XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"),
+    XQElem::IsFavoritableType);
 
 namespace {
 
@@ -33,9 +34,8 @@ const QZ::StaticInstantiable schemaFilling({PipeRoutingSegmentDefault::GetClassI
 
 PipeRoutingElementDefault::PipeRoutingElementDefault() = default;
 PipeRoutingElementDefault::PipeRoutingElementDefault(const PipeRoutingElementDefault& other) = default;
-PipeRoutingElementDefault::PipeRoutingElementDefault(PipeRoutingElementDefault&& other)
-    : PipeRoutingElementDefault(std::as_const(other)) {}
-PipeRoutingElementDefault& PipeRoutingElementDefault::operator=(const PipeRoutingElementDefault& other) = default;
+PipeRoutingElementDefault& PipeRoutingElementDefault::operator=(const PipeRoutingElementDefault& other) =
+    default;
 PipeRoutingElementDefault::~PipeRoutingElementDefault() = default;
 
 }  // namespace MEPElem

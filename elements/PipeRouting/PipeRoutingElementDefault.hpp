@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Export.hpp"
 #include "PipeRouting/PipeRoutingNodeDefault.hpp"
 #include "PipeRouting/PipeRoutingSegmentDefault.hpp"
-#include "Export.hpp"
 #include "Routing/DomainRoutingElement.hpp"
 
 namespace MEPElem {
@@ -30,8 +30,6 @@ public:
 
     PipeRoutingElementDefault();
     PipeRoutingElementDefault(const PipeRoutingElementDefault& other);
-    /// Copies, as the copy constructor.
-    PipeRoutingElementDefault(PipeRoutingElementDefault&& other);
     PipeRoutingElementDefault& operator=(const PipeRoutingElementDefault& other);
     ~PipeRoutingElementDefault() override;
 };

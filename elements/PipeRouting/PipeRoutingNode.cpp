@@ -1,10 +1,10 @@
 #include "PipeRouting/PipeRoutingNode.hpp"
 
-#include "PipeBend/PipeBend.hpp"
-#include "PipeTransition/PipeTransition.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ModelElements/PluginToolRegistrator.hpp"
+#include "PipeBend/PipeBend.hpp"
+#include "PipeTransition/PipeTransition.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Routing/DomainRoutingNodeImpl.hpp"

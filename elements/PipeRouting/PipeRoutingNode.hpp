@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PipeRouting/PipeRoutingNodeDefault.hpp"
 #include "Export.hpp"
+#include "PipeRouting/PipeRoutingNodeDefault.hpp"
 #include "Routing/DomainRoutingNode.hpp"
 
 namespace MEPElem {
@@ -10,7 +10,8 @@ class PipeBend;
 class PipeTransition;
 class PipeRoutingNode;
 
-extern template class MEP_API DomainRoutingNode<PipeRoutingNode, PipeBend, PipeTransition, PipeRoutingNodeDefault>;
+extern template class MEP_API
+    DomainRoutingNode<PipeRoutingNode, PipeBend, PipeTransition, PipeRoutingNodeDefault>;
 
 /// A node of a pipe run: "MEP::PipeRoutingNode".
 class MEP_API PipeRoutingNode final

@@ -1,9 +1,9 @@
 #include "PipeRouting/PipeRoutingNodeDefault.hpp"
 
+#include "Foundation/StaticInstantiable.hpp"
+#include "ModelElements/Markers.hpp"
 #include "PipeBend/PipeBendDefault.hpp"
 #include "PipeTransition/PipeTransitionDefault.hpp"
-#include "ModelElements/Markers.hpp"
-#include "Foundation/StaticInstantiable.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "Routing/DomainRoutingNodeImpl.hpp"
 
@@ -25,17 +25,12 @@ const QZ::StaticInstantiable schemaFilling({PipeBendDefault::GetClassInfoStatic(
 
 QZ::ClassInfo PipeRoutingNodeDefault::classInfo = BuildNestedDefaultClassInfo(
     "PipeRoutingNodeDefault", QZ::Guid("{50FD92BE-13A4-4C19-A512-FE9AF2EA384F}"), QZ::ClassVersion{1, 0},
-    XQUtil::ClassSinceVQ27, RoutingNodeDefault::classInfo, QZ::ObjectStateSchema(&schema), ConstructorFunction,
-    XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"));
+    XQUtil::ClassSinceVQ27, RoutingNodeDefault::classInfo, QZ::ObjectStateSchema(&schema),
+    ConstructorFunction, XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"));
 
 PipeRoutingNodeDefault::PipeRoutingNodeDefault() = default;
 PipeRoutingNodeDefault::PipeRoutingNodeDefault(const PipeRoutingNodeDefault& other) = default;
-PipeRoutingNodeDefault::PipeRoutingNodeDefault(PipeRoutingNodeDefault&& other)
-    : PipeRoutingNodeDefault(std::as_const(other)) {}
 PipeRoutingNodeDefault& PipeRoutingNodeDefault::operator=(const PipeRoutingNodeDefault& other) = default;
-PipeRoutingNodeDefault& PipeRoutingNodeDefault::operator=(PipeRoutingNodeDefault&& other) {
-    return *this = std::as_const(other);
-}
 PipeRoutingNodeDefault::~PipeRoutingNodeDefault() = default;
 
 }  // namespace MEPElem

@@ -1,10 +1,10 @@
 #include "PipeRouting/PipeRoutingSegment.hpp"
 
-#include "PipeRigidSegment/PipeRigidSegment.hpp"
-#include "PipeRigidSegment/PipeRigidSegmentDefault.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ModelElements/PluginToolRegistrator.hpp"
+#include "PipeRigidSegment/PipeRigidSegment.hpp"
+#include "PipeRigidSegment/PipeRigidSegmentDefault.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Routing/DomainRoutingSegmentImpl.hpp"
@@ -43,15 +43,16 @@ ODB::ClassHistory MakeClassHistory() {
 }  // namespace
 
 ODB::DynamicClass PipeRoutingSegment::dynamicClass = BuildRoutingSegmentVariantDynamicClass(
-    "MEP:::PipeRoutingSegment", QZ::Guid("{8D353619-A334-4540-8D5F-12AF3987BB76}"), RoutingSegment::dynamicClass,
-    EDB::GetXQElemIDProperty()(&elemTypeId, "idPipeRoutingSegment"),
+    "MEP:::PipeRoutingSegment", QZ::Guid("{8D353619-A334-4540-8D5F-12AF3987BB76}"),
+    RoutingSegment::dynamicClass, EDB::GetXQElemIDProperty()(&elemTypeId, "idPipeRoutingSegment"),
     EDB::XQElemNeigInfoFuncProperty(&pipeRoutingSegmentNeigInfoFunc, "pipeRoutingSegmentNeigInfoFunc"),
     ConstructorFunction, EDB::HierarchicalLogicalSubElem, XQUtil::ClassSinceVQ27, {JZ::JZClass},
     MakeClassHistory());
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(PipeRoutingSegment::dynamicClass, PipeRoutingSegmentDefault::classInfo,
+const XQElem::PluginToolRegistrator tool(PipeRoutingSegment::dynamicClass,
+                                         PipeRoutingSegmentDefault::classInfo,
                                          &PipeRoutingSegment::elemTypeId,
                                          {{&PipeRoutingSegment::neig, 0}, {&PipeRoutingSegment::onNeig, 1}});
 

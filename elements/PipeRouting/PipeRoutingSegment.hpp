@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PipeRouting/PipeRoutingSegmentDefault.hpp"
 #include "Export.hpp"
+#include "PipeRouting/PipeRoutingSegmentDefault.hpp"
 #include "Routing/DomainRoutingSegment.hpp"
 
 namespace MEPElem {

@@ -1,10 +1,10 @@
 #include "PipeRouting/PipeRoutingSegmentDefault.hpp"
 
+#include "Foundation/StaticInstantiable.hpp"
+#include "ModelElements/Markers.hpp"
 #include "PipeRigidSegment/PipeRigidSegment.hpp"
 #include "PipeRigidSegment/PipeRigidSegmentDefault.hpp"
 #include "PipeRouting/PipeRoutingSegment.hpp"
-#include "ModelElements/Markers.hpp"
-#include "Foundation/StaticInstantiable.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "Routing/DomainRoutingSegmentImpl.hpp"
 
@@ -25,12 +25,13 @@ const QZ::StaticInstantiable schemaFilling({PipeRigidSegmentDefault::GetClassInf
 
 QZ::ClassInfo PipeRoutingSegmentDefault::classInfo = BuildNestedDefaultClassInfo(
     "PipeRoutingSegmentDefault", QZ::Guid("{98F340A2-AFB6-4654-99AC-7EBBC6BF52AF}"), QZ::ClassVersion{1, 1},
-    XQUtil::ClassSinceVQ27, RoutingSegmentDefault::classInfo, QZ::ObjectStateSchema(&schema), ConstructorFunction,
-    XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"));
+    XQUtil::ClassSinceVQ27, RoutingSegmentDefault::classInfo, QZ::ObjectStateSchema(&schema),
+    ConstructorFunction, XQUtil::FieldMaskProperty(&FieldMaskFunction, "FieldMaskFunction"));
 
 PipeRoutingSegmentDefault::PipeRoutingSegmentDefault() = default;
 PipeRoutingSegmentDefault::PipeRoutingSegmentDefault(const PipeRoutingSegmentDefault& other) = default;
-PipeRoutingSegmentDefault& PipeRoutingSegmentDefault::operator=(const PipeRoutingSegmentDefault& other) = default;
+PipeRoutingSegmentDefault& PipeRoutingSegmentDefault::operator=(const PipeRoutingSegmentDefault& other) =
+    default;
 PipeRoutingSegmentDefault::~PipeRoutingSegmentDefault() = default;
 
 }  // namespace MEPElem

@@ -40,6 +40,9 @@ public:
     /// Stores rows 1 and 2 without comparing and without "SetProgram".
     void SetWallThickness(double thickness) { this->SetEndRowsWallThickness(thickness); }
 
+    /// The rigid segment's state with "wallThickness".
+    QZ::ErrorStatus Store(QZ::ObjectState& os) const override { return this->StoreWithWallThickness(os); }
+
 protected:
     DomainRigidSegmentDefault() = default;
 

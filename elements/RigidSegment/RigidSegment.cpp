@@ -94,6 +94,18 @@ RigidSegment::RigidSegment(const RigidSegment& other) = default;
 RigidSegment& RigidSegment::operator=(const RigidSegment& other) = default;
 RigidSegment::~RigidSegment() = default;
 
+void RigidSegment::ObjectDeleted(const ODB::Association& association, const ODB::Object& deletedPartner) {
+    // The parameters count a hole until route generation writes them anew, so the element's port check would
+    // take a piece that lost a hole for one that lost an end port. Only a lost end port deletes it.
+    if (&association == &GetPortsAssociation() && GetPortCount() >= EndPortCount) {
+        // Past the element's own override on purpose: its port check is the one step left out.
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+        XQElem::ModelElement::ObjectDeleted(association, deletedPartner);
+        return;
+    }
+    MEPElement::ObjectDeleted(association, deletedPartner);
+}
+
 void RigidSegment::Transform(const TRANMAT& /*tm*/, const SelType* /*selection*/,
                              const TransformEnv* /*environment*/) {}
 
@@ -155,9 +167,15 @@ void RigidSegment::UpdateDerivedDataInSymb(KPS::Parameters& parameters) const {
     MEPElement::UpdateDerivedDataInSymb(parameters);
     MEPUtils::UpdateOverrideParametersInSymb(ThisMEPElement(), parameters);
     AddParWrapper::SetDouble(parameters, StraightLength, GetLength());
+    // A leg that has no catalogue type yet (while it is being filled) leaves the rows' own types in place:
+    // an unknown one would replace a valid type and leave the flange size unreadable.
+    const ConnectionType type = segment->GetConnectionType();
+    const bool knownType = ConnectionType::Find(type.GetGuid()).has_value();
     MEPPortParamAccessor accessor(parameters);
     for (const int row : {BeginRow, EndRow}) {
-        accessor.SetConnectionType(segment->GetConnectionType(), row);
+        if (knownType) {
+            accessor.SetConnectionType(type, row);
+        }
         accessor.SetFlangeSize(segment->GetFlangeWidth(), row);
         accessor.SetWallThickness(static_cast<unsigned int>(row), segment->GetWallThickness(false));
     }
@@ -233,10 +251,6 @@ void RigidSegment::DeleteLastHole(KPS::Parameters& parameters) {
     if (GetPortCount() <= static_cast<UInt32>(count - 1)) {
         return;
     }
-    // The stored parameters still count the hole until the caller writes the copy back: held off, the
-    // port count check would take the piece for one that lost an end port and delete it.
-    const ODB::Ref<MEPElement> self = ThisMEPElement();
-    const ODB::EventReceptionLock lock(self);
     DisconnectPort(GetPort(GetPortCount() - 1));
 }
 

@@ -53,6 +53,8 @@ public:
 
     ~RigidSegment() override;
 
+    /// A deleted hole port leaves the piece in place; a lost end port deletes it, as for every element.
+    void ObjectDeleted(const ODB::Association& association, const ODB::Object& deletedPartner) override;
     /// Nothing: the geometry is route generation's.
     void Transform(const TRANMAT& tm, const SelType* selection, const TransformEnv* environment) override;
 
@@ -65,7 +67,8 @@ public:
     /// Nothing for a piece without routing segment or routing element, or for a default sub-element.
     void UpdateAssociativePorts() override;
     /// The base's rows, the override parameters, "MEP_StraightLength", and the routing segment's connection
-    /// type, flange size and wall thickness in rows 1 and 2. Nothing without routing segment or element.
+    /// type (when the catalogue has it), flange size and wall thickness in rows 1 and 2. Nothing without
+    /// routing segment or element, or without both end ports.
     void UpdateDerivedDataInSymb(KPS::Parameters& parameters) const override;
     /// The number of holes.
     UInt32 GetExtraPortCount() const override;

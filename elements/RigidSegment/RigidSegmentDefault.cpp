@@ -122,6 +122,20 @@ QZ::ErrorStatus RigidSegmentDefault::RestoreWithWallThickness(const QZ::ObjectSt
     return {};
 }
 
+QZ::ErrorStatus RigidSegmentDefault::Store(QZ::ObjectState& os) const {
+    if (QZ::ErrorStatus status = SegmentDefault::Store(os); !status.IsOk()) {
+        return status;
+    }
+    return AddNumber(os, LengthKey, GetLength());
+}
+
+QZ::ErrorStatus RigidSegmentDefault::StoreWithWallThickness(QZ::ObjectState& os) const {
+    if (QZ::ErrorStatus status = RigidSegmentDefault::Store(os); !status.IsOk()) {
+        return status;
+    }
+    return AddNumber(os, WallThicknessKey, GetEndRowsWallThickness());
+}
+
 void RigidSegmentDefault::CopyInternal(const EDB::DefaultElem& source, const XQUtil::FieldMask& mask) {
     if (&source == this || dynamic_cast<const RigidSegmentDefault*>(&source) == nullptr) {
         return;

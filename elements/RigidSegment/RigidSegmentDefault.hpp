@@ -44,12 +44,17 @@ public:
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFieldMask() const override;
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetComparisonMask() const override;
 
+    /// The segment's state with "length".
+    QZ::ErrorStatus Store(QZ::ObjectState& os) const override;
+
 protected:
     // The wall thickness of the domains' settings: column 14 of rows 1 and 2, metres.
     double GetEndRowsWallThickness() const;
     void SetEndRowsWallThickness(double thickness);
     /// RestoreValidated, then "wallThickness" when the state has it.
     QZ::ErrorStatus RestoreWithWallThickness(const QZ::ObjectState& os);
+    /// Store, then "wallThickness".
+    QZ::ErrorStatus StoreWithWallThickness(QZ::ObjectState& os) const;
 
     explicit RigidSegmentDefault(const QZ::ClassInfo& ownClass);
     RigidSegmentDefault(const RigidSegmentDefault& other);

@@ -19,12 +19,11 @@ QZ::Owner<MEPPreferences::DNTableEntryBase> CloneEntry(const MEPPreferences::DNT
         return nullptr;
     }
     QZ::Owner<QZ::Object> copy = entry->Clone();
-    auto* typed = dynamic_cast<MEPPreferences::DNTableEntryBase*>(copy.get());
-    if (typed == nullptr) {
+    if (dynamic_cast<MEPPreferences::DNTableEntryBase*>(copy.get()) == nullptr) {
         return nullptr;
     }
-    copy.release();
-    return QZ::Owner<MEPPreferences::DNTableEntryBase>(typed);
+    return QZ::Owner<MEPPreferences::DNTableEntryBase>(
+        static_cast<MEPPreferences::DNTableEntryBase*>(copy.release()));
 }
 
 /// A new, empty entry of the class that the GUID names; null (reported) for a class that is no DN entry.
@@ -36,12 +35,11 @@ QZ::Owner<MEPPreferences::DNTableEntryBase> CreateEntry(const QZ::Guid& classGui
         return nullptr;
     }
     QZ::Owner<QZ::Object> object = classInfo->CreateInstance();
-    auto* entry = dynamic_cast<MEPPreferences::DNTableEntryBase*>(object.get());
-    if (entry == nullptr) {
+    if (dynamic_cast<MEPPreferences::DNTableEntryBase*>(object.get()) == nullptr) {
         return nullptr;
     }
-    object.release();
-    return QZ::Owner<MEPPreferences::DNTableEntryBase>(entry);
+    return QZ::Owner<MEPPreferences::DNTableEntryBase>(
+        static_cast<MEPPreferences::DNTableEntryBase*>(object.release()));
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "ModelElements/ModelElementCreatorExtension.hpp"
 #include "Routing/RoutingElement.hpp"
 // Before the construction parameters, which use it.
-#include "Routing/RoutingSegmentCrossSectionDataValue.hpp"
 #include "Routing/RoutingElementConstructionParameters.hpp"
 #include "Routing/RoutingElementDefault.hpp"
+#include "Routing/RoutingSegmentCrossSectionDataValue.hpp"
 
 namespace EDB {
 class FloorStructure;

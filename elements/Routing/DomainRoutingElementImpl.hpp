@@ -17,26 +17,27 @@ namespace MEPElem {
 /// The draw index of new runs.
 inline constexpr Int16 RoutingElementDrawIndex = 8;
 
-#define MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE                                                                  \
-    template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,              \
-              ConnectorShape... Shapes>
-#define MEP_DOMAIN_ROUTING_ELEMENT DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>
+template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
+          ConnectorShape... Shapes>
+DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::DomainRoutingElement()
+    : RoutingElement(&Self::dynamicClass) {}
 
-MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-MEP_DOMAIN_ROUTING_ELEMENT::DomainRoutingElement() : RoutingElement(&Self::dynamicClass) {}
+template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
+          ConnectorShape... Shapes>
+DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::DomainRoutingElement(
+    const DomainRoutingElement& other)
+    : RoutingElement(other) {}
 
-MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-MEP_DOMAIN_ROUTING_ELEMENT::DomainRoutingElement(const DomainRoutingElement& other) : RoutingElement(other) {}
+template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
+          ConnectorShape... Shapes>
+DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::~DomainRoutingElement() = default;
 
-MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-MEP_DOMAIN_ROUTING_ELEMENT::~DomainRoutingElement() = default;
-
-MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-ODB::Ref<Self> MEP_DOMAIN_ROUTING_ELEMENT::Create(const RoutingElementConstructionParameters& parameters,
-                                                  const RoutingElementDefault& settings,
-                                                  const ODB::Ref<XQES::ElemSet>& elemSet,
-                                                  const ODB::Ref<EDB::FloorStructure>& floorStructure,
-                                                  const ODB::Id& id) {
+template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
+          ConnectorShape... Shapes>
+ODB::Ref<Self> DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::Create(
+    const RoutingElementConstructionParameters& parameters, const RoutingElementDefault& settings,
+    const ODB::Ref<XQES::ElemSet>& elemSet, const ODB::Ref<EDB::FloorStructure>& floorStructure,
+    const ODB::Id& id) {
     ODB::Ref<Self> element = ODB::New<Self>();
     ODB::IdSpace* idSpace = elemSet.IsNull() ? nullptr : elemSet->GetIdSpace();
     if (!id.IsNull() && idSpace != nullptr && !idSpace->Contains(id)) {
@@ -57,7 +58,8 @@ ODB::Ref<Self> MEP_DOMAIN_ROUTING_ELEMENT::Create(const RoutingElementConstructi
     XQUtil::FieldMaskT<RoutingElementDefault> mask = XQUtil::FieldMaskT<RoutingElementDefault>::Full();
     mask.ClearField(RoutingElementDefault::Level);
     if (element->CreateDefaultRoutingSegment(settings).IsNull() ||
-        element->CreateDefaultRoutingNode(settings).IsNull() || element->FillWithDefaults(settings, mask) != 0) {
+        element->CreateDefaultRoutingNode(settings).IsNull() ||
+        element->FillWithDefaults(settings, mask) != 0) {
         // Nothing of a failed run stays behind: not on its story, not its templates.
         element->Delete();
         return nullptr;
@@ -72,40 +74,49 @@ ODB::Ref<Self> MEP_DOMAIN_ROUTING_ELEMENT::Create(const RoutingElementConstructi
     return element;
 }
 
-MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-QZ::Owner<QZ::Object> MEP_DOMAIN_ROUTING_ELEMENT::Clone() const {
+template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
+          ConnectorShape... Shapes>
+QZ::Owner<QZ::Object> DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::Clone() const {
     return std::make_unique<Self>(static_cast<const Self&>(*this));
 }
 
-MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-const QZ::ClassInfo* MEP_DOMAIN_ROUTING_ELEMENT::GetBranchElemClassInfo() const {
+template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
+          ConnectorShape... Shapes>
+const QZ::ClassInfo*
+DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::GetBranchElemClassInfo() const {
     return nullptr;
 }
 
-MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-QZ::HashSet<ConnectorShape> MEP_DOMAIN_ROUTING_ELEMENT::GetSupportedShapes() const {
+template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
+          ConnectorShape... Shapes>
+QZ::HashSet<ConnectorShape>
+DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::GetSupportedShapes() const {
     static const QZ::HashSet<ConnectorShape> shapes{Shapes...};
     return shapes;
 }
 
-MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-ODB::Ref<RoutingSegment> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingSegment(const ODB::Ref<RoutingNode>& begin,
-                                                                          const ODB::Ref<RoutingNode>& end) const {
+template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
+          ConnectorShape... Shapes>
+ODB::Ref<RoutingSegment>
+DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::CreateRoutingSegment(
+    const ODB::Ref<RoutingNode>& begin, const ODB::Ref<RoutingNode>& end) const {
     typename Settings::SegmentDefault defaults;
     defaults.PickupDefaults(GetDefaultRoutingSegment(ThisRoutingElement()), *defaults.GetFullFieldMask());
     return CreateRoutingSegment(defaults, begin, end);
 }
 
-MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-ODB::Ref<RoutingSegment> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingSegment(const RoutingSegmentDefault& defaults,
-                                                                          const ODB::Ref<RoutingNode>& begin,
-                                                                          const ODB::Ref<RoutingNode>& end) const {
+template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
+          ConnectorShape... Shapes>
+ODB::Ref<RoutingSegment>
+DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::CreateRoutingSegment(
+    const RoutingSegmentDefault& defaults, const ODB::Ref<RoutingNode>& begin,
+    const ODB::Ref<RoutingNode>& end) const {
     if (!AreNodesValidForConnectToSegment(ThisRoutingElement(), begin, end)) {
         return nullptr;
     }
     // The run's own reference: a segment is a change of the run, though asked of a constant one.
     const ODB::Ref<RoutingElement> owner = ODB::ConstCast(ThisRoutingElement());
-    const ODB::Ref<RoutingSegment> segment =
+    ODB::Ref<RoutingSegment> segment =
         Segment::CreateSubElement(owner, RoutingSegmentRole(), defaults, ODB::NullId);
     if (!segment.IsNull()) {
         ConnectNodesToSegment(segment, begin, end);
@@ -113,32 +124,41 @@ ODB::Ref<RoutingSegment> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingSegment(const 
     return segment;
 }
 
-MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-ODB::Ref<RoutingNode> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingNode() const {
+template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
+          ConnectorShape... Shapes>
+ODB::Ref<RoutingNode>
+DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::CreateRoutingNode() const {
     typename Settings::NodeDefault defaults;
     defaults.PickupDefaults(GetDefaultRoutingNode(ThisRoutingElement()), *defaults.GetFullFieldMask());
     return CreateRoutingNode(defaults);
 }
 
-MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-ODB::Ref<RoutingNode> MEP_DOMAIN_ROUTING_ELEMENT::CreateRoutingNode(const RoutingNodeDefault& defaults) const {
+template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
+          ConnectorShape... Shapes>
+ODB::Ref<RoutingNode>
+DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::CreateRoutingNode(
+    const RoutingNodeDefault& defaults) const {
     const ODB::Ref<RoutingElement> owner = ODB::ConstCast(ThisRoutingElement());
     return Node::CreateSubElement(owner, RoutingNodeRole(), defaults, ODB::NullId);
 }
 
-MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-QZ::Owner<RoutingElementDefault> MEP_DOMAIN_ROUTING_ELEMENT::CreateDefault() const {
+template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
+          ConnectorShape... Shapes>
+QZ::Owner<RoutingElementDefault>
+DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::CreateDefault() const {
     return std::make_unique<Settings>();
 }
 
-MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-ODB::Ref<RoutingSegment> MEP_DOMAIN_ROUTING_ELEMENT::CreateDefaultRoutingSegment(
+template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
+          ConnectorShape... Shapes>
+ODB::Ref<RoutingSegment>
+DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::CreateDefaultRoutingSegment(
     const RoutingElementDefault& settings) {
     const ODB::Ref<RoutingElement> element = ThisRoutingElement();
     if (ODB::Ref<RoutingSegment> existing = GetDefaultRoutingSegment(element); !existing.IsNull()) {
         return existing;
     }
-    const ODB::Ref<RoutingSegment> segment = Segment::CreateSubElement(
+    ODB::Ref<RoutingSegment> segment = Segment::CreateSubElement(
         element, DefaultRoutingSegmentRole(), settings.GetRoutingSegmentDefault(), ODB::NullId);
     if (!segment.IsNull()) {
         XQElem::AddOnData::ClearElemAndSubElemsAddOnData(segment);
@@ -146,22 +166,22 @@ ODB::Ref<RoutingSegment> MEP_DOMAIN_ROUTING_ELEMENT::CreateDefaultRoutingSegment
     return segment;
 }
 
-MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
-ODB::Ref<RoutingNode> MEP_DOMAIN_ROUTING_ELEMENT::CreateDefaultRoutingNode(const RoutingElementDefault& settings) {
+template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
+          ConnectorShape... Shapes>
+ODB::Ref<RoutingNode>
+DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::CreateDefaultRoutingNode(
+    const RoutingElementDefault& settings) {
     const ODB::Ref<RoutingElement> element = ThisRoutingElement();
     if (ODB::Ref<RoutingNode> existing = GetDefaultRoutingNode(element); !existing.IsNull()) {
         return existing;
     }
-    const ODB::Ref<RoutingNode> node =
-        Node::CreateSubElement(element, DefaultRoutingNodeRole(), settings.GetRoutingNodeDefault(), ODB::NullId);
+    ODB::Ref<RoutingNode> node = Node::CreateSubElement(element, DefaultRoutingNodeRole(),
+                                                        settings.GetRoutingNodeDefault(), ODB::NullId);
     if (!node.IsNull()) {
         XQElem::AddOnData::ClearElemAndSubElemsAddOnData(node);
     }
     return node;
 }
-
-#undef MEP_DOMAIN_ROUTING_ELEMENT
-#undef MEP_DOMAIN_ROUTING_ELEMENT_TEMPLATE
 
 // Tool settings.
 
@@ -180,12 +200,14 @@ DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::~Domai
     default;
 
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
-QZ::Owner<QZ::Object> DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Clone() const {
+QZ::Owner<QZ::Object> DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Clone()
+    const {
     return std::make_unique<Self>(static_cast<const Self&>(*this));
 }
 
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
-QZ::ErrorCode DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Read(QZ::IChannel& ic) {
+QZ::ErrorCode DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Read(
+    QZ::IChannel& ic) {
     return QZ::FirstError([&] { return RoutingElementDefault::Read(ic); },
                           [&] { return GetRoutingSegmentDefault().Read(ic); },
                           [&] { return GetRoutingNodeDefault().Read(ic); });
@@ -199,32 +221,36 @@ QZ::ErrorCode DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, D
                           [&] { return GetRoutingNodeDefault().Write(oc); });
 }
 
-
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
 QZ::ErrorStatus DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::RestoreValidated(
     const QZ::ObjectState& os) {
-    if (QZ::ErrorStatus status = DomainRoutingObjectState::RestoreOwned(GetRoutingSegmentDefault(), os, DomainRoutingObjectState::SegmentDefaultKey);
+    if (QZ::ErrorStatus status = DomainRoutingObjectState::RestoreOwned(
+            GetRoutingSegmentDefault(), os, DomainRoutingObjectState::SegmentDefaultKey);
         !status.IsOk()) {
         return status;
     }
-    return DomainRoutingObjectState::RestoreOwned(GetRoutingNodeDefault(), os, DomainRoutingObjectState::NodeDefaultKey);
+    return DomainRoutingObjectState::RestoreOwned(GetRoutingNodeDefault(), os,
+                                                  DomainRoutingObjectState::NodeDefaultKey);
 }
 
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
 void DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::FillObjectStateSchema(
     QZ::ObjectState::Schema& schema) {
     schema = QZ::ObjectState::Schema{
-        DomainRoutingObjectState::OwnedSettingsField(DomainRoutingObjectState::SegmentDefaultKey, *SegmentSettings::GetClassInfoStatic(),
-                                 "Parameters to set on the routing segment default"),
-        DomainRoutingObjectState::OwnedSettingsField(DomainRoutingObjectState::NodeDefaultKey, *NodeSettings::GetClassInfoStatic(),
-                                 "Parameters to set on the routing node default"),
+        DomainRoutingObjectState::OwnedSettingsField(DomainRoutingObjectState::SegmentDefaultKey,
+                                                     *SegmentSettings::GetClassInfoStatic(),
+                                                     "Parameters to set on the routing segment default"),
+        DomainRoutingObjectState::OwnedSettingsField(DomainRoutingObjectState::NodeDefaultKey,
+                                                     *NodeSettings::GetClassInfoStatic(),
+                                                     "Parameters to set on the routing node default"),
     };
 }
 
 // Creator extension.
 
 template <class Element, class Parameters, class Settings, ForeignInputPolicy Policy>
-ODB::Ref<EDB::GeneralElem> DomainRoutingElementCreatorExtension<Element, Parameters, Settings, Policy>::Create(
+ODB::Ref<EDB::GeneralElem>
+DomainRoutingElementCreatorExtension<Element, Parameters, Settings, Policy>::Create(
     const XQElem::ModelElementConstructionParameters& parameters, const EDB::DefaultElem& defaults,
     const ODB::Ref<EDB::FloorStructure>& floorStructure, XQES::ElemSet* elemSet, const ODB::Id& id) const {
     const bool ownParameters = parameters.GetClassInfo() == Parameters::GetClassInfoStatic();

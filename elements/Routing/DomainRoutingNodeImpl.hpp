@@ -46,7 +46,8 @@ inline void Attach(const ODB::Ref<RoutingElement>& owner, const XQElem::SubEleme
 namespace MEPElem {
 
 template <class Self, class BendT, class TransitionT, class Settings>
-DomainRoutingNode<Self, BendT, TransitionT, Settings>::DomainRoutingNode() : RoutingNode(&Self::dynamicClass) {}
+DomainRoutingNode<Self, BendT, TransitionT, Settings>::DomainRoutingNode()
+    : RoutingNode(&Self::dynamicClass) {}
 
 template <class Self, class BendT, class TransitionT, class Settings>
 DomainRoutingNode<Self, BendT, TransitionT, Settings>::DomainRoutingNode(const DomainRoutingNode& other)
@@ -57,8 +58,8 @@ DomainRoutingNode<Self, BendT, TransitionT, Settings>::~DomainRoutingNode() = de
 
 template <class Self, class BendT, class TransitionT, class Settings>
 ODB::Ref<RoutingNode> DomainRoutingNode<Self, BendT, TransitionT, Settings>::CreateSubElement(
-    const ODB::Ref<RoutingElement>& owner, const XQElem::SubElementRole& role, const RoutingNodeDefault& defaults,
-    const ODB::Id& id) {
+    const ODB::Ref<RoutingElement>& owner, const XQElem::SubElementRole& role,
+    const RoutingNodeDefault& defaults, const ODB::Id& id) {
     if (!DomainRoutingSteps::CanOwnSubElements(owner)) {
         return nullptr;
     }
@@ -68,11 +69,12 @@ ODB::Ref<RoutingNode> DomainRoutingNode<Self, BendT, TransitionT, Settings>::Cre
         using BendSettings = typename Settings::BendSettingsType;
         using TransitionSettings = typename Settings::TransitionSettingsType;
         const auto& bendSettings = dynamic_cast<const BendSettings&>(defaults.GetBendDefault());
-        const auto& transitionSettings = dynamic_cast<const TransitionSettings&>(defaults.GetTransitionDefault());
+        const auto& transitionSettings =
+            dynamic_cast<const TransitionSettings&>(defaults.GetTransitionDefault());
         if (BendT::CreateGeneratorSubElement(node, BendConstructionParameters(), bendSettings, ODB::NullId)
                 .IsNull() ||
-            TransitionT::CreateGeneratorSubElement(node, TransitionConstructionParameters(), transitionSettings,
-                                                   ODB::NullId)
+            TransitionT::CreateGeneratorSubElement(node, TransitionConstructionParameters(),
+                                                   transitionSettings, ODB::NullId)
                 .IsNull()) {
             node->Delete();  // with the generator that was made
             return nullptr;
@@ -111,7 +113,8 @@ bool DomainRoutingNode<Self, BendT, TransitionT, Settings>::IsCustomSubElement()
         const RoutingNodeDefaultNotificationGuard guard(ownSettings);
         ownSettings.PickupDefaults(self, *ownSettings.GetFullFieldMask());
     }
-    return templateSettings.Compare(ownSettings, *ownSettings.GetComparisonMask()) == EDB::DefaultElem::Different;
+    return templateSettings.Compare(ownSettings, *ownSettings.GetComparisonMask()) ==
+           EDB::DefaultElem::Different;
 }
 
 template <class Self, class BendT, class TransitionT, class Settings>
@@ -124,9 +127,8 @@ template <class Self, class BendT, class TransitionT, class Settings>
 ODB::Ref<Bend> DomainRoutingNode<Self, BendT, TransitionT, Settings>::CreateBendGenerator() {
     typename Settings::BendSettingsType settings;
     settings.PickupDefaults(GetDefaultBend(ODB::ConstRef<RoutingNode>(this)), *settings.GetFullFieldMask());
-    const ODB::Ref<Bend> bend =
-        BendT::CreateGeneratorSubElement(ODB::Ref<RoutingNode>(this), BendConstructionParameters(), settings,
-                                         ODB::NullId);
+    ODB::Ref<Bend> bend = BendT::CreateGeneratorSubElement(
+        ODB::Ref<RoutingNode>(this), BendConstructionParameters(), settings, ODB::NullId);
     if (!bend.IsNull()) {
         XQElem::AddOnData::ClearElemAndSubElemsAddOnData(bend);
     }
@@ -142,10 +144,10 @@ ODB::Ref<Transition> DomainRoutingNode<Self, BendT, TransitionT, Settings>::Crea
 template <class Self, class BendT, class TransitionT, class Settings>
 ODB::Ref<Transition> DomainRoutingNode<Self, BendT, TransitionT, Settings>::CreateTransitionGenerator() {
     typename Settings::TransitionSettingsType settings;
-    settings.PickupDefaults(GetDefaultTransition(ODB::ConstRef<RoutingNode>(this)), *settings.GetFullFieldMask());
-    const ODB::Ref<Transition> transition =
-        TransitionT::CreateGeneratorSubElement(ODB::Ref<RoutingNode>(this), TransitionConstructionParameters(),
-                                               settings, ODB::NullId);
+    settings.PickupDefaults(GetDefaultTransition(ODB::ConstRef<RoutingNode>(this)),
+                            *settings.GetFullFieldMask());
+    ODB::Ref<Transition> transition = TransitionT::CreateGeneratorSubElement(
+        ODB::Ref<RoutingNode>(this), TransitionConstructionParameters(), settings, ODB::NullId);
     if (!transition.IsNull()) {
         XQElem::AddOnData::ClearElemAndSubElemsAddOnData(transition);
     }
@@ -156,7 +158,8 @@ ODB::Ref<Transition> DomainRoutingNode<Self, BendT, TransitionT, Settings>::Crea
 
 template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>
 DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::DomainRoutingNodeDefault()
-    : RoutingNodeDefault(Self::classInfo, std::make_unique<BendSettings>(), std::make_unique<TransitionSettings>()) {}
+    : RoutingNodeDefault(Self::classInfo, std::make_unique<BendSettings>(),
+                         std::make_unique<TransitionSettings>()) {}
 
 template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>
 DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::DomainRoutingNodeDefault(
@@ -164,10 +167,12 @@ DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::Domain
     : RoutingNodeDefault(other) {}
 
 template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>
-DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::~DomainRoutingNodeDefault() = default;
+DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::~DomainRoutingNodeDefault() =
+    default;
 
 template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>
-QZ::Owner<QZ::Object> DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::Clone() const {
+QZ::Owner<QZ::Object> DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::Clone()
+    const {
     return std::make_unique<Self>(static_cast<const Self&>(*this));
 }
 
@@ -205,7 +210,8 @@ void DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::F
     QZ::ObjectState::Schema& schema) {
     using namespace DomainRoutingObjectState;
     schema = QZ::ObjectState::Schema{
-        OwnedSettingsField(BendDefaultKey, *BendSettings::GetClassInfoStatic(), "Parameters to set on the bend default"),
+        OwnedSettingsField(BendDefaultKey, *BendSettings::GetClassInfoStatic(),
+                           "Parameters to set on the bend default"),
         OwnedSettingsField(TransitionDefaultKey, *TransitionSettings::GetClassInfoStatic(),
                            "Parameters to set on the transition default"),
     };

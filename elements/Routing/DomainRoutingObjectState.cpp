@@ -10,7 +10,8 @@ QZ::ErrorStatus RestoreOwned(EDB::DefaultElem& owned, const QZ::ObjectState& os,
     }
     QZ::ObjectState nested;
     if (const QZ::ErrorCode code = os.Get(key, nested); QZ::Failed(code)) {
-        return {code, QZ::UniString("\"") + QZ::UniString(key) + QZ::UniString("\" must hold an object state.")};
+        return {code,
+                QZ::UniString("\"") + QZ::UniString(key) + QZ::UniString("\" must hold an object state.")};
     }
     return owned.Restore(nested);
 }
@@ -22,8 +23,8 @@ const QZ::ObjectState::Schema* GetSchema(const QZ::ClassInfo& classInfo) {
 
 QZ::ObjectState::Field OwnedSettingsField(const char* key, const QZ::ClassInfo& settingsClass,
                                           const char* description) {
-    return {key, QZ::ObjectState::Type::State, QZ::ObjectState::Optionality::Optional, QZ::UniString(description),
-            GetSchema(settingsClass)};
+    return {key, QZ::ObjectState::Type::State, QZ::ObjectState::Optionality::Optional,
+            QZ::UniString(description), GetSchema(settingsClass)};
 }
 
 }  // namespace MEPElem::DomainRoutingObjectState

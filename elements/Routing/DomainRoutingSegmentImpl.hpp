@@ -10,6 +10,7 @@
 #include "Kernel/FeedbackMode.hpp"
 #include "ObjectDatabase/DynamicClass.hpp"
 #include "Port/MEPPortData.hpp"
+#include "Registration/ObjectStateSchemas.hpp"
 #include "RigidSegment/RigidSegment.hpp"
 #include "RigidSegment/RigidSegmentConstructionParameters.hpp"
 #include "RigidSegment/RigidSegmentDefault.hpp"
@@ -27,7 +28,8 @@ inline constexpr double SizeTolerance = 1e-5;
 /// The value that an object read from old data carried for a deleted field; none when it carried none or
 /// one of another type.
 template <class T, int Flags>
-QZ::Optional<T> ReadDeletedField(const ODB::DynamicObject& object, const ODB::InternalField<T, Flags>& field) {
+QZ::Optional<T> ReadDeletedField(const ODB::DynamicObject& object,
+                                 const ODB::InternalField<T, Flags>& field) {
     try {
         const ODB::DeletedField<T, Flags> deleted{QZ::String(field.GetName())};
         const T* value = object.GetDynamicClass()->GetDeletedField(object, deleted);
@@ -89,7 +91,8 @@ QZ::Owner<QZ::Object> DomainRoutingSegment<Self, CrossSection, Rigid, Settings, 
 }
 
 template <class Self, class CrossSection, class Rigid, class Settings, SegmentSizes Sizes>
-void DomainRoutingSegment<Self, CrossSection, Rigid, Settings, Sizes>::ConvertDeletedFieldsToCrossSectionData() {
+void DomainRoutingSegment<Self, CrossSection, Rigid, Settings,
+                          Sizes>::ConvertDeletedFieldsToCrossSectionData() {
     using DomainRoutingSteps::ReadDeletedField;
     const ODB::Ref<CrossSection> crossSection = ODB::New<CrossSection>();
     if constexpr (Sizes == SegmentSizes::Diameter) {
@@ -135,7 +138,8 @@ bool DomainRoutingSegment<Self, CrossSection, Rigid, Settings, Sizes>::IsCustomS
         const RoutingSegmentDefaultNotificationGuard guard(ownSettings);
         ownSettings.PickupDefaults(self, *ownSettings.GetFullFieldMask());
     }
-    return templateSettings.Compare(ownSettings, *ownSettings.GetComparisonMask()) == EDB::DefaultElem::Different;
+    return templateSettings.Compare(ownSettings, *ownSettings.GetComparisonMask()) ==
+           EDB::DefaultElem::Different;
 }
 
 template <class Self, class CrossSection, class Rigid, class Settings, SegmentSizes Sizes>
@@ -145,15 +149,17 @@ ODB::Ref<RigidSegment> DomainRoutingSegment<Self, CrossSection, Rigid, Settings,
 }
 
 template <class Self, class CrossSection, class Rigid, class Settings, SegmentSizes Sizes>
-QZ::Owner<RoutingSegmentDefault> DomainRoutingSegment<Self, CrossSection, Rigid, Settings, Sizes>::CreateDefault() {
+QZ::Owner<RoutingSegmentDefault>
+DomainRoutingSegment<Self, CrossSection, Rigid, Settings, Sizes>::CreateDefault() {
     return std::make_unique<Settings>();
 }
 
 template <class Self, class CrossSection, class Rigid, class Settings, SegmentSizes Sizes>
-SegmentDimensionConcept DomainRoutingSegment<Self, CrossSection, Rigid, Settings, Sizes>::GetDimensionConcept() {
+SegmentDimensionConcept
+DomainRoutingSegment<Self, CrossSection, Rigid, Settings, Sizes>::GetDimensionConcept() {
     if constexpr (Sizes == SegmentSizes::WidthHeightAndShape) {
         return GetCrossSectionShape() == ConnectorShape::Circular ? SegmentDimensionConcept::Diameter
-                                                                   : SegmentDimensionConcept::WidthAndHeight;
+                                                                  : SegmentDimensionConcept::WidthAndHeight;
     } else if constexpr (Sizes == SegmentSizes::Diameter) {
         return SegmentDimensionConcept::Diameter;
     } else {
@@ -163,21 +169,29 @@ SegmentDimensionConcept DomainRoutingSegment<Self, CrossSection, Rigid, Settings
 
 // Tool settings.
 
-#define MEP_SEGMENT_DEFAULT_TEMPLATE \
-    template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
-#define MEP_SEGMENT_DEFAULT DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>
-
-MEP_SEGMENT_DEFAULT_TEMPLATE
-MEP_SEGMENT_DEFAULT::DomainRoutingSegmentDefault()
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::DomainRoutingSegmentDefault()
     : RoutingSegmentDefault(Self::classInfo, std::make_unique<RigidSettings>()) {
     DomainRoutingSegmentDefault::Init();
+    // The rigid-segment settings complete their schema once their whole chain is registered, which may be
+    // after the class's own registration: the first settings made take the complete one.
+    static const bool schemaComplete = [] {
+        if (const QZ::ObjectState::Schema* own = DomainRoutingObjectState::GetSchema(Self::classInfo)) {
+            FillObjectStateSchema(const_cast<QZ::ObjectState::Schema&>(*own));
+        }
+        return true;
+    }();
+    static_cast<void>(schemaComplete);
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-MEP_SEGMENT_DEFAULT::DomainRoutingSegmentDefault(const DomainRoutingSegmentDefault& other) = default;
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::DomainRoutingSegmentDefault(
+    const DomainRoutingSegmentDefault& other) = default;
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-MEP_SEGMENT_DEFAULT& MEP_SEGMENT_DEFAULT::operator=(const DomainRoutingSegmentDefault& other) {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>&
+DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::operator=(
+    const DomainRoutingSegmentDefault& other) {
     if (this == &other) {
         return *this;
     }
@@ -190,16 +204,16 @@ MEP_SEGMENT_DEFAULT& MEP_SEGMENT_DEFAULT::operator=(const DomainRoutingSegmentDe
     return *this;
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-MEP_SEGMENT_DEFAULT::~DomainRoutingSegmentDefault() = default;
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::~DomainRoutingSegmentDefault() = default;
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-QZ::Owner<QZ::Object> MEP_SEGMENT_DEFAULT::Clone() const {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+QZ::Owner<QZ::Object> DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::Clone() const {
     return std::make_unique<Self>(static_cast<const Self&>(*this));
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-void MEP_SEGMENT_DEFAULT::Init() {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+void DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::Init() {
     width = Self::InitialWidth;
     height = Self::InitialHeight;
     shape = Self::InitialShape;
@@ -216,8 +230,8 @@ inline constexpr UInt8 SegmentSizesMainVersion = 1;
 
 }  // namespace DomainRoutingSteps
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-QZ::ErrorCode MEP_SEGMENT_DEFAULT::Read(QZ::IChannel& ic) {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+QZ::ErrorCode DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::Read(QZ::IChannel& ic) {
     const QZ::InputFrame frame(ic, &Self::classInfo);
     if (QZ::Failed(frame.GetStatus())) {
         return frame.GetStatus();
@@ -257,8 +271,8 @@ QZ::ErrorCode MEP_SEGMENT_DEFAULT::Read(QZ::IChannel& ic) {
     return QZ::Failed(code) ? code : ic.GetStatus();
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-QZ::ErrorCode MEP_SEGMENT_DEFAULT::Write(QZ::OChannel& oc) const {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+QZ::ErrorCode DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::Write(QZ::OChannel& oc) const {
     const QZ::OutputFrame frame(oc, &Self::classInfo);
     if (QZ::Failed(frame.GetStatus())) {
         return frame.GetStatus();
@@ -288,62 +302,68 @@ inline constexpr const char* DiameterElement = "CrossSectionDiameter";
 
 }  // namespace DomainRoutingSteps
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-QZ::ErrorCode MEP_SEGMENT_DEFAULT::WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& name, Int32 flags) const {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+QZ::ErrorCode DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::WriteXML(
+    QZ::XMLOChannel& ox, const QZ::UniString& name, Int32 flags) const {
     using namespace DomainRoutingSteps;
     const QZ::XMLTag tag(ox, Self::classInfo.GetName());
     constexpr bool isPipe = Sizes == SegmentSizes::Diameter;
     return QZ::FirstError(
         [&] { return tag.GetStatus(); },
-        [&] { return ox.WriteVersion(Self::classInfo.GetVersion().value_or(QZ::ClassVersion{1, 1})); },
+        [&] {
+            return ox.WriteVersion(Self::classInfo.GetVersion().value_or(QZ::ClassVersion{1, 1}));
+        },
         [&] { return RoutingSegmentDefault::WriteXML(ox, name, flags); },
         [&] { return ox.WriteXML(isPipe ? DiameterElement : WidthElement, width); },
         [&] { return isPipe ? QZ::NoError : ox.WriteXML(HeightElement, height); },
         [&] {
-            return Sizes == SegmentSizes::WidthHeightAndShape ? ox.WriteXML(ShapeElement, static_cast<Int16>(shape))
-                                                              : QZ::NoError;
+            return Sizes == SegmentSizes::WidthHeightAndShape
+                       ? ox.WriteXML(ShapeElement, static_cast<Int16>(shape))
+                       : QZ::NoError;
         });
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-QZ::ErrorCode MEP_SEGMENT_DEFAULT::ReadXML(QZ::XMLIChannel& ix) {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+QZ::ErrorCode DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::ReadXML(QZ::XMLIChannel& ix) {
     using namespace DomainRoutingSteps;
     const QZ::XMLITag tag(ix, Self::classInfo.GetName());
     if (QZ::Failed(tag.GetStatus())) {
         return tag.GetStatus();
     }
     constexpr bool isPipe = Sizes == SegmentSizes::Diameter;
-    return QZ::FirstError(
-        [&] { return RoutingSegmentDefault::ReadXML(ix); },
-        [&] { return ix.ReadXML(isPipe ? DiameterElement : WidthElement, width); },
-        [&] { return isPipe ? QZ::NoError : ix.ReadXML(HeightElement, height); },
-        [&] {
-            if constexpr (Sizes != SegmentSizes::WidthHeightAndShape) {
-                return QZ::NoError;
-            } else {
-                Int16 stored = 0;
-                const QZ::ErrorCode code = ix.ReadXML(ShapeElement, stored);
-                if (!QZ::Failed(code)) {
-                    shape = static_cast<ConnectorShape>(stored);
-                }
-                return code;
-            }
-        });
+    return QZ::FirstError([&] { return RoutingSegmentDefault::ReadXML(ix); },
+                          [&] { return ix.ReadXML(isPipe ? DiameterElement : WidthElement, width); },
+                          [&] { return isPipe ? QZ::NoError : ix.ReadXML(HeightElement, height); },
+                          [&] {
+                              if constexpr (Sizes != SegmentSizes::WidthHeightAndShape) {
+                                  return QZ::NoError;
+                              } else {
+                                  Int16 stored = 0;
+                                  const QZ::ErrorCode code = ix.ReadXML(ShapeElement, stored);
+                                  if (!QZ::Failed(code)) {
+                                      shape = static_cast<ConnectorShape>(stored);
+                                  }
+                                  return code;
+                              }
+                          });
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-QZ::Ref<XQUtil::FieldMask, QZ::Counter> MEP_SEGMENT_DEFAULT::GetFullFieldMask() const {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+QZ::Ref<XQUtil::FieldMask, QZ::Counter>
+DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::GetFullFieldMask() const {
     const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&Self::classInfo);
     return XQUtil::CreateFieldMask(&Self::classInfo, &full);
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-QZ::Ref<XQUtil::FieldMask, QZ::Counter> MEP_SEGMENT_DEFAULT::GetFieldMask() const {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+QZ::Ref<XQUtil::FieldMask, QZ::Counter>
+DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::GetFieldMask() const {
     return XQUtil::CreateFieldMask(&Self::classInfo);
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-SegmentDimensionConcept MEP_SEGMENT_DEFAULT::GetDimensionConcept() const {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+SegmentDimensionConcept DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::GetDimensionConcept()
+    const {
     if constexpr (Sizes == SegmentSizes::WidthHeightAndShape) {
         return shape == ConnectorShape::Circular ? SegmentDimensionConcept::Diameter
                                                  : SegmentDimensionConcept::WidthAndHeight;
@@ -354,18 +374,18 @@ SegmentDimensionConcept MEP_SEGMENT_DEFAULT::GetDimensionConcept() const {
     }
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-double MEP_SEGMENT_DEFAULT::GetCrossSectionWidth() const {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+double DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::GetCrossSectionWidth() const {
     return width;
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-double MEP_SEGMENT_DEFAULT::GetCrossSectionHeight() const {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+double DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::GetCrossSectionHeight() const {
     return Sizes == SegmentSizes::Diameter ? width : height;
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-void MEP_SEGMENT_DEFAULT::SetCrossSectionWidth(double newWidth) {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+void DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::SetCrossSectionWidth(double newWidth) {
     GetRigidSegmentDefault().SetWidth(newWidth);
     if (std::abs(newWidth - width) > DomainRoutingSteps::SizeTolerance) {
         width = newWidth;
@@ -373,8 +393,9 @@ void MEP_SEGMENT_DEFAULT::SetCrossSectionWidth(double newWidth) {
     }
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-void MEP_SEGMENT_DEFAULT::SetCrossSectionHeight(double newHeight) {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+void DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::SetCrossSectionHeight(
+    double newHeight) {
     GetRigidSegmentDefault().SetHeight(newHeight);
     // A pipe's height is its diameter.
     double& stored = Sizes == SegmentSizes::Diameter ? width : height;
@@ -384,8 +405,8 @@ void MEP_SEGMENT_DEFAULT::SetCrossSectionHeight(double newHeight) {
     }
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-ConnectorShape MEP_SEGMENT_DEFAULT::GetCrossSectionShape() const {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+ConnectorShape DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::GetCrossSectionShape() const {
     if constexpr (Sizes == SegmentSizes::Diameter) {
         return ConnectorShape::Circular;
     } else if constexpr (Sizes == SegmentSizes::WidthAndHeight) {
@@ -395,8 +416,9 @@ ConnectorShape MEP_SEGMENT_DEFAULT::GetCrossSectionShape() const {
     }
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-void MEP_SEGMENT_DEFAULT::SetCrossSectionShape(ConnectorShape newShape) {
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+void DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::SetCrossSectionShape(
+    ConnectorShape newShape) {
     if constexpr (Sizes == SegmentSizes::WidthHeightAndShape) {
         GetRigidSegmentDefault().SetShape(newShape);
         if (newShape != shape) {
@@ -406,14 +428,11 @@ void MEP_SEGMENT_DEFAULT::SetCrossSectionShape(ConnectorShape newShape) {
     }
 }
 
-MEP_SEGMENT_DEFAULT_TEMPLATE
-void MEP_SEGMENT_DEFAULT::FillObjectStateSchema(QZ::ObjectState::Schema& schema) {
-    if (const QZ::ObjectState::Schema* rigid = DomainRoutingObjectState::GetSchema(RigidSettings::classInfo)) {
-        schema = *rigid;
-    }
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+void DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::FillObjectStateSchema(
+    QZ::ObjectState::Schema& schema) {
+    // The whole schema of the rigid-segment settings, its bases' keys too.
+    schema = BuildDefaultObjectStateSchema(RigidSettings::classInfo);
 }
-
-#undef MEP_SEGMENT_DEFAULT
-#undef MEP_SEGMENT_DEFAULT_TEMPLATE
 
 }  // namespace MEPElem

@@ -2,9 +2,9 @@
 
 #include "AttributeDatabase/AttributeSet.hpp"
 #include "AttributeDatabase/MEPSystem.hpp"
-#include "Foundation/Report.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/Project.hpp"
+#include "Foundation/Report.hpp"
 #include "ModelElements/Markers.hpp"
 #include "Port/MEPPort.hpp"
 #include "PreferenceTable.hpp"
@@ -42,7 +42,8 @@ const ODB::InternalField<XQElem::ElemViewDepthLimitations, 0> RoutingElement::mV
     "mViewDepthLimitation", XQElem::ElemViewDepthLimitations::Entire);
 const ODB::InternalField<XQElem::ElemDisplayOptions, 0> RoutingElement::mDisplayOption(
     "mDisplayOption", XQElem::ElemDisplayOptions::Projected);
-const ODB::InternalField<Int16, 0> RoutingElement::mOverheadLinePen("mOverheadLinePen", DefaultOverheadLinePen);
+const ODB::InternalField<Int16, 0> RoutingElement::mOverheadLinePen("mOverheadLinePen",
+                                                                    DefaultOverheadLinePen);
 const ODB::InternalField<ADB::AttributeIndex, 0> RoutingElement::mOverheadLines("mOverheadLines",
                                                                                 ADB::SolidLineAttributeIndex);
 const ODB::InternalField<CutPlanePosition, 0> RoutingElement::mCutPlanePosition("mCutPlanePosition",
@@ -79,7 +80,8 @@ namespace {
 // dependency values.
 
 const ODB::Association11<RoutingElement, RoutingNode> defaultNodeAssociation(
-    QZ::Guid("{4F18EA6C-5A02-43AC-8E0D-6AE44A89278A}"), RoutingElement::dynamicClass, RoutingNode::dynamicClass,
+    QZ::Guid("{4F18EA6C-5A02-43AC-8E0D-6AE44A89278A}"), RoutingElement::dynamicClass,
+    RoutingNode::dynamicClass,
     {ODB::Ownership::LeftOwnsRight, ODB::Persistency::Persistent, ODB::PersistentNavigation(2),
      XQUtil::SinceVQ27});
 
@@ -90,7 +92,8 @@ const ODB::Association11<RoutingElement, RoutingSegment> defaultSegmentAssociati
      XQUtil::SinceVQ27});
 
 const ODB::Association1N<RoutingElement, RoutingNode> nodesAssociation(
-    QZ::Guid("{3125A7D4-8E54-46A9-9D94-9779ADC0D7FC}"), RoutingElement::dynamicClass, RoutingNode::dynamicClass,
+    QZ::Guid("{3125A7D4-8E54-46A9-9D94-9779ADC0D7FC}"), RoutingElement::dynamicClass,
+    RoutingNode::dynamicClass,
     {ODB::Ownership::LeftOwnsRight, ODB::Persistency::Persistent, ODB::PersistentNavigation(2),
      XQUtil::RawModelOfRightDependsOnLeft, XQUtil::LeftToRightSEOTargetPropagation,
      XQUtil::LeftToRightSEOOperatorPropagation, XQUtil::AutoFeedbackLeftRightCopyPropagation,
@@ -116,21 +119,23 @@ const ODB::Association11<RoutingElement, MEPPort> endToPortAssociation(
      ODB::Dependency::LeftIsTold, XQUtil::RegenerateRightObjectIn2D, XQUtil::SinceVQ27});
 
 const ODB::Association11<RoutingSegment, RoutingNode> segmentToBeginNodeAssociation(
-    QZ::Guid("{64EDE74E-D00D-4250-BCC4-BF4FC9D6E243}"), RoutingSegment::dynamicClass, RoutingNode::dynamicClass,
+    QZ::Guid("{64EDE74E-D00D-4250-BCC4-BF4FC9D6E243}"), RoutingSegment::dynamicClass,
+    RoutingNode::dynamicClass,
     {ODB::Ownership::NoOwnership, ODB::Persistency::Persistent, ODB::PersistentNavigation(2),
      XQUtil::SinceVQ27});
 
 const ODB::Association11<RoutingSegment, RoutingNode> segmentToEndNodeAssociation(
-    QZ::Guid("{42E5FA52-8143-4618-8D1B-2D2102A29CAD}"), RoutingSegment::dynamicClass, RoutingNode::dynamicClass,
+    QZ::Guid("{42E5FA52-8143-4618-8D1B-2D2102A29CAD}"), RoutingSegment::dynamicClass,
+    RoutingNode::dynamicClass,
     {ODB::Ownership::NoOwnership, ODB::Persistency::Persistent, ODB::PersistentNavigation(2),
      XQUtil::SinceVQ27});
 
 const ODB::Association1N<MEPPreferences::PreferenceTable, RoutingElement> branchPreferenceTableAssociation(
     QZ::Guid("{163C9DE8-A6F7-433A-BE90-2F22FEBAB55C}"), MEPPreferences::PreferenceTable::dynamicClass,
     RoutingElement::dynamicClass,
-    {EDB::CopyOpenLink, ODB::Ownership::NoOwnership, ODB::Persistency::Persistent, ODB::PersistentNavigation(2),
-     ODB::Dependency::RightIsTold, ODB::AssociationIsNotVisibleForLeft, EDB::CopyLeftBoundaryAsExternalInDragACopy,
-     XQUtil::AutoFeedbackOpenLinkProperty, XQUtil::SinceVQ28});
+    {EDB::CopyOpenLink, ODB::Ownership::NoOwnership, ODB::Persistency::Persistent,
+     ODB::PersistentNavigation(2), ODB::Dependency::RightIsTold, ODB::AssociationIsNotVisibleForLeft,
+     EDB::CopyLeftBoundaryAsExternalInDragACopy, XQUtil::AutoFeedbackOpenLinkProperty, XQUtil::SinceVQ28});
 
 }  // namespace
 
@@ -198,8 +203,9 @@ ODB::ConstRef<RoutingElement> RoutingElement::ThisRoutingElement() const {
     return ODB::ConstRef<RoutingElement>(this);
 }
 
-bool RoutingElement::CheckAndCorrect(XQElem::CheckedElements& checked, XQElem::IntegrityCheckOperations& operations,
-                                     UInt32 flags, XQElem::IntegrityCheckMode mode) {
+bool RoutingElement::CheckAndCorrect(XQElem::CheckedElements& checked,
+                                     XQElem::IntegrityCheckOperations& operations, UInt32 flags,
+                                     XQElem::IntegrityCheckMode mode) {
     return XQElem::ModelElement::CheckAndCorrect(checked, operations, flags, mode);
 }
 
@@ -259,7 +265,8 @@ bool RoutingElement::SetMEPSystemIndex(const ADB::AttributeIndex& index) {
         SetUseSystemFlags(false);
         return true;
     }
-    const XQAttr::MEPSystem* system = XQAttr::GetConstMEPSystem(EDB::Project::GetAttributeSetOf(*this), index);
+    const XQAttr::MEPSystem* system =
+        XQAttr::GetConstMEPSystem(EDB::Project::GetAttributeSetOf(*this), index);
     if (system != nullptr && !system->HasDomain(GetMEPDomain())) {
         return false;
     }
@@ -363,7 +370,7 @@ ODB::Ref<MEPPreferences::PreferenceTable> ResolveTable(const RoutingElement& ele
         return nullptr;
     }
     const ODB::Ref<ODB::Object> object = space->Find(id);
-    const ODB::Ref<MEPPreferences::PreferenceTable> table =
+    ODB::Ref<MEPPreferences::PreferenceTable> table =
         ODB::DynamicCast<MEPPreferences::PreferenceTable>(object);
     QZ::Assert(object.IsNull() || !table.IsNull(), "object->IsCompatibleWith (PreferenceTable)",
                "The branch preference table id names an object of another class.");
@@ -392,7 +399,8 @@ void RoutingElement::RaiseFromTransientData() {
     if (pendingBranchPreferenceTableId.IsNull()) {
         return;
     }
-    const ODB::Ref<MEPPreferences::PreferenceTable> table = ResolveTable(*this, pendingBranchPreferenceTableId);
+    const ODB::Ref<MEPPreferences::PreferenceTable> table =
+        ResolveTable(*this, pendingBranchPreferenceTableId);
     if (!table.IsNull()) {
         ConnectBranchPreferenceTable(table, ThisRoutingElement());
         pendingBranchPreferenceTableId = ODB::Id();

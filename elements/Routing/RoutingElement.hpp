@@ -129,6 +129,7 @@ public:
     static const ODB::Id& GetRoutingElementEndToPortAssociationId();
     static const ODB::Id& GetRoutingElementBranchPreferenceTableAssociationId();
 
+    RoutingElement& operator=(const RoutingElement&) = delete;
     ~RoutingElement() override;
 
     ODB::Ref<RoutingElement> ThisRoutingElement();
@@ -299,16 +300,18 @@ public:
 
     /// Rigid segments of the segments in list order, then bends and transitions of the nodes.
     static void EnumerateRealMEPElements(const ODB::ConstRef<RoutingElement>& element,
-                                         ConstElementCallback callback);
-    static void EnumerateRealMEPElements(const ODB::Ref<RoutingElement>& element, ElementCallback callback);
+                                         const ConstElementCallback& callback);
+    static void EnumerateRealMEPElements(const ODB::Ref<RoutingElement>& element,
+                                         const ElementCallback& callback);
     /// The template rigid segment, bend and transition, null ones included.
     static void EnumerateDefaultMEPElements(const ODB::ConstRef<RoutingElement>& element,
-                                            ConstElementCallback callback);
+                                            const ConstElementCallback& callback);
     static void EnumerateDefaultMEPElements(const ODB::Ref<RoutingElement>& element,
-                                            ElementCallback callback);
+                                            const ElementCallback& callback);
     static void EnumerateAllMEPElements(const ODB::ConstRef<RoutingElement>& element,
-                                        ConstElementCallback callback);
-    static void EnumerateAllMEPElements(const ODB::Ref<RoutingElement>& element, ElementCallback callback);
+                                        const ConstElementCallback& callback);
+    static void EnumerateAllMEPElements(const ODB::Ref<RoutingElement>& element,
+                                        const ElementCallback& callback);
     /// Whether a segment has a rigid segment; bends and transitions do not count.
     static bool HasRealMEPElements(const ODB::ConstRef<RoutingElement>& element);
 
@@ -318,7 +321,8 @@ public:
     void SetOwnInfoString(const QZ::UniString& infoString);
     const RoutingElementSubElemOverrideParameters& GetOverrideParameters() const;
     /// Changes a copy and stores it, so that the database records the change.
-    void ModifyOverrideParameters(const std::function<void(RoutingElementSubElemOverrideParameters&)>& change);
+    void ModifyOverrideParameters(
+        const std::function<void(RoutingElementSubElemOverrideParameters&)>& change);
     void SetOverrideParameters(const RoutingElementSubElemOverrideParameters& parameters);
     ADB::AttributeIndex GetMEPSystemIndex() const;
     /// False, changing nothing, for an MEP system that exists and does not take the run's domain. Going from
@@ -353,12 +357,13 @@ public:
 
     /// Turns the pending branch preference table id into a link once the table can be found.
     void RaiseFromTransientData();
+    /// Equal counts, templates and nodes and segments position by position, as route generation compares.
+    bool IsEqualForRouteUpdater(const ODB::ConstRef<RoutingElement>& other) const;
 
 protected:
     explicit RoutingElement(const ODB::DynamicClass* dynamicClass);
     /// A copy has the source's fields and, pending, the id of its branch preference table.
     RoutingElement(const RoutingElement& other);
-    RoutingElement& operator=(const RoutingElement&) = delete;
 
     bool CheckAndCorrect(XQElem::CheckedElements& checked, XQElem::IntegrityCheckOperations& operations,
                          UInt32 flags, XQElem::IntegrityCheckMode mode) override;

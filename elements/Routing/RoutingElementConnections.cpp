@@ -1,5 +1,5 @@
-#include "Connector/ConnectorEnums.hpp"  // Bend.hpp leans on it
 #include "Bend/Bend.hpp"
+#include "Connector/ConnectorEnums.hpp"  // Bend.hpp leans on it
 #include "MEPElement/MEPElement.hpp"
 #include "Port/MEPPort.hpp"
 #include "RigidSegment/RigidSegment.hpp"
@@ -46,7 +46,8 @@ ODB::ConstRef<MEPPort> RoutingElement::GetConnectedPortAtRoutingElementBegin(
     return element.IsNull() ? nullptr : GetBeginToPortAssociation().GetRight(element);
 }
 
-ODB::Ref<MEPPort> RoutingElement::GetConnectedPortAtRoutingElementBegin(const ODB::Ref<RoutingElement>& element) {
+ODB::Ref<MEPPort> RoutingElement::GetConnectedPortAtRoutingElementBegin(
+    const ODB::Ref<RoutingElement>& element) {
     return ODB::ConstCast(GetConnectedPortAtRoutingElementBegin(ODB::ConstRef<RoutingElement>(element)));
 }
 
@@ -55,7 +56,8 @@ ODB::ConstRef<MEPPort> RoutingElement::GetConnectedPortAtRoutingElementEnd(
     return element.IsNull() ? nullptr : GetEndToPortAssociation().GetRight(element);
 }
 
-ODB::Ref<MEPPort> RoutingElement::GetConnectedPortAtRoutingElementEnd(const ODB::Ref<RoutingElement>& element) {
+ODB::Ref<MEPPort> RoutingElement::GetConnectedPortAtRoutingElementEnd(
+    const ODB::Ref<RoutingElement>& element) {
     return ODB::ConstCast(GetConnectedPortAtRoutingElementEnd(ODB::ConstRef<RoutingElement>(element)));
 }
 
@@ -74,7 +76,8 @@ ODB::Ref<MEPPort> RoutingElement::GetConnectedPortAtNode(const ODB::Ref<RoutingN
     return ODB::ConstCast(GetConnectedPortAtNode(ODB::ConstRef<RoutingNode>(node)));
 }
 
-ODB::ConstRef<RoutingElement> RoutingElement::GetConnectedRoutingElementAtPort(const ODB::ConstRef<MEPPort>& port) {
+ODB::ConstRef<RoutingElement> RoutingElement::GetConnectedRoutingElementAtPort(
+    const ODB::ConstRef<MEPPort>& port) {
     if (port.IsNull()) {
         return nullptr;
     }
@@ -90,7 +93,8 @@ ODB::ConstRef<RoutingNode> RoutingElement::GetConnectedNodeAtPort(const ODB::Con
     if (port.IsNull()) {
         return nullptr;
     }
-    if (const ODB::ConstRef<RoutingElement> atEnd = GetEndToPortAssociation().GetLeft(port); !atEnd.IsNull()) {
+    if (const ODB::ConstRef<RoutingElement> atEnd = GetEndToPortAssociation().GetLeft(port);
+        !atEnd.IsNull()) {
         return GetLastNode(atEnd);
     }
     return GetFirstNode(GetBeginToPortAssociation().GetLeft(port));
@@ -104,7 +108,8 @@ ODB::ConstRef<RoutingSegment> RoutingElement::GetConnectedSegmentAtPort(const OD
     if (port.IsNull()) {
         return nullptr;
     }
-    if (const ODB::ConstRef<RoutingElement> atEnd = GetEndToPortAssociation().GetLeft(port); !atEnd.IsNull()) {
+    if (const ODB::ConstRef<RoutingElement> atEnd = GetEndToPortAssociation().GetLeft(port);
+        !atEnd.IsNull()) {
         return GetLastSegment(atEnd);
     }
     return GetFirstSegment(GetBeginToPortAssociation().GetLeft(port));
@@ -147,31 +152,33 @@ void EnumerateDefault(const ElementRef& element, const Callback& callback) {
 }  // namespace
 
 void RoutingElement::EnumerateRealMEPElements(const ODB::ConstRef<RoutingElement>& element,
-                                              ConstElementCallback callback) {
+                                              const ConstElementCallback& callback) {
     EnumerateReal(element, [&](const ODB::ConstRef<MEPElement>& mepElement) { callback(mepElement); });
 }
 
-void RoutingElement::EnumerateRealMEPElements(const ODB::Ref<RoutingElement>& element, ElementCallback callback) {
+void RoutingElement::EnumerateRealMEPElements(const ODB::Ref<RoutingElement>& element,
+                                              const ElementCallback& callback) {
     EnumerateReal(element, [&](const ODB::Ref<MEPElement>& mepElement) { callback(mepElement); });
 }
 
 void RoutingElement::EnumerateDefaultMEPElements(const ODB::ConstRef<RoutingElement>& element,
-                                                 ConstElementCallback callback) {
+                                                 const ConstElementCallback& callback) {
     EnumerateDefault(element, [&](const ODB::ConstRef<MEPElement>& mepElement) { callback(mepElement); });
 }
 
 void RoutingElement::EnumerateDefaultMEPElements(const ODB::Ref<RoutingElement>& element,
-                                                 ElementCallback callback) {
+                                                 const ElementCallback& callback) {
     EnumerateDefault(element, [&](const ODB::Ref<MEPElement>& mepElement) { callback(mepElement); });
 }
 
 void RoutingElement::EnumerateAllMEPElements(const ODB::ConstRef<RoutingElement>& element,
-                                             ConstElementCallback callback) {
+                                             const ConstElementCallback& callback) {
     EnumerateRealMEPElements(element, callback);
     EnumerateDefaultMEPElements(element, callback);
 }
 
-void RoutingElement::EnumerateAllMEPElements(const ODB::Ref<RoutingElement>& element, ElementCallback callback) {
+void RoutingElement::EnumerateAllMEPElements(const ODB::Ref<RoutingElement>& element,
+                                             const ElementCallback& callback) {
     EnumerateRealMEPElements(element, callback);
     EnumerateDefaultMEPElements(element, callback);
 }

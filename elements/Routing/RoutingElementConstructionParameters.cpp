@@ -46,7 +46,8 @@ QZ::ErrorCode WriteCoords(QZ::OChannel& oc, const QZ::Array<Geometry::Vector3<do
     return code;
 }
 
-QZ::ErrorCode ReadOffsets(QZ::IChannel& ic, RoutingElementConstructionParameters::ReferenceLineOffsets& offsets) {
+QZ::ErrorCode ReadOffsets(QZ::IChannel& ic,
+                          RoutingElementConstructionParameters::ReferenceLineOffsets& offsets) {
     const QZ::InputFrame frame(ic, &QZ::HashTablePrivate::classInfo);
     UInt32 count = 0;
     if (QZ::Failed(frame.GetStatus()) || QZ::Failed(ic.Read(count))) {
@@ -59,7 +60,8 @@ QZ::ErrorCode ReadOffsets(QZ::IChannel& ic, RoutingElementConstructionParameters
             return ic.GetStatus();
         }
         if (!offsets.Add(segment, offset)) {
-            return ic.Fail(QZ::ErrorCode::ReadFailed, "The stored reference-line offsets name a segment twice.");
+            return ic.Fail(QZ::ErrorCode::ReadFailed,
+                           "The stored reference-line offsets name a segment twice.");
         }
     }
     return QZ::NoError;
@@ -120,17 +122,18 @@ bool ExactlyEqual(const Geometry::Vector3<double>& left, const Geometry::Vector3
 
 }  // namespace
 
-const QZ::ClassInfo RoutingElementConstructionParameters::classInfo =
-    QZ::ClassInfo("MEP::RoutingElementConstructionParameters",
-                  {QZ::Guid("{F4658D60-C611-4951-B370-F3F4E2CB09B6}"), QZ::ClassVersion{CurrentMainVersion, 0},
-                   XQElem::ModelElementConstructionParameters::GetClassInfoStatic()});
+const QZ::ClassInfo RoutingElementConstructionParameters::classInfo = QZ::ClassInfo(
+    "MEP::RoutingElementConstructionParameters",
+    {QZ::Guid("{F4658D60-C611-4951-B370-F3F4E2CB09B6}"), QZ::ClassVersion{CurrentMainVersion, 0},
+     XQElem::ModelElementConstructionParameters::GetClassInfoStatic()});
 
 RoutingElementConstructionParameters::RoutingElementConstructionParameters() = default;
 
 RoutingElementConstructionParameters::RoutingElementConstructionParameters(
     const QZ::Array<Geometry::Vector3<double>>& nodeCoords, const CrossSections& crossSections,
     const QZ::Optional<ADB::AttributeIndex>& customMEPSystemIndex,
-    const QZ::Optional<ConnectionType>& customMEPConnectionType, const ReferenceLineOffsets& referenceLineOffsets)
+    const QZ::Optional<ConnectionType>& customMEPConnectionType,
+    const ReferenceLineOffsets& referenceLineOffsets)
     : nodeCoords(nodeCoords),
       crossSections(crossSections),
       customMEPSystemIndex(customMEPSystemIndex),
@@ -166,7 +169,8 @@ RoutingElementConstructionParameters::GetCrossSectionData() const {
     return crossSections;
 }
 
-const QZ::Optional<ADB::AttributeIndex>& RoutingElementConstructionParameters::GetCustomMEPSystemIndex() const {
+const QZ::Optional<ADB::AttributeIndex>& RoutingElementConstructionParameters::GetCustomMEPSystemIndex()
+    const {
     return customMEPSystemIndex;
 }
 
@@ -179,7 +183,8 @@ RoutingElementConstructionParameters::GetReferenceLineOffsets() const {
     return referenceLineOffsets;
 }
 
-bool RoutingElementConstructionParameters::operator==(const RoutingElementConstructionParameters& other) const {
+bool RoutingElementConstructionParameters::operator==(
+    const RoutingElementConstructionParameters& other) const {
     return std::equal(nodeCoords.begin(), nodeCoords.end(), other.nodeCoords.begin(), other.nodeCoords.end(),
                       ExactlyEqual) &&
            crossSections == other.crossSections;
@@ -212,7 +217,8 @@ QZ::ErrorCode RoutingElementConstructionParameters::Write(QZ::OChannel& oc) cons
     if (frame.GetVersion().main != CurrentMainVersion) {
         return QZ::ErrorCode::BadParameter;
     }
-    return WriteVersion1(oc, {nodeCoords, referenceLineOffsets, customMEPSystemIndex, customMEPConnectionType});
+    return WriteVersion1(oc,
+                         {nodeCoords, referenceLineOffsets, customMEPSystemIndex, customMEPConnectionType});
 }
 
 }  // namespace MEPElem

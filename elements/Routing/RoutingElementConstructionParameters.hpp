@@ -58,7 +58,6 @@ public:
     bool operator==(const RoutingElementConstructionParameters& other) const;
 
 private:
-
     QZ::Array<Geometry::Vector3<double>> nodeCoords;
     CrossSections crossSections;
     QZ::Optional<ADB::AttributeIndex> customMEPSystemIndex;

@@ -38,9 +38,11 @@ Int32 FillMembers(const QZ::Array<ODB::Ref<Member>>& members, const ODB::Ref<Mem
 }  // namespace
 
 Int32 RoutingElement::FillWithDefaults(const EDB::DefaultElem& defaults, const XQUtil::FieldMask& mask) {
-    const bool ownSettings = defaults.GetClassInfo()->IsCompatibleWith(RoutingElementDefault::GetClassInfoStatic());
-    QZ::Precondition(ownSettings,
-                     "defElem.GetClassInfo ()->IsCompatibleWith (RoutingElementDefault::GetClassInfoStatic ())");
+    const bool ownSettings =
+        defaults.GetClassInfo()->IsCompatibleWith(RoutingElementDefault::GetClassInfoStatic());
+    QZ::Precondition(
+        ownSettings,
+        "defElem.GetClassInfo ()->IsCompatibleWith (RoutingElementDefault::GetClassInfoStatic ())");
     if (const Int32 result = XQElem::ModelElement::FillWithDefaults(defaults, mask); result != 0) {
         return result;
     }
@@ -103,9 +105,9 @@ Int32 RoutingElement::FillWithDefaults(const EDB::DefaultElem& defaults, const X
     }
 
     const ODB::Ref<RoutingElement> element = ThisRoutingElement();
-    if (const Int32 result =
-            FillMembers(GetSegments(element), GetDefaultRoutingSegment(element), settings.GetRoutingSegmentDefault(),
-                        RoutingElementDefault::GetRoutingSegmentDefaultFieldMask(ownMask));
+    if (const Int32 result = FillMembers(GetSegments(element), GetDefaultRoutingSegment(element),
+                                         settings.GetRoutingSegmentDefault(),
+                                         RoutingElementDefault::GetRoutingSegmentDefaultFieldMask(ownMask));
         result != 0) {
         return result;
     }
@@ -189,7 +191,8 @@ void RoutingElement::ApplyConstructionParameters(const RoutingElementConstructio
             if (!segment.IsNull()) {
                 ApplyCrossSection(segment, sections[i - 1]);
                 const UInt32 segmentIndex = static_cast<UInt32>(i - 1);
-                if (const Geometry::Vector2<double>* offset = parameters.GetReferenceLineOffsets().Find(segmentIndex)) {
+                if (const Geometry::Vector2<double>* offset =
+                        parameters.GetReferenceLineOffsets().Find(segmentIndex)) {
                     segment->SetReferenceOffsetX(offset->x);
                     segment->SetReferenceOffsetY(offset->y);
                 }

@@ -34,35 +34,26 @@ bool IsShownManually(const XQElem::OnStoryVisibility& visibility, Int16 story, I
 
 Int32 GetCutPlanePositionKPSValue(CutPlanePosition position) {
     switch (position) {
-        case CutPlanePosition::Story:
-            return 1;
-        case CutPlanePosition::Element:
-            return 2;
+        case CutPlanePosition::Story: return 1;
+        case CutPlanePosition::Element: return 2;
     }
     return NoKPSValue;
 }
 
 Int32 GetElemDisplayOptionsKPSValue(XQElem::ElemDisplayOptions option) {
     switch (option) {
-        case XQElem::ElemDisplayOptions::Projected:
-            return 1;
-        case XQElem::ElemDisplayOptions::ProjectedWithOverhead:
-            return 2;
-        case XQElem::ElemDisplayOptions::OverheadAll:
-            return 3;
-        default:
-            return NoKPSValue;
+        case XQElem::ElemDisplayOptions::Projected: return 1;
+        case XQElem::ElemDisplayOptions::ProjectedWithOverhead: return 2;
+        case XQElem::ElemDisplayOptions::OverheadAll: return 3;
+        default: return NoKPSValue;
     }
 }
 
 Int32 GetElemViewDepthLimitationsKPSValue(XQElem::ElemViewDepthLimitations limitation) {
     switch (limitation) {
-        case XQElem::ElemViewDepthLimitations::ToFloorPlanRange:
-            return 1;
-        case XQElem::ElemViewDepthLimitations::ToAbsoluteDisplayLimit:
-            return 2;
-        case XQElem::ElemViewDepthLimitations::Entire:
-            return 3;
+        case XQElem::ElemViewDepthLimitations::ToFloorPlanRange: return 1;
+        case XQElem::ElemViewDepthLimitations::ToAbsoluteDisplayLimit: return 2;
+        case XQElem::ElemViewDepthLimitations::Entire: return 3;
     }
     return NoKPSValue;
 }
@@ -165,7 +156,7 @@ RoutingElementPenProviderExtension::~RoutingElementPenProviderExtension() = defa
 
 Int16 RoutingElementPenProviderExtension::GetPen(const ODB::ConstRef<EDB::GeneralElem>& element) const {
     const ODB::ConstRef<RoutingElement> run = AsRoutingElementRef(element);
-    return run.IsNull() ? 0 : run->GetMainPenForSectionDisplay();
+    return run.IsNull() ? Int16{0} : run->GetMainPenForSectionDisplay();
 }
 
 void RoutingElementPenProviderExtension::SetPen(const ODB::Ref<EDB::GeneralElem>& element, Int16 pen) const {

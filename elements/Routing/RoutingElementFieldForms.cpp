@@ -11,7 +11,8 @@ constexpr const char* ValueEntry = "second";
 
 }  // namespace
 
-QZ::ErrorCode LogicalSegmentIdTableForm::Store(QZ::ObjectState& os, std::string_view key, const Table& table) {
+QZ::ErrorCode LogicalSegmentIdTableForm::Store(QZ::ObjectState& os, std::string_view key,
+                                               const Table& table) {
     if (os.Contains(key)) {
         return QZ::ErrorCode::BadParameter;
     }
@@ -27,7 +28,8 @@ QZ::ErrorCode LogicalSegmentIdTableForm::Store(QZ::ObjectState& os, std::string_
     return os.Add(key, QZ::ObjectState::Value(std::move(list)));
 }
 
-QZ::ErrorCode LogicalSegmentIdTableForm::Restore(const QZ::ObjectState& os, std::string_view key, Table& table) {
+QZ::ErrorCode LogicalSegmentIdTableForm::Restore(const QZ::ObjectState& os, std::string_view key,
+                                                 Table& table) {
     QZ::ObjectState::List list;
     if (const QZ::ErrorCode code = os.Get(key, list); QZ::Failed(code)) {
         return code;

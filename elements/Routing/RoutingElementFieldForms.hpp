@@ -27,4 +27,5 @@ struct MEP_API LogicalSegmentIdTableForm {
 }  // namespace MEPElem::FieldForms
 
 template <>
-struct ODB::FieldValueTraits<QZ::HashTable<UInt32, QZ::Guid>> : MEPElem::FieldForms::LogicalSegmentIdTableForm {};
+struct ODB::FieldValueTraits<QZ::HashTable<UInt32, QZ::Guid>>
+    : MEPElem::FieldForms::LogicalSegmentIdTableForm {};

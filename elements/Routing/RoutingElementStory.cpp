@@ -156,8 +156,8 @@ void RoutingElement::CalcStoryVisibilityInternal() {
         return;
     }
     const double top = GetAbsoluteTop();
-    Visibility::AddCalculatedDataToModelElement(ThisRoutingElement(), home, top, top, false, GetAbsoluteBottom(),
-                                                nullptr, false, 0, 0);
+    Visibility::AddCalculatedDataToModelElement(ThisRoutingElement(), home, top, top, false,
+                                                GetAbsoluteBottom(), nullptr, false, 0, 0);
 }
 
 Int16 RoutingElement::GetMainPenForSectionDisplay() const {

@@ -13,14 +13,14 @@ namespace {
 /// Walks from the first member by `next` until the last member, a missing link, or as many steps as there
 /// are members (a cycle).
 template <class Member, class Next>
-void WalkChain(const ODB::ConstRef<Member>& first, const ODB::ConstRef<Member>& last, UInt32 count, Next next,
-               QZ::Array<ODB::ConstRef<Member>>& members, QZ::HashTable<const Member*, UInt32>& positions,
+void WalkChain(const Member* first, const Member* last, UInt32 count, Next next,
+               QZ::Array<const Member*>& members, QZ::HashTable<const Member*, UInt32>& positions,
                bool& endsAtLast) {
     ODB::ConstRef<Member> current = first;
     while (!current.IsNull() && members.size() < count) {
         positions.Add(current.GetPointer(), static_cast<UInt32>(members.size()));
-        members.push_back(current);
-        if (current == last) {
+        members.push_back(current.GetPointer());
+        if (current.GetPointer() == last) {
             endsAtLast = true;
             return;
         }
@@ -29,7 +29,7 @@ void WalkChain(const ODB::ConstRef<Member>& first, const ODB::ConstRef<Member>& 
 }
 
 template <class Member>
-ODB::ConstRef<Member> MemberAt(const QZ::Array<ODB::ConstRef<Member>>& members, bool endsAtLast, UInt32 index,
+ODB::ConstRef<Member> MemberAt(const QZ::Array<const Member*>& members, bool endsAtLast, UInt32 index,
                                UInt32 count) {
     if (index >= count) {
         return nullptr;
@@ -42,8 +42,9 @@ ODB::ConstRef<Member> MemberAt(const QZ::Array<ODB::ConstRef<Member>>& members, 
 }
 
 template <class Member>
-UInt32 PositionOf(const QZ::Array<ODB::ConstRef<Member>>& members,
-                  const QZ::HashTable<const Member*, UInt32>& positions, bool endsAtLast, const Member& member) {
+UInt32 PositionOf(const QZ::Array<const Member*>& members,
+                  const QZ::HashTable<const Member*, UInt32>& positions, bool endsAtLast,
+                  const Member& member) {
     if (const UInt32* position = positions.Find(&member)) {
         return *position;
     }
@@ -56,19 +57,20 @@ UInt32 PositionOf(const QZ::Array<ODB::ConstRef<Member>>& members,
 RunOrder::RunOrder(const RoutingElement& element) : linkChanges(element.GetLinkChangeCount()) {
     const ODB::ConstRefList<RoutingNode> nodeList = RoutingElement::GetNodes(element.ThisRoutingElement());
     for (const ODB::ConstRef<RoutingNode>& node : nodeList) {
-        if (firstNode.IsNull() && !RoutingElement::HasNodeIncomingSegment(node)) {
-            firstNode = node;
+        if (firstNode == nullptr && !RoutingElement::HasNodeIncomingSegment(node)) {
+            firstNode = node.GetPointer();
         }
-        if (lastNode.IsNull() && !RoutingElement::HasNodeOutgoingSegment(node)) {
-            lastNode = node;
+        if (lastNode == nullptr && !RoutingElement::HasNodeOutgoingSegment(node)) {
+            lastNode = node.GetPointer();
         }
     }
-    firstSegment = RoutingElement::GetOutgoingSegmentOfNode(firstNode);
-    lastSegment = RoutingElement::GetIncomingSegmentOfNode(lastNode);
+    firstSegment = RoutingElement::GetOutgoingSegmentOfNode(ODB::ConstRef<RoutingNode>(firstNode)).Get();
+    lastSegment = RoutingElement::GetIncomingSegmentOfNode(ODB::ConstRef<RoutingNode>(lastNode)).Get();
     WalkChain<RoutingNode>(
         firstNode, lastNode, element.GetNodeCount(),
         [](const ODB::ConstRef<RoutingNode>& node) {
-            return RoutingElement::GetOppositeNodeOnSegment(node, RoutingElement::GetOutgoingSegmentOfNode(node));
+            return RoutingElement::GetOppositeNodeOnSegment(node,
+                                                            RoutingElement::GetOutgoingSegmentOfNode(node));
         },
         nodes.members, nodes.positions, nodes.endsAtLast);
     WalkChain<RoutingSegment>(
@@ -77,6 +79,22 @@ RunOrder::RunOrder(const RoutingElement& element) : linkChanges(element.GetLinkC
             return RoutingElement::GetOutgoingSegmentOfNode(RoutingElement::GetEndNodeOfSegment(segment));
         },
         segments.members, segments.positions, segments.endsAtLast);
+}
+
+ODB::ConstRef<RoutingNode> RunOrder::GetFirstNode() const {
+    return firstNode;
+}
+
+ODB::ConstRef<RoutingNode> RunOrder::GetLastNode() const {
+    return lastNode;
+}
+
+ODB::ConstRef<RoutingSegment> RunOrder::GetFirstSegment() const {
+    return firstSegment;
+}
+
+ODB::ConstRef<RoutingSegment> RunOrder::GetLastSegment() const {
+    return lastSegment;
 }
 
 bool RunOrder::IsCurrent(const RoutingElement& element) const {
@@ -123,7 +141,8 @@ ODB::RefList<RoutingNode> RoutingElement::GetNodes(const ODB::Ref<RoutingElement
 }
 
 ODB::ConstRefList<RoutingSegment> RoutingElement::GetSegments(const ODB::ConstRef<RoutingElement>& element) {
-    return element.IsNull() ? ODB::ConstRefList<RoutingSegment>() : GetSegmentsAssociation().GetRights(element);
+    return element.IsNull() ? ODB::ConstRefList<RoutingSegment>()
+                            : GetSegmentsAssociation().GetRights(element);
 }
 
 ODB::RefList<RoutingSegment> RoutingElement::GetSegments(const ODB::Ref<RoutingElement>& element) {
@@ -170,7 +189,8 @@ ODB::Ref<RoutingSegment> RoutingElement::GetLastSegment(const ODB::Ref<RoutingEl
     return ODB::ConstCast(GetLastSegment(ODB::ConstRef<RoutingElement>(element)));
 }
 
-ODB::ConstRef<RoutingNode> RoutingElement::GetNode(const ODB::ConstRef<RoutingElement>& element, UInt32 index) {
+ODB::ConstRef<RoutingNode> RoutingElement::GetNode(const ODB::ConstRef<RoutingElement>& element,
+                                                   UInt32 index) {
     return element.IsNull() ? nullptr : element->GetRunOrder().GetNode(index, element->GetNodeCount());
 }
 
@@ -203,7 +223,8 @@ UInt32 RoutingElement::GetSegmentIdx(const ODB::ConstRef<RoutingElement>& elemen
     return element->GetRunOrder().GetSegmentIdx(*segment);
 }
 
-ODB::ConstRef<RoutingNode> RoutingElement::GetBeginNodeOfSegment(const ODB::ConstRef<RoutingSegment>& segment) {
+ODB::ConstRef<RoutingNode> RoutingElement::GetBeginNodeOfSegment(
+    const ODB::ConstRef<RoutingSegment>& segment) {
     return segment.IsNull() ? nullptr : GetSegmentToBeginNodeAssociation().GetRight(segment);
 }
 
@@ -219,7 +240,8 @@ ODB::Ref<RoutingNode> RoutingElement::GetEndNodeOfSegment(const ODB::Ref<Routing
     return ODB::ConstCast(GetEndNodeOfSegment(ODB::ConstRef<RoutingSegment>(segment)));
 }
 
-ODB::ConstRef<RoutingSegment> RoutingElement::GetOutgoingSegmentOfNode(const ODB::ConstRef<RoutingNode>& node) {
+ODB::ConstRef<RoutingSegment> RoutingElement::GetOutgoingSegmentOfNode(
+    const ODB::ConstRef<RoutingNode>& node) {
     return node.IsNull() ? nullptr : GetSegmentToBeginNodeAssociation().GetLeft(node);
 }
 
@@ -227,7 +249,8 @@ ODB::Ref<RoutingSegment> RoutingElement::GetOutgoingSegmentOfNode(const ODB::Ref
     return ODB::ConstCast(GetOutgoingSegmentOfNode(ODB::ConstRef<RoutingNode>(node)));
 }
 
-ODB::ConstRef<RoutingSegment> RoutingElement::GetIncomingSegmentOfNode(const ODB::ConstRef<RoutingNode>& node) {
+ODB::ConstRef<RoutingSegment> RoutingElement::GetIncomingSegmentOfNode(
+    const ODB::ConstRef<RoutingNode>& node) {
     return node.IsNull() ? nullptr : GetSegmentToEndNodeAssociation().GetLeft(node);
 }
 
@@ -243,13 +266,13 @@ bool RoutingElement::HasNodeIncomingSegment(const ODB::ConstRef<RoutingNode>& no
     return !GetIncomingSegmentOfNode(node).IsNull();
 }
 
-ODB::ConstRef<RoutingNode> RoutingElement::GetOppositeNodeOnSegment(const ODB::ConstRef<RoutingNode>& node,
-                                                                    const ODB::ConstRef<RoutingSegment>& segment) {
+ODB::ConstRef<RoutingNode> RoutingElement::GetOppositeNodeOnSegment(
+    const ODB::ConstRef<RoutingNode>& node, const ODB::ConstRef<RoutingSegment>& segment) {
     if (node.IsNull() || segment.IsNull()) {
         return nullptr;
     }
-    const ODB::ConstRef<RoutingNode> begin = GetBeginNodeOfSegment(segment);
-    const ODB::ConstRef<RoutingNode> end = GetEndNodeOfSegment(segment);
+    ODB::ConstRef<RoutingNode> begin = GetBeginNodeOfSegment(segment);
+    ODB::ConstRef<RoutingNode> end = GetEndNodeOfSegment(segment);
     if (begin == node) {
         return end;
     }
@@ -262,7 +285,8 @@ ODB::Ref<RoutingNode> RoutingElement::GetOppositeNodeOnSegment(const ODB::Ref<Ro
         GetOppositeNodeOnSegment(ODB::ConstRef<RoutingNode>(node), ODB::ConstRef<RoutingSegment>(segment)));
 }
 
-ODB::ConstRef<RoutingNode> RoutingElement::GetDefaultRoutingNode(const ODB::ConstRef<RoutingElement>& element) {
+ODB::ConstRef<RoutingNode> RoutingElement::GetDefaultRoutingNode(
+    const ODB::ConstRef<RoutingElement>& element) {
     return element.IsNull() ? nullptr : GetDefaultNodeAssociation().GetRight(element);
 }
 
@@ -283,7 +307,7 @@ ODB::ConstRef<RoutingElement> RoutingElement::GetOwnerRoutingElement(const ODB::
     if (node.IsNull()) {
         return nullptr;
     }
-    const ODB::ConstRef<RoutingElement> templateOwner = GetDefaultNodeAssociation().GetLeft(node);
+    ODB::ConstRef<RoutingElement> templateOwner = GetDefaultNodeAssociation().GetLeft(node);
     return !templateOwner.IsNull() ? templateOwner : GetNodesAssociation().GetLeft(node);
 }
 
@@ -296,7 +320,7 @@ ODB::ConstRef<RoutingElement> RoutingElement::GetOwnerRoutingElement(
     if (segment.IsNull()) {
         return nullptr;
     }
-    const ODB::ConstRef<RoutingElement> templateOwner = GetDefaultSegmentAssociation().GetLeft(segment);
+    ODB::ConstRef<RoutingElement> templateOwner = GetDefaultSegmentAssociation().GetLeft(segment);
     return !templateOwner.IsNull() ? templateOwner : GetSegmentsAssociation().GetLeft(segment);
 }
 
@@ -364,6 +388,38 @@ bool RoutingElement::AreNodesValidForConnectToSegment(const ODB::ConstRef<Routin
         return false;
     }
     return !element.IsNull() && GetOwnerRoutingElement(a) == element && GetOwnerRoutingElement(b) == element;
+}
+
+}  // namespace MEPElem
+
+namespace MEPElem {
+
+bool RoutingElement::IsEqualForRouteUpdater(const ODB::ConstRef<RoutingElement>& other) const {
+    if (other.IsNull() || GetNodeCount() != other->GetNodeCount() ||
+        GetSegmentCount() != other->GetSegmentCount()) {
+        return false;
+    }
+    const ODB::ConstRef<RoutingElement> self = ThisRoutingElement();
+    const ODB::ConstRef<RoutingNode> templateNode = GetDefaultRoutingNode(self);
+    const ODB::ConstRef<RoutingSegment> templateSegment = GetDefaultRoutingSegment(self);
+    if (templateNode.IsNull() || !templateNode->IsEqualForRouteUpdater(GetDefaultRoutingNode(other)) ||
+        templateSegment.IsNull() ||
+        !templateSegment->IsEqualForRouteUpdater(GetDefaultRoutingSegment(other))) {
+        return false;
+    }
+    for (UInt32 i = 0; i < GetNodeCount(); ++i) {
+        const ODB::ConstRef<RoutingNode> node = GetNode(self, i);
+        if (node.IsNull() || !node->IsEqualForRouteUpdater(GetNode(other, i))) {
+            return false;
+        }
+    }
+    for (UInt32 i = 0; i < GetSegmentCount(); ++i) {
+        const ODB::ConstRef<RoutingSegment> segment = GetSegment(self, i);
+        if (segment.IsNull() || !segment->IsEqualForRouteUpdater(GetSegment(other, i))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace MEPElem

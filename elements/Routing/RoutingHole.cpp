@@ -40,7 +40,7 @@ RoutingHole::RoutingHole() : RoutingSplitPoint(&dynamicClass) {}
 
 RoutingHole::RoutingHole(const RoutingHole& other) = default;
 
-RoutingHole::RoutingHole(RoutingHole&& other) : RoutingSplitPoint(other) {}
+RoutingHole::RoutingHole(RoutingHole&& other) noexcept : RoutingSplitPoint(other) {}
 
 RoutingHole& RoutingHole::operator=(const RoutingHole& other) = default;
 
@@ -94,7 +94,7 @@ void RoutingHole::SetAssociatedCrossSection(const ODB::Ref<MEPCrossSectionData>&
 }
 
 ODB::Ref<AssociativeCrossSectionData> RoutingHole::CreateAssociatedCrossSectionData() {
-    const ODB::Ref<AssociativeCrossSectionData> associative = ODB::New<AssociativeCrossSectionData>();
+    ODB::Ref<AssociativeCrossSectionData> associative = ODB::New<AssociativeCrossSectionData>();
     AssociativeCrossSectionData::ConnectCrossSection(associative, GetCrossSectionDataForModification());
     return associative;
 }

@@ -26,7 +26,7 @@ public:
 
     RoutingHole();
     RoutingHole(const RoutingHole& other);
-    RoutingHole(RoutingHole&& other);
+    RoutingHole(RoutingHole&& other) noexcept;
     RoutingHole& operator=(const RoutingHole& other);
     ~RoutingHole() override;
 

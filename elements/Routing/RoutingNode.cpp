@@ -74,8 +74,8 @@ const ODB::Association1N<RoutingNode, Transition> transitionsAssociation(
     QZ::Guid("{FCFE0EF1-BF2F-465B-B916-47FD149E7F01}"), RoutingNode::dynamicClass, Transition::dynamicClass,
     GeneratedListProperties());
 
-/// The generator of a node as the node's own link gives it, or in feedback mode
-/// the template node's. One body serves Ref and ConstRef nodes.
+/// The generator of a node as the node's own link gives it, or in feedback mode the template node's. One
+/// body serves Ref and ConstRef nodes.
 template <class NodeRef, class Association>
 auto GeneratorOf(const NodeRef& node, const Association& association)
     -> decltype(association.GetRight(node)) {
@@ -124,17 +124,7 @@ auto AtIndex(const List& list, UInt32 index) -> typename List::value_type {
     return index < list.size() ? list[index] : typename List::value_type();
 }
 
-/// Elements compared for route updating: both missing is equal, one missing
-/// differs.
-bool EqualForRouteUpdater(const ODB::ConstRef<MEPElement>& first, const ODB::ConstRef<MEPElement>& second) {
-    if (first == ODB::NullRef || second == ODB::NullRef) {
-        return first == ODB::NullRef && second == ODB::NullRef;
-    }
-    return first->IsEqualForRouteUpdater(second);
-}
-
-/// The same sub-element fill for a generator (its result ignored) and then for
-/// each element of the list.
+/// The same sub-element fill for a generator (its result ignored) and then for each element of the list.
 template <class Generator, class List, class Settings>
 Int32 FillGenerated(const Generator& generator, const List& list, const Settings& settings,
                     const XQUtil::FieldMask& mask) {
@@ -223,8 +213,8 @@ void RoutingNode::SetPosition(const Geometry::Vector3<double>& newPosition) {
     if (!MEPUtils::IsSplitPointReferenceDistanceModificationAllowed()) {
         return;
     }
-    // Split points measured from this node keep their distance from the far node:
-    // the reference distance follows the change of the leg's length.
+    // Split points measured from this node keep their distance from the far node: the reference distance
+    // follows the change of the leg's length.
     const ODB::Ref<RoutingNode> self(this);
     const auto keepFromFarNode = [&](const ODB::Ref<RoutingSegment>& segment,
                                      const ODB::ConstRef<RoutingNode>& far) {
@@ -390,8 +380,8 @@ bool RoutingNode::IsEqualForRouteUpdater(const ODB::ConstRef<RoutingNode>& other
     const Geometry::Vector3<double> there = other->GetPosition();
     if (GetPreferredTransitionPlacement() != other->GetPreferredTransitionPlacement() || here.x != there.x ||
         here.y != there.y || here.z != there.z ||
-        !EqualForRouteUpdater(GetBendGenerator(self), GetBendGenerator(other)) ||
-        !EqualForRouteUpdater(GetTransitionGenerator(self), GetTransitionGenerator(other)) ||
+        !MEPElement::AreEqualForRouteUpdater(GetBendGenerator(self), GetBendGenerator(other)) ||
+        !MEPElement::AreEqualForRouteUpdater(GetTransitionGenerator(self), GetTransitionGenerator(other)) ||
         IsEndNode() != other->IsEndNode()) {
         return false;
     }
@@ -401,7 +391,8 @@ bool RoutingNode::IsEqualForRouteUpdater(const ODB::ConstRef<RoutingNode>& other
         if (port == ODB::NullRef || otherPort == ODB::NullRef) {
             return port == ODB::NullRef && otherPort == ODB::NullRef;
         }
-        return EqualForRouteUpdater(MEPElement::GetMEPElement(port), MEPElement::GetMEPElement(otherPort));
+        return MEPElement::AreEqualForRouteUpdater(MEPElement::GetMEPElement(port),
+                                                   MEPElement::GetMEPElement(otherPort));
     }
     const ODB::ConstRefList<Bend> bends = GetBends(self);
     const ODB::ConstRefList<Bend> otherBends = GetBends(other);
@@ -409,7 +400,7 @@ bool RoutingNode::IsEqualForRouteUpdater(const ODB::ConstRef<RoutingNode>& other
         return false;
     }
     for (std::size_t i = 0; i < bends.size(); ++i) {
-        if (!EqualForRouteUpdater(bends[i], otherBends[i])) {
+        if (!MEPElement::AreEqualForRouteUpdater(bends[i], otherBends[i])) {
             return false;
         }
     }

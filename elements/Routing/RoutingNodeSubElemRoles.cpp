@@ -12,9 +12,8 @@ namespace {
 
 enum class Link { List, Generator };
 
-/// Casts owner and sub-element, passes on the owner user and links them; an
-/// owner that is no node or a sub-element of the wrong class is reported and
-/// left unlinked.
+/// Casts owner and sub-element, passes on the owner user and links them; an owner that is no node or a
+/// sub-element of the wrong class is reported and left unlinked.
 template <class Element>
 void ConnectToNode(const ODB::Ref<EDB::GeneralElem>& owner, const ODB::Ref<EDB::GeneralElem>& subElement,
                    const ODB::Association11<RoutingNode, Element>& generatorAssociation,
@@ -57,8 +56,8 @@ void BendSubElemRole::Connect(ODB::Ref<EDB::GeneralElem> owner, ODB::Ref<EDB::Ge
                   RoutingNode::GetBendsAssociation(), Link::List);
 }
 
-void BendSubElemRole::ConvertToGeneratorElem(ODB::Ref<EDB::GeneralElem> owner,
-                                             ODB::Ref<EDB::GeneralElem> subElement) {
+void BendSubElemRole::ConvertToGeneratorElem(const ODB::Ref<EDB::GeneralElem>& owner,
+                                             const ODB::Ref<EDB::GeneralElem>& subElement) {
     ConvertToGenerator(owner, subElement, RoutingNode::GetGeneratorBendAssociation(),
                        RoutingNode::GetBendsAssociation());
 }
@@ -79,8 +78,8 @@ void TransitionSubElemRole::Connect(ODB::Ref<EDB::GeneralElem> owner,
                   RoutingNode::GetTransitionsAssociation(), Link::List);
 }
 
-void TransitionSubElemRole::ConvertToGeneratorElem(ODB::Ref<EDB::GeneralElem> owner,
-                                                   ODB::Ref<EDB::GeneralElem> subElement) {
+void TransitionSubElemRole::ConvertToGeneratorElem(const ODB::Ref<EDB::GeneralElem>& owner,
+                                                   const ODB::Ref<EDB::GeneralElem>& subElement) {
     ConvertToGenerator(owner, subElement, RoutingNode::GetGeneratorTransitionAssociation(),
                        RoutingNode::GetTransitionsAssociation());
 }

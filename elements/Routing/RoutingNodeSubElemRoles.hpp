@@ -17,8 +17,8 @@ public:
     void Connect(ODB::Ref<EDB::GeneralElem> owner, ODB::Ref<EDB::GeneralElem> subElement) const override;
 
     /// Takes a bend out of the node's list and makes it the node's generator.
-    static void ConvertToGeneratorElem(ODB::Ref<EDB::GeneralElem> owner,
-                                       ODB::Ref<EDB::GeneralElem> subElement);
+    static void ConvertToGeneratorElem(const ODB::Ref<EDB::GeneralElem>& owner,
+                                       const ODB::Ref<EDB::GeneralElem>& subElement);
 };
 
 class MEP_API GeneratorBendSubElemRole : public XQElem::SubElementRole {
@@ -37,8 +37,8 @@ public:
     void Connect(ODB::Ref<EDB::GeneralElem> owner, ODB::Ref<EDB::GeneralElem> subElement) const override;
 
     /// Takes a transition out of the node's list and makes it the node's generator.
-    static void ConvertToGeneratorElem(ODB::Ref<EDB::GeneralElem> owner,
-                                       ODB::Ref<EDB::GeneralElem> subElement);
+    static void ConvertToGeneratorElem(const ODB::Ref<EDB::GeneralElem>& owner,
+                                       const ODB::Ref<EDB::GeneralElem>& subElement);
 };
 
 class MEP_API GeneratorTransitionSubElemRole : public XQElem::SubElementRole {

@@ -522,9 +522,10 @@ Int32 RoutingSegment::FillWithDefaults(const EDB::DefaultElem& defaults, const X
     if (has(RoutingSegmentDefault::ReferenceOffsetYField)) {
         SetReferenceOffsetY(segmentDefault.GetReferenceOffsetY());
     }
-    if (has(RoutingSegmentDefault::CrossSectionRequiredDN) &&
-        segmentDefault.GetCrossSectionSelectedDN().has_value()) {
-        SetCrossSectionDN(*segmentDefault.GetCrossSectionSelectedDN());
+    if (has(RoutingSegmentDefault::CrossSectionRequiredDN)) {
+        if (const QZ::Optional<UInt32> dn = segmentDefault.GetCrossSectionSelectedDN(); dn.has_value()) {
+            SetCrossSectionDN(dn.value());
+        }
     }
     return 0;
 }
@@ -547,18 +548,6 @@ Int16 RoutingSegment::GetMainPenForSectionDisplay() const {
 
 // Comparisons.
 
-namespace {
-
-/// Both missing is equal, one missing differs.
-bool EqualForRouteUpdater(const ODB::ConstRef<MEPElement>& first, const ODB::ConstRef<MEPElement>& second) {
-    if (first == ODB::NullRef || second == ODB::NullRef) {
-        return first == ODB::NullRef && second == ODB::NullRef;
-    }
-    return first->IsEqualForRouteUpdater(second);
-}
-
-}  // namespace
-
 bool RoutingSegment::IsEqualForRouteUpdater(const ODB::ConstRef<RoutingSegment>& other) const {
     if (other == ODB::NullRef) {
         return false;
@@ -578,7 +567,8 @@ bool RoutingSegment::IsEqualForRouteUpdater(const ODB::ConstRef<RoutingSegment>&
             : !crossSection->IsEqualForRouteUpdater(otherCrossSection)) {
         return false;
     }
-    if (!EqualForRouteUpdater(GetRigidSegmentGenerator(self), GetRigidSegmentGenerator(other))) {
+    if (!MEPElement::AreEqualForRouteUpdater(GetRigidSegmentGenerator(self),
+                                             GetRigidSegmentGenerator(other))) {
         return false;
     }
     const ODB::ConstRefList<RoutingSplitPoint> splitPoints = GetSplitPoints(self);
@@ -594,7 +584,7 @@ bool RoutingSegment::IsEqualForRouteUpdater(const ODB::ConstRef<RoutingSegment>&
         }
     }
     for (std::size_t i = 0; i < rigidSegments.size(); ++i) {
-        if (!EqualForRouteUpdater(rigidSegments[i], otherRigidSegments[i])) {
+        if (!MEPElement::AreEqualForRouteUpdater(rigidSegments[i], otherRigidSegments[i])) {
             return false;
         }
     }

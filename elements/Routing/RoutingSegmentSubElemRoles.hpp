@@ -16,8 +16,8 @@ public:
     ~RigidSegmentSubElemRole() override;
 
     /// Takes a rigid segment out of the segment's list and makes it the segment's generator.
-    static void ConvertToGeneratorElem(ODB::Ref<EDB::GeneralElem> owner,
-                                       ODB::Ref<EDB::GeneralElem> subElement);
+    static void ConvertToGeneratorElem(const ODB::Ref<EDB::GeneralElem>& owner,
+                                       const ODB::Ref<EDB::GeneralElem>& subElement);
 
 private:
     void Connect(ODB::Ref<EDB::GeneralElem> owner, ODB::Ref<EDB::GeneralElem> subElement) const override;

@@ -205,7 +205,7 @@ ODB::ConstRef<RoutingSegment> RoutingSegment::GetOwnerSegmentConst(
 // Split points and holes.
 
 ODB::Ref<RoutingHole> RoutingSegment::AddHole(const ODB::Ref<RoutingSegment>& segment) {
-    const ODB::Ref<RoutingHole> hole = ODB::New<RoutingHole>();
+    ODB::Ref<RoutingHole> hole = ODB::New<RoutingHole>();
     ConnectHole(segment, hole);
     return hole;
 }
@@ -281,8 +281,8 @@ void RigidSegmentSubElemRole::Connect(ODB::Ref<EDB::GeneralElem> owner,
     ConnectToSegment(owner, subElement, Link::List);
 }
 
-void RigidSegmentSubElemRole::ConvertToGeneratorElem(ODB::Ref<EDB::GeneralElem> owner,
-                                                     ODB::Ref<EDB::GeneralElem> subElement) {
+void RigidSegmentSubElemRole::ConvertToGeneratorElem(const ODB::Ref<EDB::GeneralElem>& owner,
+                                                     const ODB::Ref<EDB::GeneralElem>& subElement) {
     if (const ODB::Ref<RigidSegment> rigidSegment = ODB::DynamicCast<RigidSegment>(subElement);
         rigidSegment != ODB::NullRef && rigidSegmentsAssociation.GetLeft(rigidSegment) != ODB::NullRef) {
         rigidSegmentsAssociation.ReleaseAsRight(rigidSegment);

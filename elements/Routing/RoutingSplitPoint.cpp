@@ -25,8 +25,7 @@ namespace MEPElem {
 
 namespace {
 
-/// Distances and rotations of split points that a route update may keep agree
-/// within this (metres, radians).
+/// Distances and rotations of split points that a route update may keep agree within this (metres, radians).
 constexpr double RouteUpdaterTolerance = 1e-5;
 /// The nearest point on the leg is found with this distance tolerance (metres).
 constexpr Geometry::DistanceTolerance ProjectionTolerance{1e-12};

@@ -129,6 +129,23 @@ QZ::Ref<XQUtil::FieldMask, QZ::Counter> SegmentDefault::GetFieldMask() const {
     return XQUtil::CreateFieldMask(&classInfo);
 }
 
+QZ::ErrorStatus SegmentDefault::AddNumber(QZ::ObjectState& os, const char* key, double value) {
+    if (QZ::Failed(os.Add(key, QZ::ObjectState::Value(value)))) {
+        return {QZ::ErrorCode::BadParameter, "The object state holds \"" + QZ::String(key) + "\" already."};
+    }
+    return {};
+}
+
+QZ::ErrorStatus SegmentDefault::Store(QZ::ObjectState& os) const {
+    if (QZ::ErrorStatus status = MEPElementDefault::Store(os); !status.IsOk()) {
+        return status;
+    }
+    if (QZ::ErrorStatus status = AddNumber(os, WidthKey, GetWidth()); !status.IsOk()) {
+        return status;
+    }
+    return AddNumber(os, HeightKey, GetShape() == ConnectorShape::Circular ? GetWidth() : GetHeight());
+}
+
 QZ::ErrorStatus SegmentDefault::RestoreValidated(const QZ::ObjectState& os) {
     if (QZ::ErrorStatus status = MEPElementDefault::RestoreValidated(os); !status.IsOk()) {
         return status;

@@ -53,7 +53,14 @@ public:
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFieldMask() const override;
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetComparisonMask() const override;
 
+    /// The base's state with "width" and "height", which restoring reads back: a circular segment keeps its
+    /// diameter under both.
+    QZ::ErrorStatus Store(QZ::ObjectState& os) const override;
+
 protected:
+    /// Adds a number to a state being stored; an error that names the key when the state has it already.
+    static QZ::ErrorStatus AddNumber(QZ::ObjectState& os, const char* key, double value);
+
     explicit SegmentDefault(const QZ::ClassInfo& ownClass);
     SegmentDefault(const SegmentDefault& other);
     /// The base's values, then UpdateAddpar, announced once with the full mask.

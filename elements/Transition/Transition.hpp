@@ -82,7 +82,7 @@ public:
     Int32 FillWithDefaults(const EDB::DefaultElem& defaults, const XQUtil::FieldMask& mask) override;
     /// The owner node's generator transition, whose settings are this one's source; null for a default
     /// sub-element or without an owner node.
-    virtual ODB::Ref<EDB::GeneralElem> GetDerivationSource();
+    ODB::Ref<EDB::GeneralElem> GetDerivationSource() override;
     /// Equal lengths and angles (1e-5) and the base's equality; false for an element that is no transition.
     bool IsEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& other) const override;
     /// Makes both ports' cross sections follow the owner node; nothing for a default sub-element, without an

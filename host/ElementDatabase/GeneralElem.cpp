@@ -103,6 +103,10 @@ bool GeneralElem::IsDefaultSubElement() const {
     return false;
 }
 
+ODB::Ref<GeneralElem> GeneralElem::GetDerivationSource() {
+    return {};
+}
+
 ODB::Ref<Floor> GeneralElem::GetHomeFloor() {
     return ODB::ConstCast(std::as_const(*this).GetHomeFloor());
 }

@@ -57,6 +57,9 @@ public:
     /// True for a sub-element that stands in the tool settings of its owner rather than in the model, such
     /// as the template segment of a run. False here.
     virtual bool IsDefaultSubElement() const;
+    /// The element whose settings this one is derived from, such as the generator part of a run that the
+    /// parts generated along it follow; null for an element that derives from none. Null here.
+    virtual ODB::Ref<GeneralElem> GetDerivationSource();
 
     // Stories.
 

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "Bend/Bend.hpp"
 #include "Connector/ConnectorEnums.hpp"
 #include "Foundation/HashSet.hpp"
+#include "RigidSegment/RigidSegment.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingElementDefault.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingSegment.hpp"
+#include "Transition/Transition.hpp"
 
 namespace Testing {
 
-/// A node of the test run: it generates nothing and is never custom.
+/// A node of the test run: it generates nothing, and is custom only when a test says so.
 class TestRoutingNode final : public MEPElem::RoutingNode {
 public:
     static ODB::DynamicClass dynamicClass;
@@ -21,18 +24,17 @@ public:
 
     QZ::Owner<QZ::Object> Clone() const override;
     bool IsCustomSubElement() const override { return custom; }
-    ODB::Ref<MEPElem::Bend> CreateBend(const MEPElem::BendConstructionParameters&) override { return nullptr; }
-    ODB::Ref<MEPElem::Bend> CreateBendGenerator() override { return nullptr; }
-    ODB::Ref<MEPElem::Transition> CreateTransition(const MEPElem::TransitionConstructionParameters&) override {
-        return nullptr;
-    }
-    ODB::Ref<MEPElem::Transition> CreateTransitionGenerator() override { return nullptr; }
+    ODB::Ref<MEPElem::Bend> CreateBend(const MEPElem::BendConstructionParameters& parameters) override;
+    ODB::Ref<MEPElem::Bend> CreateBendGenerator() override;
+    ODB::Ref<MEPElem::Transition> CreateTransition(
+        const MEPElem::TransitionConstructionParameters& parameters) override;
+    ODB::Ref<MEPElem::Transition> CreateTransitionGenerator() override;
 
     /// Whether filling the run from tool settings leaves the node alone.
     bool custom = false;
 };
 
-/// A segment of the test run: it generates nothing and is never custom.
+/// A segment of the test run: it generates nothing, and is custom only when a test says so.
 class TestRoutingSegment final : public MEPElem::RoutingSegment {
 public:
     static ODB::DynamicClass dynamicClass;
@@ -45,10 +47,9 @@ public:
     QZ::Owner<QZ::Object> Clone() const override;
     void ConvertDeletedFieldsToCrossSectionData() override {}
     bool IsCustomSubElement() const override { return custom; }
-    ODB::Ref<MEPElem::RigidSegment> CreateRigidSegment(const MEPElem::RigidSegmentConstructionParameters&) override {
-        return nullptr;
-    }
-    QZ::Owner<MEPElem::RoutingSegmentDefault> CreateDefault() override { return nullptr; }
+    ODB::Ref<MEPElem::RigidSegment> CreateRigidSegment(
+        const MEPElem::RigidSegmentConstructionParameters& parameters) override;
+    QZ::Owner<MEPElem::RoutingSegmentDefault> CreateDefault() override;
     MEPElem::SegmentDimensionConcept GetDimensionConcept() override {
         return MEPElem::SegmentDimensionConcept::WidthAndHeight;
     }
@@ -70,7 +71,7 @@ public:
     TestRoutingElement(const TestRoutingElement& other);
     ~TestRoutingElement() override;
 
-    /// A new run with its template node and segment.
+    /// A new run with its template node and segment; deleted when the test ends.
     static ODB::Ref<TestRoutingElement> New(XQAttr::MEPDomain domain = XQAttr::MEPDomain::Duct);
     /// A new run with one node per point and one segment between neighbours, made through the run's own
     /// creation slots.
@@ -81,13 +82,15 @@ public:
     UInt32 GetOnNeig() const override { return OnNeig; }
     const QZ::ClassInfo* GetBranchElemClassInfo() const override { return nullptr; }
     QZ::HashSet<MEPElem::ConnectorShape> GetSupportedShapes() const override;
-    ODB::Ref<MEPElem::RoutingSegment> CreateRoutingSegment(const ODB::Ref<MEPElem::RoutingNode>& beginNode,
-                                                           const ODB::Ref<MEPElem::RoutingNode>& endNode) const override;
-    ODB::Ref<MEPElem::RoutingSegment> CreateRoutingSegment(const MEPElem::RoutingSegmentDefault& defaults,
-                                                           const ODB::Ref<MEPElem::RoutingNode>& beginNode,
-                                                           const ODB::Ref<MEPElem::RoutingNode>& endNode) const override;
+    ODB::Ref<MEPElem::RoutingSegment> CreateRoutingSegment(
+        const ODB::Ref<MEPElem::RoutingNode>& beginNode,
+        const ODB::Ref<MEPElem::RoutingNode>& endNode) const override;
+    ODB::Ref<MEPElem::RoutingSegment> CreateRoutingSegment(
+        const MEPElem::RoutingSegmentDefault& defaults, const ODB::Ref<MEPElem::RoutingNode>& beginNode,
+        const ODB::Ref<MEPElem::RoutingNode>& endNode) const override;
     ODB::Ref<MEPElem::RoutingNode> CreateRoutingNode() const override;
-    ODB::Ref<MEPElem::RoutingNode> CreateRoutingNode(const MEPElem::RoutingNodeDefault& defaults) const override;
+    ODB::Ref<MEPElem::RoutingNode> CreateRoutingNode(
+        const MEPElem::RoutingNodeDefault& defaults) const override;
     XQAttr::MEPDomain GetDomain() const override { return domain; }
     XQAttr::MEPDomain GetMEPDomain() const override { return domain; }
     QZ::Owner<MEPElem::RoutingElementDefault> CreateDefault() const override { return nullptr; }

@@ -7,6 +7,8 @@
 #include "DuctRigidSegment/DuctRigidSegment.hpp"
 #include "Foundation/Channel.hpp"
 #include "Foundation/ObjectState.hpp"
+#include "Foundation/XMLIChannel.hpp"
+#include "Foundation/XMLOChannel.hpp"
 #include "LibraryParts/StockLibrary.hpp"
 #include "PartRuntime/LibrarySet.hpp"
 #include "PartRuntime/Parameters.hpp"
@@ -220,6 +222,38 @@ TEST_F(RigidSegmentSettingsTest, RestoringTakesSizesLengthAndWallThickness) {
         EXPECT_DOUBLE_EQ(settings.GetLength(), 3.5);
         EXPECT_DOUBLE_EQ(settings.GetWallThickness(), 0.001);
     }
+}
+
+TEST_F(RigidSegmentSettingsTest, AStoredStateRestoresTheSameSizesLengthAndWall) {
+    for (const ConnectorShape shape : {ConnectorShape::Rectangular, ConnectorShape::Circular}) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        auto written = Duct(0.35, shape == ConnectorShape::Circular ? 0.35 : 0.15, shape);
+        written.SetLength(4.25);
+        written.SetWallThickness(0.0012);
+        QZ::ObjectState os;
+        ASSERT_TRUE(written.Store(os).IsOk());
+
+        auto read = Duct(0.8, 0.8, shape);
+        ASSERT_TRUE(read.Restore(os).IsOk());
+
+        EXPECT_DOUBLE_EQ(read.GetWidth(), 0.35);
+        EXPECT_DOUBLE_EQ(read.GetHeight(), written.GetHeight());
+        EXPECT_DOUBLE_EQ(read.GetLength(), 4.25);
+        EXPECT_DOUBLE_EQ(read.GetWallThickness(), 0.0012);
+    }
+}
+
+TEST_F(RigidSegmentSettingsTest, TheXMLFormKeepsTheLibraryPartData) {
+    auto written = Duct(0.35, 0.15, ConnectorShape::Rectangular);
+    written.SetLength(4.25);
+    written.SetWallThickness(0.0012);
+    QZ::XMLOChannel ox;
+    ASSERT_EQ(written.WriteXML(ox), QZ::NoError);
+    QZ::XMLIChannel ix(ox.GetText());
+    MEPElem::DuctRigidSegmentDefault read;
+    ASSERT_EQ(read.ReadXML(ix), QZ::NoError);
+    EXPECT_EQ(read.GetMainSymbParameters(), written.GetMainSymbParameters());
+    EXPECT_EQ(read.GetMainSymbLibPartId(), written.GetMainSymbLibPartId());
 }
 
 TEST_F(RigidSegmentSettingsTest, ABaseErrorStopsTheRestore) {

@@ -56,6 +56,15 @@ int Connections(const KPS::Parameters& parameters) {
     return AddParWrapper::GetInt(parameters, Parameter::NumberConnections);
 }
 
+/// Writes the number, adding the parameter when the part lacks it.
+void SetNumber(KPS::Parameters& parameters, const char* name, double value) {
+    if (AddParWrapper::IsParamAvailable(parameters, name)) {
+        AddParWrapper::SetDouble(parameters, name, value);
+    } else {
+        parameters.AddNumber(name, value);
+    }
+}
+
 void ExpectNear(const Vector& actual, const Vector& expected) {
     EXPECT_NEAR(actual.x, expected.x, Tolerance);
     EXPECT_NEAR(actual.y, expected.y, Tolerance);
@@ -73,11 +82,15 @@ protected:
         ODB::Ref<RoutingSegment> templateSegment;
     };
 
+    /// The leg joins its parts with the plain joint of its trade, as the stock settings do.
     template <class Run, class Segment, class Settings>
     Leg<Run> MakeLeg(StockPart straight) {
         Leg<Run> leg;
         leg.run = ODB::New<Run>();
         Settings settings;
+        const MEPElem::ConnectorClass trade = Workbench::StockPortClasses(straight).front();
+        settings.SetConnectionType(
+            MEPElem::GetConnectionTypesOfStyleAndClass(MEPElem::ConnectionStyle::Plain, trade).front());
         EXPECT_EQ(Workbench::SetUpToolSettings(settings.GetRigidSegmentDefault(), straight,
                                                project.GetLibrarySet()),
                   QZ::NoError);
@@ -101,14 +114,11 @@ protected:
             StockPart::DuctStraight);
 };
 
-TEST_F(RigidSegmentTest, ADerivedPieceTakesTheGeneratorsSettingsButNotItsClassifications) {
+TEST_F(RigidSegmentTest, ADerivedPieceTakesTheGeneratorsSettingsAndJoinsTheSegmentsList) {
     const ODB::Ref<RigidSegment> generator = RoutingSegment::GetRigidSegmentGenerator(duct.segment);
     ASSERT_TRUE(ODB::IsType<MEPElem::DuctRigidSegment>(generator));
     generator->SetOwnInfoString(QZ::UniString("DUCT - 077"));
     generator->SetMainPen(21);
-    // Classifications live in the tool settings; a piece shows them through the settings picked up from it.
-    MEPElem::DuctRigidSegmentDefault classified;
-    classified.PickupDefaults(generator, *classified.GetFullFieldMask());
     const auto piece = DuctPiece();
 
     ASSERT_FALSE(piece.IsNull());
@@ -121,6 +131,10 @@ TEST_F(RigidSegmentTest, ADerivedPieceTakesTheGeneratorsSettingsButNotItsClassif
     EXPECT_EQ(piece->GetDerivationSource(), ODB::ConstRef<RigidSegment>(generator));
     EXPECT_DOUBLE_EQ(piece->GetLength(), 2.0);
     ExpectNear(piece->GetPosition(), {1.0, 0.0, 0.0});
+    // The straight part's script puts the far end at the length along the direction.
+    ExpectNear(piece->GetPort(0)->GetPosition(), {1.0, 0.0, 0.0});
+    ExpectNear(piece->GetPort(1)->GetPosition(), {3.0, 0.0, 0.0});
+    ExpectNear(piece->GetPort(1)->GetDirectionVector(), {1.0, 0.0, 0.0});
     EXPECT_EQ(piece->GetPortCount(), 2U);
     EXPECT_EQ(piece->GetExtraPortCount(), 0U);
     EXPECT_TRUE(piece->IsSubElem());
@@ -156,17 +170,22 @@ TEST_F(RigidSegmentTest, TheEndPortsFollowTheRoutingSegmentsCrossSection) {
     const ODB::Ref<MEPElem::MEPCrossSectionData> begin = MEPPort::GetCrossSetionData(piece->GetPort(0));
     ASSERT_TRUE(ODB::IsType<MEPElem::AssociativeRigidSegmentCrossSectionData>(begin));
 
+    const auto second = DuctPiece();
+    ASSERT_FALSE(second.IsNull());
+
     RoutingSegment::GetCrossSectionData(duct.segment)->SetWidth(0.65);
     RoutingSegment::GetCrossSectionData(duct.segment)->SetHeight(0.35);
-    piece->UpdateAssociativePorts();
 
-    EXPECT_EQ(MEPPort::GetCrossSetionData(piece->GetPort(0)), begin);
-    for (const UInt32 index : {0U, 1U}) {
-        EXPECT_DOUBLE_EQ(piece->GetPort(index)->GetWidth(), 0.65);
-        EXPECT_DOUBLE_EQ(piece->GetPort(index)->GetHeight(), 0.35);
+    for (const auto& each : {piece, second}) {
+        for (const UInt32 index : {0U, 1U}) {
+            EXPECT_DOUBLE_EQ(each->GetPort(index)->GetWidth(), 0.65);
+            EXPECT_DOUBLE_EQ(each->GetPort(index)->GetHeight(), 0.35);
+        }
     }
     EXPECT_DOUBLE_EQ(piece->GetWidth(), 0.65);
     EXPECT_DOUBLE_EQ(piece->GetHeight(), 0.35);
+    piece->UpdateAssociativePorts();
+    EXPECT_EQ(MEPPort::GetCrossSetionData(piece->GetPort(0)), begin);
 }
 
 TEST_F(RigidSegmentTest, BothEndsTakeThePartnersSectionWhicheverPortIsMeant) {
@@ -193,11 +212,7 @@ TEST_F(RigidSegmentTest, TheSameConnectorFlagIsTheLibraryPartsOwn) {
     const ODB::Ref<RigidSegment> piece = RoutingSegment::GetRigidSegmentGenerator(duct.segment);
     ASSERT_FALSE(piece.IsNull());
     KPS::Parameters parameters = piece->GetAddPar();
-    if (AddParWrapper::IsParamAvailable(parameters, "same_con")) {
-        AddParWrapper::SetBool(parameters, "same_con", true);
-    } else {
-        parameters.AddNumber("same_con", 1.0);
-    }
+    SetNumber(parameters, "same_con", 1.0);
     piece->UpdateAddPar(parameters);
     EXPECT_TRUE(piece->HasSameConnector());
 }
@@ -220,6 +235,22 @@ TEST_F(RigidSegmentTest, DerivedDataCarriesTheLengthAndTheLegsConnection) {
                   QZ::UniString("{") + flanged.GetGuid().ToUniString() + QZ::UniString("}"));
         EXPECT_DOUBLE_EQ(Cell(parameters, row, Column::ConnectorSize), 0.03);
         EXPECT_DOUBLE_EQ(Cell(parameters, row, Column::WallThickness), 0.0015);
+    }
+}
+
+TEST_F(RigidSegmentTest, ALegWithoutACatalogueTypeLeavesTheRowsTypes) {
+    const auto piece = DuctPiece();
+    ASSERT_FALSE(piece.IsNull());
+    KPS::Parameters parameters = piece->GetAddPar();
+    const QZ::UniString stockType = TextCell(parameters, 1, Column::ConnectionType);
+    duct.segment->SetConnectionType(MEPElem::ConnectionType());
+    duct.segment->SetFlangeWidth(0.03);
+
+    piece->UpdateDerivedDataInSymb(parameters);
+
+    for (const int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(TextCell(parameters, row, Column::ConnectionType), stockType);
     }
 }
 
@@ -266,6 +297,39 @@ TEST_F(RigidSegmentTest, HolesAreAddedAndRemovedAtTheEnd) {
     EXPECT_FALSE(ODB::Ref<RigidSegment>(piece).IsNull());
 }
 
+TEST_F(RigidSegmentTest, LosingAHolePortKeepsThePieceButLosingAnEndDeletesIt) {
+    const auto piece = DuctPiece();
+    ASSERT_FALSE(piece.IsNull());
+    KPS::Parameters parameters = piece->GetAddPar();
+    piece->AddNewHole(parameters);
+    piece->UpdateAddPar(parameters);
+
+    piece->GetPort(2)->Delete();
+    ASSERT_FALSE(ODB::Ref<RigidSegment>(piece).IsNull());
+    EXPECT_EQ(piece->GetPortCount(), 2U);
+
+    piece->GetPort(1)->Delete();
+    EXPECT_TRUE(ODB::Ref<RigidSegment>(piece).IsNull());
+}
+
+TEST_F(RigidSegmentTest, WithoutBothEndPortsThePortAndDerivedDataStepsDoNothing) {
+    const auto piece = DuctPiece();
+    ASSERT_FALSE(piece.IsNull());
+    const ODB::Ref<MEPPort> end = piece->GetPort(1);
+    piece->DisconnectPort(end);
+    ASSERT_EQ(piece->GetPortCount(), 1U);
+    const ODB::Ref<MEPElem::MEPCrossSectionData> begin = MEPPort::GetCrossSetionData(piece->GetPort(0));
+    KPS::Parameters parameters = piece->GetAddPar();
+    const KPS::Parameters before = parameters;
+
+    piece->UpdateAssociativePorts();
+    piece->UpdateDerivedDataInSymb(parameters);
+
+    EXPECT_EQ(MEPPort::GetCrossSetionData(piece->GetPort(0)), begin);
+    EXPECT_EQ(parameters, before);
+    EXPECT_DOUBLE_EQ(piece->GetMinimumLength(false), 0.0);
+}
+
 TEST_F(RigidSegmentTest, PipeHolesTakeThePlainPipeJoint) {
     auto pipe =
         MakeLeg<MEPElem::PipeRoutingElement, MEPElem::PipeRoutingSegment, MEPElem::PipeRoutingSegmentDefault>(
@@ -296,6 +360,19 @@ TEST_F(RigidSegmentTest, AHoleIndexPastTheLastHoleChangesNothing) {
     EXPECT_EQ(MEPPort::GetCrossSetionData(piece->GetPort(2)), hole);
     EXPECT_EQ(piece->GetHoleCrossSection(0), ODB::ConstRef<MEPElem::MEPCrossSectionData>(hole));
     EXPECT_EQ(parameters, before);
+
+    const auto section = ODB::New<MEPElem::DuctCrossSectionData>();
+    piece->SetHoleCrossSection(0, section);
+    EXPECT_EQ(piece->GetHoleCrossSection(0), ODB::ConstRef<MEPElem::MEPCrossSectionData>(section));
+}
+
+TEST_F(RigidSegmentTest, SettingsOfAnotherClassAreReportedAndFilledAllTheSame) {
+    const auto piece = DuctPiece();
+    ASSERT_FALSE(piece.IsNull());
+    MEPElem::PipeRigidSegmentDefault pipe;
+    const Testing::ExpectedReports reported(
+        QZ::Report::Kind::Precondition, "IsCompatibleWith (DuctRigidSegmentDefault::GetClassInfoStatic ())");
+    static_cast<void>(piece->FillWithDefaults(pipe, XQUtil::FieldMask::Full(pipe.GetClassInfo())));
 }
 
 TEST_F(RigidSegmentTest, AHoleSitsOnTheOuterFaceOfTheWall) {
@@ -419,8 +496,8 @@ TEST_F(RigidSegmentTest, ACableCarrierHasNoInsulation) {
         MEPElem::CableCarrierRigidSegment::CreateDerivedSubElement(tray.segment, AlongX, ODB::NullId);
     ASSERT_FALSE(piece.IsNull());
     KPS::Parameters parameters = piece->GetAddPar();
-    parameters.AddNumber("MEP_InsShow", 1.0);
-    parameters.AddNumber("MEP_InsThickness", 0.03);
+    SetNumber(parameters, "MEP_InsShow", 1.0);
+    SetNumber(parameters, "MEP_InsThickness", 0.03);
     piece->UpdateAddPar(parameters);
     EXPECT_FALSE(piece->HasInsulation());
     EXPECT_EQ(piece->GetDomain(), XQAttr::MEPDomain::CableCarrier);
@@ -441,7 +518,11 @@ TEST_F(RigidSegmentTest, AnyStoredDisplayOptionButZeroIsDetailed) {
     const auto piece = DuctPiece();
     ASSERT_FALSE(piece.IsNull());
     KPS::Parameters parameters = piece->GetAddPar();
-    parameters.AddInteger("qz_symb_display_option_id", 2);
+    if (AddParWrapper::IsParamAvailable(parameters, "qz_symb_display_option_id")) {
+        AddParWrapper::SetInt(parameters, "qz_symb_display_option_id", 2);
+    } else {
+        parameters.AddInteger("qz_symb_display_option_id", 2);
+    }
     piece->UpdateAddPar(parameters);
     EXPECT_EQ(piece->GetFloorPlanDisplayOption(), RigidSegment::FloorPlanDisplayOption::Detailed);
     piece->SetFloorPlanDisplayOption(RigidSegment::FloorPlanDisplayOption::Symbolic);

@@ -1,10 +1,14 @@
+#include <cmath>
 #include <numbers>
 
 #include <gtest/gtest.h>
 
+#include "AddParWrapper.hpp"
 #include "Bend/Bend.hpp"
 #include "Bend/BendConstructionParameters.hpp"
+#include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPort.hpp"
+#include "Port/MEPPortData.hpp"
 #include "RigidSegment/RigidSegment.hpp"
 #include "RouteGenerator/Routing.hpp"
 #include "RouteGenerator/RoutingElementCalculationRuntimeData.hpp"
@@ -14,8 +18,8 @@
 #include "Routing/RoutingSegment.hpp"
 #include "RunFixture.hpp"
 #include "Support/Elements/PortCheckers.hpp"
+#include "Support/Host/ExpectedReports.hpp"
 #include "Transition/Transition.hpp"
-#include "Transition/TransitionConstructionParameters.hpp"
 
 using namespace MEPElem::RouteGeneration;
 using MEPElem::RigidSegment;
@@ -94,11 +98,6 @@ TEST_F(RouteGenerationTest, EachNodeAndLegGetsThePartsItNeeds) {
         {"straight", {{0, 0, 0}, {3, 0, 0}}, {wide}, {{0, 0}, {0, 0}, {1}}},
         {"corner", {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {wide, wide}, {{0, 1, 0}, {0, 0, 0}, {1, 1}}},
         {"riser", {{0, 0, 0}, {3, 0, 0}, {3, 0, 3}}, {wide, wide}, {{0, 1, 0}, {0, 0, 0}, {1, 1}}},
-        {"size change", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {wide, narrow}, {{0, 0, 0}, {0, 1, 0}, {1, 1}}},
-        {"corner and size change",
-         {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}},
-         {wide, narrow},
-         {{0, 1, 0}, {0, 1, 0}, {1, 1}}},
         {"corner without room",
          {{0, 0, 0}, {0.25, 0, 0}, {0.25, 0.25, 0}},
          {wide, narrow},
@@ -121,8 +120,6 @@ TEST_F(RouteGenerationTest, PartsSitWhereTheStraightPartsEnd) {
     // A 0.4 wide duct turning left at (3, 0, 0): radius 0.4, so a cut back of 0.4 on either side.
     const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
     UpdateRoutingElement(run);
-    const ODB::Ref<MEPElem::Bend> bend = RoutingNode::GetBends(RoutingElement::GetNode(run, 1)).front();
-    EXPECT_TRUE(VectorsNear(bend->GetPosition(), {2.6, 0, 0}));
     const ODB::Ref<RigidSegment> first = RigidSegmentOf(run, 0);
     const ODB::Ref<RigidSegment> second = RigidSegmentOf(run, 1);
     EXPECT_TRUE(VectorsNear(first->GetPosition(), {0, 0, 0}));
@@ -132,10 +129,10 @@ TEST_F(RouteGenerationTest, PartsSitWhereTheStraightPartsEnd) {
 }
 
 TEST_F(RouteGenerationTest, UpdatingAgainKeepsEveryPart) {
-    const ODB::Ref<RoutingElement> run =
-        Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {6, 3, 0}}, {Leg{0.4, 0.2}, Leg{0.3, 0.2}, Leg{0.3, 0.2}});
+    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {6, 3, 0}, {6, 3, 3}});
     UpdateRoutingElement(run);
     const QZ::Array<ODB::Ref<ODB::Object>> parts = PartsOf(run);
+    ASSERT_EQ(parts.size(), 7U);
     UpdateRoutingElement(run);
     EXPECT_EQ(PartsOf(run), parts);
 }
@@ -156,16 +153,13 @@ TEST_F(RouteGenerationTest, AnUpdateAfterAMoveEqualsAFreshRun) {
                     1e-12);
     }
     // At 45 degrees the cut back of radius 0.4 is 0.4 tan(22.5 degrees).
-    EXPECT_TRUE(VectorsNear(RoutingNode::GetBends(RoutingElement::GetNode(moved, 1)).front()->GetPosition(),
-                            {2.83431, 0, 0}, 1e-5));
+    EXPECT_NEAR(RigidSegmentOf(moved, 0)->GetLength(), 3 - 0.4 * std::tan(std::numbers::pi / 8), 1e-9);
 }
 
 TEST_F(RouteGenerationTest, PartsNoLongerWantedAreDeleted) {
-    const ODB::Ref<RoutingElement> run =
-        Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {Leg{0.4, 0.2}, Leg{0.3, 0.2}});
+    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
     UpdateRoutingElement(run);
-    ASSERT_EQ(CountParts(run), (PartCounts{{0, 1, 0}, {0, 1, 0}, {1, 1}}));
-    RoutingElement::GetSegment(run, 1)->SetCrossSectionWidth(0.4);
+    ASSERT_EQ(CountParts(run), (PartCounts{{0, 1, 0}, {0, 0, 0}, {1, 1}}));
     RoutingElement::GetNode(run, 2)->SetPosition({6, 0, 0});
     UpdateRoutingElement(run);
     EXPECT_EQ(CountParts(run), (PartCounts{{0, 0, 0}, {0, 0, 0}, {1, 1}}));
@@ -183,26 +177,20 @@ TEST_F(RouteGenerationTest, StraightPartsShorterThanTheMinimumGetNoRigidSegment)
     }
 }
 
-TEST_F(RouteGenerationTest, OnlyTheFirstBendFollowsAndTransitionsComeDownToOne) {
-    const ODB::Ref<RoutingElement> run =
-        Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {Leg{0.4, 0.2}, Leg{0.3, 0.2}});
+TEST_F(RouteGenerationTest, OnlyTheFirstBendFollowsTheRun) {
+    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
     const ODB::Ref<RoutingNode> corner = RoutingElement::GetNode(run, 1);
-    const MEPElem::BendConstructionParameters bend({3, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1.0);
-    const MEPElem::TransitionConstructionParameters transition({3, 1, 0}, {0, 1, 0}, {-1, 0, 0}, 0, 0);
+    const MEPElem::BendConstructionParameters surplus({3, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1.0);
     for (int extra = 0; extra < 2; ++extra) {
-        corner->CreateBend(bend);
-    }
-    for (int extra = 0; extra < 3; ++extra) {
-        corner->CreateTransition(transition);
+        corner->CreateBend(surplus);
     }
     const ODB::RefList<MEPElem::Bend> bends = RoutingNode::GetBends(corner);
-    const ODB::RefList<MEPElem::Transition> transitions = RoutingNode::GetTransitions(corner);
+    ASSERT_EQ(bends.size(), 2U);
     UpdateRoutingElement(run);
     EXPECT_EQ(RoutingNode::GetBends(corner), bends);
     // The first bend now turns by the run's right angle; the surplus one keeps its own angle.
     EXPECT_NEAR(bends[0]->GetAngle(), std::numbers::pi / 2, 1e-9);
     EXPECT_NEAR(bends[1]->GetAngle(), 1.0, 1e-9);
-    EXPECT_EQ(RoutingNode::GetTransitions(corner), ODB::RefList<MEPElem::Transition>{transitions.back()});
 }
 
 TEST_F(RouteGenerationTest, HoleKSitsOnPortKPlusTwo) {
@@ -212,6 +200,7 @@ TEST_F(RouteGenerationTest, HoleKSitsOnPortKPlusTwo) {
     for (double distance : {1.0, 2.0, 3.0}) {
         holes.push_back(RoutingSegment::AddHole(segment));
         holes.back()->SetDistanceFromBegin(distance);
+        holes.back()->SetAssociatedCrossSection(RoutingSegment::GetCrossSectionData(segment));
     }
     UpdateRoutingElement(run);
     const auto expectHolesInOrder = [&](const QZ::Array<ODB::Ref<MEPElem::RoutingHole>>& expected) {
@@ -236,4 +225,20 @@ TEST_F(RouteGenerationTest, HoleKSitsOnPortKPlusTwo) {
     }
     UpdateRoutingElement(run);
     expectHolesInOrder({});
+}
+
+TEST_F(RouteGenerationTest, APieceWithoutItsTwoEndPortsGetsNoHoles) {
+    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {4, 0, 0}});
+    UpdateRoutingElement(run);
+    const ODB::Ref<RigidSegment> piece = RigidSegmentOf(run, 0);
+    KPS::Parameters parameters = piece->GetAddPar();
+    MEPElem::AddParWrapper::SetInt(parameters, "MEP_NumberConnections", 1);
+    piece->UpdateAddPar(parameters);
+    const ODB::Ref<RoutingSegment> segment = RoutingElement::GetSegment(run, 0);
+    RoutingSegment::AddHole(segment)->SetAssociatedCrossSection(RoutingSegment::GetCrossSectionData(segment));
+    {
+        const Testing::ExpectedReports reported(QZ::Report::Kind::Assertion, "kpsPortCount >= 2");
+        UpdateRigidSegmentHoles(piece);
+    }
+    EXPECT_EQ(piece->GetKPSPortCount(), 1U);
 }

@@ -14,6 +14,12 @@
 namespace Testing {
 
 void RunFixture::SetUp() {
+    for (const MEPElem::ConnectionType& type : MEPElem::ConnectionType::GetAvailableConnectionTypes()) {
+        if (type.GetConnectorClass() == MEPElem::ConnectorClass::Duct) {
+            settings.GetRoutingSegmentDefault().SetConnectionType(type);
+            break;
+        }
+    }
     const LM::LibrarySet& set = project.GetLibrarySet();
     ASSERT_EQ(Workbench::SetUpToolSettings(settings.GetRoutingSegmentDefault().GetRigidSegmentDefault(),
                                            Workbench::StockPart::DuctStraight, set),

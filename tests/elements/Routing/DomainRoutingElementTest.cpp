@@ -1,12 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include "Bend/Bend.hpp"
+#include "Bend/BendDefault.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingElement.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingElementConstructionParameters.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingNode.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingSegment.hpp"
+#include "Connector/ConnectionType.hpp"
+#include "Connector/ConnectorEnums.hpp"
 #include "DuctRouting/DuctRoutingElement.hpp"
 #include "DuctRouting/DuctRoutingElementConstructionParameters.hpp"
 #include "DuctRouting/DuctRoutingNode.hpp"
@@ -22,11 +25,9 @@
 #include "PipeRouting/PipeRoutingElementConstructionParameters.hpp"
 #include "PipeRouting/PipeRoutingNode.hpp"
 #include "PipeRouting/PipeRoutingSegment.hpp"
-#include "Bend/BendDefault.hpp"
 #include "Port/MEPPortData.hpp"
 #include "RigidSegment/RigidSegment.hpp"
 #include "RigidSegment/RigidSegmentDefault.hpp"
-#include "Transition/TransitionDefault.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingSegment.hpp"
 #include "Routing/RoutingSegmentCrossSectionDataValue.hpp"
@@ -34,6 +35,7 @@
 #include "Tools/ElementTools.hpp"
 #include "Tools/StockProject.hpp"
 #include "Transition/Transition.hpp"
+#include "Transition/TransitionDefault.hpp"
 
 namespace {
 
@@ -68,10 +70,12 @@ TEST(DomainRoutingRegistrationTest, EveryClassHasAToolWithItsOwnNeighbourTypes) 
         {"MEP::CableCarrierRoutingElement", MEPElem::CableCarrierRoutingElement::GetClassInfoStatic(),
          MEPElem::GetCableCarrierRoutingElementIDElem, MEPElem::GetCableCarrierRoutingElementTool,
          NeigInfoOf<MEPElem::CableCarrierRoutingElementNeigInfo>},
-        {"MEP::DuctRoutingNode", MEPElem::DuctRoutingNode::GetClassInfoStatic(), MEPElem::GetDuctRoutingNodeIDElem,
-         MEPElem::GetDuctRoutingNodeTool, NeigInfoOf<MEPElem::DuctRoutingNodeNeigInfo>},
-        {"MEP::PipeRoutingNode", MEPElem::PipeRoutingNode::GetClassInfoStatic(), MEPElem::GetPipeRoutingNodeIDElem,
-         MEPElem::GetPipeRoutingNodeTool, NeigInfoOf<MEPElem::PipeRoutingNodeNeigInfo>},
+        {"MEP::DuctRoutingNode", MEPElem::DuctRoutingNode::GetClassInfoStatic(),
+         MEPElem::GetDuctRoutingNodeIDElem, MEPElem::GetDuctRoutingNodeTool,
+         NeigInfoOf<MEPElem::DuctRoutingNodeNeigInfo>},
+        {"MEP::PipeRoutingNode", MEPElem::PipeRoutingNode::GetClassInfoStatic(),
+         MEPElem::GetPipeRoutingNodeIDElem, MEPElem::GetPipeRoutingNodeTool,
+         NeigInfoOf<MEPElem::PipeRoutingNodeNeigInfo>},
         {"MEP::CableCarrierRoutingNode", MEPElem::CableCarrierRoutingNode::GetClassInfoStatic(),
          MEPElem::GetCableCarrierRoutingNodeIDElem, MEPElem::GetCableCarrierRoutingNodeTool,
          NeigInfoOf<MEPElem::CableCarrierRoutingNodeNeigInfo>},
@@ -114,7 +118,8 @@ TEST(DomainRoutingRegistrationTest, EveryClassHasAToolWithItsOwnNeighbourTypes) 
 struct Domain {
     const char* name;
     std::function<QZ::Owner<RoutingElementDefault>()> makeSettings;
-    std::function<ODB::Ref<RoutingElement>(const RoutingElementDefault&, const QZ::Array<Geometry::Vector3<double>>&,
+    std::function<ODB::Ref<RoutingElement>(const RoutingElementDefault&,
+                                           const QZ::Array<Geometry::Vector3<double>>&,
                                            const Workbench::StockProject&, const ODB::Id&)>
         create;
     QZ::HashSet<MEPElem::ConnectorShape> shapes;
@@ -136,7 +141,8 @@ ODB::Ref<RoutingElement> CreateRun(const RoutingElementDefault& settings,
                                    const QZ::Array<Geometry::Vector3<double>>& coords,
                                    const Workbench::StockProject& stock, const ODB::Id& id) {
     const ODB::Ref<EDB::Project> project = stock.GetProject();
-    const QZ::Array<RoutingSegmentCrossSectionData> sections(coords.empty() ? 0 : coords.size() - 1, Section());
+    const QZ::Array<RoutingSegmentCrossSectionData> sections(coords.empty() ? 0 : coords.size() - 1,
+                                                             Section());
     const Parameters parameters(coords, sections, std::nullopt, std::nullopt, {});
     return Element::Create(parameters, settings, project->GetMainElemSet(), project->GetFloorStructure(), id);
 }
@@ -147,22 +153,37 @@ QZ::Owner<RoutingElementDefault> MakeSettings() {
 }
 
 const Domain Domains[] = {
-    {"duct", MakeSettings<MEPElem::DuctRoutingElementDefault>,
+    {"duct",
+     MakeSettings<MEPElem::DuctRoutingElementDefault>,
      CreateRun<MEPElem::DuctRoutingElement, MEPElem::DuctRoutingElementConstructionParameters>,
-     {MEPElem::ConnectorShape::Rectangular, MEPElem::ConnectorShape::Circular}, XQAttr::MEPDomain::Duct,
-     MEPElem::DuctRoutingNode::GetClassInfoStatic(), MEPElem::DuctRoutingSegment::GetClassInfoStatic(),
-     StockPart::DuctStraight, StockPart::DuctBend, StockPart::DuctTransition},
-    {"pipe", MakeSettings<MEPElem::PipeRoutingElementDefault>,
+     {MEPElem::ConnectorShape::Rectangular, MEPElem::ConnectorShape::Circular},
+     XQAttr::MEPDomain::Duct,
+     MEPElem::DuctRoutingNode::GetClassInfoStatic(),
+     MEPElem::DuctRoutingSegment::GetClassInfoStatic(),
+     StockPart::DuctStraight,
+     StockPart::DuctBend,
+     StockPart::DuctTransition},
+    {"pipe",
+     MakeSettings<MEPElem::PipeRoutingElementDefault>,
      CreateRun<MEPElem::PipeRoutingElement, MEPElem::PipeRoutingElementConstructionParameters>,
-     {MEPElem::ConnectorShape::Circular}, XQAttr::MEPDomain::Pipe, MEPElem::PipeRoutingNode::GetClassInfoStatic(),
-     MEPElem::PipeRoutingSegment::GetClassInfoStatic(), StockPart::PipeStraight, StockPart::PipeBend,
+     {MEPElem::ConnectorShape::Circular},
+     XQAttr::MEPDomain::Pipe,
+     MEPElem::PipeRoutingNode::GetClassInfoStatic(),
+     MEPElem::PipeRoutingSegment::GetClassInfoStatic(),
+     StockPart::PipeStraight,
+     StockPart::PipeBend,
      StockPart::PipeTransition},
-    {"cable carrier", MakeSettings<MEPElem::CableCarrierRoutingElementDefault>,
-     CreateRun<MEPElem::CableCarrierRoutingElement, MEPElem::CableCarrierRoutingElementConstructionParameters>,
-     {MEPElem::ConnectorShape::Rectangular}, XQAttr::MEPDomain::CableCarrier,
+    {"cable carrier",
+     MakeSettings<MEPElem::CableCarrierRoutingElementDefault>,
+     CreateRun<MEPElem::CableCarrierRoutingElement,
+               MEPElem::CableCarrierRoutingElementConstructionParameters>,
+     {MEPElem::ConnectorShape::Rectangular},
+     XQAttr::MEPDomain::CableCarrier,
      MEPElem::CableCarrierRoutingNode::GetClassInfoStatic(),
-     MEPElem::CableCarrierRoutingSegment::GetClassInfoStatic(), StockPart::CableCarrierStraight,
-     StockPart::CableCarrierBend, StockPart::CableCarrierTransition},
+     MEPElem::CableCarrierRoutingSegment::GetClassInfoStatic(),
+     StockPart::CableCarrierStraight,
+     StockPart::CableCarrierBend,
+     StockPart::CableCarrierTransition},
 };
 
 class DomainRoutingElementTest : public testing::Test {
@@ -175,11 +196,18 @@ protected:
         EXPECT_EQ(Workbench::SetUpToolSettings(settings->GetRoutingSegmentDefault().GetRigidSegmentDefault(),
                                                domain.straight, set),
                   QZ::NoError);
-        EXPECT_EQ(Workbench::SetUpToolSettings(settings->GetRoutingNodeDefault().GetBendDefault(), domain.bend, set),
+        EXPECT_EQ(Workbench::SetUpToolSettings(settings->GetRoutingNodeDefault().GetBendDefault(),
+                                               domain.bend, set),
                   QZ::NoError);
         EXPECT_EQ(Workbench::SetUpToolSettings(settings->GetRoutingNodeDefault().GetTransitionDefault(),
                                                domain.transition, set),
                   QZ::NoError);
+        for (const MEPElem::ConnectionType& type : MEPElem::ConnectionType::GetAvailableConnectionTypes()) {
+            if (type.GetConnectorClass() == MEPElem::DomainToClass(domain.domain)) {
+                settings->GetRoutingSegmentDefault().SetConnectionType(type);
+                break;
+            }
+        }
         return settings;
     }
 
@@ -200,13 +228,18 @@ TEST_F(DomainRoutingElementTest, ARunHasANodePerCoordinateASegmentPerLegAndTheir
         const ODB::Ref<RoutingElement> run = domain.create(*settings, Corner, stock, ODB::NullId);
         ASSERT_FALSE(run.IsNull());
         EXPECT_EQ(ElementCount(), countBefore + 1);
+        EXPECT_TRUE(stock.GetProject()->GetMainElemSet()->Contains(run));
         EXPECT_EQ(run->GetDomain(), domain.domain);
         EXPECT_EQ(static_cast<Int32>(run->GetMEPDomain()), static_cast<Int32>(domain.domain));
         EXPECT_EQ(run->GetSupportedShapes(), domain.shapes);
         EXPECT_EQ(run->CreateDefault()->GetDomain(), domain.domain);
         EXPECT_EQ(run->GetDrawIndex(), 8);
         EXPECT_EQ(run->GetFloorNumberInConnectedFloorStructure(), 1);
-        EXPECT_EQ(run->GetHomeStoryRelativeLevel(), 0.0);  // the settings' level is not taken over
+        // The settings' level above the story is not taken over: the run lies where its nodes put it.
+        const QZ::Owner<RoutingElementDefault> levelZero = SettingsOf(domain);
+        const ODB::Ref<RoutingElement> reference = domain.create(*levelZero, Corner, stock, ODB::NullId);
+        ASSERT_FALSE(reference.IsNull());
+        EXPECT_EQ(run->GetHomeStoryRelativeLevel(), reference->GetHomeStoryRelativeLevel());
         EXPECT_EQ(run->GetBranchElemClassInfo(), nullptr);
 
         const ODB::RefList<MEPElem::RoutingNode> nodes = RoutingElement::GetNodes(run);
@@ -214,7 +247,8 @@ TEST_F(DomainRoutingElementTest, ARunHasANodePerCoordinateASegmentPerLegAndTheir
         ASSERT_EQ(nodes.size(), 3u);
         ASSERT_EQ(segments.size(), 2u);
         const ODB::Ref<MEPElem::RoutingNode> templateNode = RoutingElement::GetDefaultRoutingNode(run);
-        const ODB::Ref<MEPElem::RoutingSegment> templateSegment = RoutingElement::GetDefaultRoutingSegment(run);
+        const ODB::Ref<MEPElem::RoutingSegment> templateSegment =
+            RoutingElement::GetDefaultRoutingSegment(run);
         ASSERT_FALSE(templateNode.IsNull());
         ASSERT_FALSE(templateSegment.IsNull());
 
@@ -307,14 +341,18 @@ TEST_F(DomainRoutingElementTest, NodesMadeInFeedbackModeHaveNoGenerators) {
     const QZ::Owner<RoutingElementDefault> settings = SettingsOf(duct);
     const ODB::Ref<RoutingElement> run = duct.create(*settings, Corner, stock, ODB::NullId);
     ASSERT_FALSE(run.IsNull());
-    const MEPUtils::FeedbackModeScope feedback;
-    const ODB::Ref<MEPElem::RoutingNode> node = run->CreateRoutingNode();
-    ASSERT_FALSE(node.IsNull());
+    ODB::Ref<MEPElem::RoutingNode> node;
+    ODB::Ref<MEPElem::RoutingSegment> segment;
+    {
+        const MEPUtils::FeedbackModeScope feedback;
+        node = run->CreateRoutingNode();
+        ASSERT_FALSE(node.IsNull());
+        segment = run->CreateRoutingSegment(RoutingElement::GetNode(run, 2), node);
+        ASSERT_FALSE(segment.IsNull());
+    }
+    // Out of feedback mode the parts answer with generators of their own, which they lack.
     EXPECT_TRUE(MEPElem::RoutingNode::GetBendGenerator(node).IsNull());
     EXPECT_TRUE(MEPElem::RoutingNode::GetTransitionGenerator(node).IsNull());
-    const ODB::Ref<MEPElem::RoutingSegment> segment =
-        run->CreateRoutingSegment(RoutingElement::GetNode(run, 2), node);
-    ASSERT_FALSE(segment.IsNull());
     EXPECT_TRUE(MEPElem::RoutingSegment::GetRigidSegmentGenerator(segment).IsNull());
 }
 
@@ -328,22 +366,31 @@ TEST_F(DomainRoutingElementTest, ANodeOrSegmentIsCustomWhileItsSettingsDifferFro
     node->SetPreferredTransitionPlacement(MEPElem::RouteGeneration::PreferredTransitionPlacement::Wider);
     EXPECT_TRUE(node->IsCustomSubElement());
     const ODB::Ref<MEPElem::RoutingNode> templateNode = RoutingElement::GetDefaultRoutingNode(run);
-    templateNode->SetPreferredTransitionPlacement(MEPElem::RouteGeneration::PreferredTransitionPlacement::Wider);
+    templateNode->SetPreferredTransitionPlacement(
+        MEPElem::RouteGeneration::PreferredTransitionPlacement::Wider);
     EXPECT_FALSE(node->IsCustomSubElement());
-    templateNode->SetPreferredTransitionPlacement(MEPElem::RouteGeneration::PreferredTransitionPlacement::Narrower);
+    templateNode->SetPreferredTransitionPlacement(
+        MEPElem::RouteGeneration::PreferredTransitionPlacement::Narrower);
     EXPECT_FALSE(templateNode->IsCustomSubElement());
 
     struct Case {
         double widthOffset;
         bool custom;
     };
-    for (const Case& c : {Case{2e-5, true}, Case{5e-6, false}}) {
+    // The run's legs have their own sections; given the template's, they differ only where the case says.
+    const ODB::Ref<MEPElem::RoutingSegment> segment = RoutingElement::GetSegment(run, 0);
+    const ODB::Ref<MEPElem::MEPCrossSectionData> templateSection =
+        MEPElem::RoutingSegment::GetCrossSectionData(RoutingElement::GetDefaultRoutingSegment(run));
+    const ODB::Ref<MEPElem::MEPCrossSectionData> section =
+        MEPElem::RoutingSegment::GetCrossSectionData(segment);
+    EXPECT_TRUE(segment->IsCustomSubElement());
+    for (const Case& c : {Case{0.0, false}, Case{2e-5, true}, Case{5e-6, false}}) {
         SCOPED_TRACE(c.widthOffset);
-        const ODB::Ref<MEPElem::RoutingSegment> segment = RoutingElement::GetSegment(run, 0);
-        const double templateWidth = RoutingElement::GetDefaultRoutingSegment(run)->GetCrossSectionWidth();
-        MEPElem::RoutingSegment::GetCrossSectionData(segment)->SetWidth(templateWidth + c.widthOffset);
+        section->SetHeight(templateSection->GetHeight());
+        section->SetWidth(templateSection->GetWidth() + c.widthOffset);
         EXPECT_EQ(segment->IsCustomSubElement(), c.custom);
     }
+    EXPECT_FALSE(RoutingElement::GetDefaultRoutingSegment(run)->IsCustomSubElement());
 }
 
 TEST_F(DomainRoutingElementTest, ANewBendGeneratorTakesTheTemplateNodesBendSettings) {
@@ -365,10 +412,11 @@ TEST_F(DomainRoutingElementTest, CreatorExtensionsTakeWhatTheirDomainCanUse) {
     const QZ::Owner<RoutingElementDefault> cableSettings = SettingsOf(Domains[2]);
     const QZ::Array<RoutingSegmentCrossSectionData> sections{Section(), Section()};
     const MEPElem::DuctRoutingElementConstructionParameters ductParameters(Corner, sections, std::nullopt,
-                                                                          std::nullopt, {});
+                                                                           std::nullopt, {});
     const MEPElem::PipeRoutingElementConstructionParameters pipeParameters(Corner, sections, std::nullopt,
-                                                                          std::nullopt, {});
-    const auto* duct = XQElem::ModelElementCreatorExtension::Find(MEPElem::DuctRoutingElement::GetClassInfoStatic());
+                                                                           std::nullopt, {});
+    const auto* duct =
+        XQElem::ModelElementCreatorExtension::Find(MEPElem::DuctRoutingElement::GetClassInfoStatic());
     const auto* cable =
         XQElem::ModelElementCreatorExtension::Find(MEPElem::CableCarrierRoutingElement::GetClassInfoStatic());
     ASSERT_NE(duct, nullptr);
@@ -381,15 +429,17 @@ TEST_F(DomainRoutingElementTest, CreatorExtensionsTakeWhatTheirDomainCanUse) {
     EXPECT_TRUE(duct->Create(ductParameters, *cableSettings, stories, set, ODB::NullId).IsNull());
     {
         const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition, "params.GetClassInfo ()");
-        const ODB::Ref<EDB::GeneralElem> run = cable->Create(ductParameters, *cableSettings, stories, set, ODB::NullId);
+        const ODB::Ref<EDB::GeneralElem> run =
+            cable->Create(ductParameters, *cableSettings, stories, set, ODB::NullId);
         ASSERT_FALSE(run.IsNull());
         EXPECT_EQ(run->GetClassInfo(), MEPElem::CableCarrierRoutingElement::GetClassInfoStatic());
     }
     {
         // Duct settings hold duct node and segment settings, which a cable-carrier run cannot take.
-        const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition, "defaultElem.GetClassInfo ()");
-        const MEPElem::CableCarrierRoutingElementConstructionParameters cableParameters(Corner, sections, std::nullopt,
-                                                                                      std::nullopt, {});
+        const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition,
+                                                "defaultElem.GetClassInfo ()");
+        const MEPElem::CableCarrierRoutingElementConstructionParameters cableParameters(
+            Corner, sections, std::nullopt, std::nullopt, {});
         const UInt32 countBefore = ElementCount();
         EXPECT_TRUE(cable->Create(cableParameters, *ductSettings, stories, set, ODB::NullId).IsNull());
         EXPECT_EQ(ElementCount(), countBefore);

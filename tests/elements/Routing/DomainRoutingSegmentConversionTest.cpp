@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "CableCarrierRouting/CableCarrierRoutingSegment.hpp"
 #include "DuctRouting/DuctRoutingSegment.hpp"
@@ -39,21 +39,25 @@ struct Case {
 
 TEST(DomainRoutingSegmentConversionTest, OnlyAStoreWithEveryOldSizeGetsACrossSection) {
     const Case cases[] = {
-        {"duct with width, height and shape", [](ODB::Database& db) { return StoredAsOfStep<MEPElem::DuctRoutingSegment>(db, 3); },
-         true, 0.8, 0.5, ConnectorShape::Rectangular},
-        {"duct without its shape", [](ODB::Database& db) { return StoredAsOfStep<MEPElem::DuctRoutingSegment>(db, 2); },
-         false, 0, 0, ConnectorShape::Rectangular},
-        {"duct of today", [](ODB::Database& db) { return StoredAsOfStep<MEPElem::DuctRoutingSegment>(db, 6); },
-         false, 0, 0, ConnectorShape::Rectangular},
-        {"pipe with its diameter", [](ODB::Database& db) { return StoredAsOfStep<MEPElem::PipeRoutingSegment>(db, 1); },
-         true, 0.025, 0.025, ConnectorShape::Circular},
+        {"duct with width, height and shape",
+         [](ODB::Database& db) { return StoredAsOfStep<MEPElem::DuctRoutingSegment>(db, 3); }, true, 0.8, 0.5,
+         ConnectorShape::Rectangular},
+        {"duct without its shape",
+         [](ODB::Database& db) { return StoredAsOfStep<MEPElem::DuctRoutingSegment>(db, 2); }, false, 0, 0,
+         ConnectorShape::Rectangular},
+        {"duct of today",
+         [](ODB::Database& db) { return StoredAsOfStep<MEPElem::DuctRoutingSegment>(db, 6); }, false, 0, 0,
+         ConnectorShape::Rectangular},
+        {"pipe with its diameter",
+         [](ODB::Database& db) { return StoredAsOfStep<MEPElem::PipeRoutingSegment>(db, 1); }, true, 0.025,
+         0.025, ConnectorShape::Circular},
         // The cable-carrier history starts with a step to its former base class.
         {"cable carrier with width and height",
-         [](ODB::Database& db) { return StoredAsOfStep<MEPElem::CableCarrierRoutingSegment>(db, 3); }, true, 0.8, 0.4,
-         ConnectorShape::Rectangular},
+         [](ODB::Database& db) { return StoredAsOfStep<MEPElem::CableCarrierRoutingSegment>(db, 3); }, true,
+         0.8, 0.4, ConnectorShape::Rectangular},
         {"cable carrier with its width only",
-         [](ODB::Database& db) { return StoredAsOfStep<MEPElem::CableCarrierRoutingSegment>(db, 2); }, false, 0, 0,
-         ConnectorShape::Rectangular},
+         [](ODB::Database& db) { return StoredAsOfStep<MEPElem::CableCarrierRoutingSegment>(db, 2); }, false,
+         0, 0, ConnectorShape::Rectangular},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,12 +13,12 @@ using Testing::TestRoutingElement;
 
 using Vector = Geometry::Vector3<double>;
 
-ODB::Ref<RoutingElement> Run(const QZ::Array<Vector>& points) {
+ODB::Ref<RoutingElement> MakeRun(const QZ::Array<Vector>& points) {
     return TestRoutingElement::NewChain(points);
 }
 
 TEST(RoutingElementConnectionsTest, EndNodesLinkTheRunEndsToPorts) {
-    const ODB::Ref<RoutingElement> run = Run({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+    const ODB::Ref<RoutingElement> run = MakeRun({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
     const ODB::Ref<MEPPort> begin = ODB::New<MEPElem::DuctConnector>();
     const ODB::Ref<MEPPort> end = ODB::New<MEPElem::DuctConnector>();
 
@@ -45,7 +45,7 @@ TEST(RoutingElementConnectionsTest, EndNodesLinkTheRunEndsToPorts) {
 }
 
 TEST(RoutingElementConnectionsTest, RunOfOneNodeHasTheSamePortAtBothEnds) {
-    const ODB::Ref<RoutingElement> run = Run({{0, 0, 0}});
+    const ODB::Ref<RoutingElement> run = MakeRun({{0, 0, 0}});
     const ODB::Ref<MEPPort> port = ODB::New<MEPElem::DuctConnector>();
     const ODB::Ref<RoutingNode> node = RoutingElement::GetFirstNode(run);
     RoutingElement::ConnectEndNodeToPort(node, port);
@@ -55,8 +55,8 @@ TEST(RoutingElementConnectionsTest, RunOfOneNodeHasTheSamePortAtBothEnds) {
 }
 
 TEST(RoutingElementConnectionsTest, PortSideQueriesPreferARunsEndAndDisconnectingFreesBoth) {
-    const ODB::Ref<RoutingElement> ending = Run({{0, 0, 0}, {1, 0, 0}});
-    const ODB::Ref<RoutingElement> beginning = Run({{1, 0, 0}, {2, 0, 0}});
+    const ODB::Ref<RoutingElement> ending = MakeRun({{0, 0, 0}, {1, 0, 0}});
+    const ODB::Ref<RoutingElement> beginning = MakeRun({{1, 0, 0}, {2, 0, 0}});
     const ODB::Ref<MEPPort> port = ODB::New<MEPElem::DuctConnector>();
     RoutingElement::ConnectRoutingElementBeginToPort(beginning, port);
     RoutingElement::ConnectRoutingElementEndToPort(ending, port);
@@ -72,12 +72,12 @@ TEST(RoutingElementConnectionsTest, PortSideQueriesPreferARunsEndAndDisconnectin
 }
 
 TEST(RoutingElementConnectionsTest, RunWithoutGeneratedPartsEnumeratesItsTemplatesOnly) {
-    const ODB::Ref<RoutingElement> run = Run({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    const ODB::Ref<RoutingElement> run = MakeRun({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
     int real = 0;
     RoutingElement::EnumerateRealMEPElements(run, [&](const ODB::Ref<MEPElem::MEPElement>&) { ++real; });
     int templates = 0;
-    RoutingElement::EnumerateDefaultMEPElements(ODB::ConstRef<RoutingElement>(run),
-                                                [&](const ODB::ConstRef<MEPElem::MEPElement>&) { ++templates; });
+    RoutingElement::EnumerateDefaultMEPElements(
+        ODB::ConstRef<RoutingElement>(run), [&](const ODB::ConstRef<MEPElem::MEPElement>&) { ++templates; });
     EXPECT_EQ(real, 0);
     // The template rigid segment, bend and transition are passed as they are, null ones too.
     EXPECT_EQ(templates, 3);

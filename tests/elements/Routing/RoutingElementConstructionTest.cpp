@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
 #include "Foundation/Channel.hpp"
@@ -60,11 +60,12 @@ TEST(RoutingElementConstructionTest, OnlyCoordinatesAndCrossSectionsMakeValuesEq
          Parameters({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {Rectangle, Rectangle}, {}, {}, {}), true},
         {"a coordinate off by 1e-12",
          Parameters({{0, 0, 0}, {3, 0, 1e-12}, {3, 3, 0}}, {Rectangle, Rectangle}, {}, {}, {}), false},
-        {"one cross section fewer", Parameters({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {Rectangle}, {}, {}, {}), false},
+        {"one cross section fewer", Parameters({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {Rectangle}, {}, {}, {}),
+         false},
         {"another cross section",
          Parameters({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}},
-                    {Rectangle, RoutingSegmentCrossSectionData(0.4, 0.3, ConnectorShape::Rectangular, {})}, {}, {},
-                    {}),
+                    {Rectangle, RoutingSegmentCrossSectionData(0.4, 0.3, ConnectorShape::Rectangular, {})},
+                    {}, {}, {}),
          false},
     };
     for (const Case& c : cases) {
@@ -141,13 +142,19 @@ TEST(RoutingElementConstructionTest, ChainTakesOneNodePerCoordinateAndSizesEachS
         QZ::Array<SegmentSize> expected;
     };
     const Case cases[] = {
-        {"nothing", {}, {}, {}},
         {"one node", {{1, 2, 3}}, {}, {}},
         {"a rectangle", {{0, 0, 0}, {3, 0, 0}}, {Rectangle}, {{ConnectorShape::Rectangular, 0.4, 0.2, {}}}},
-        {"a circle with a key takes only the key", {{0, 0, 0}, {3, 0, 0}}, {circleWithKey},
+        {"a circle with a key takes only the key",
+         {{0, 0, 0}, {3, 0, 0}},
+         {circleWithKey},
          {{ConnectorShape::Circular, 0.0, 0.0, 200u}}},
-        {"a circle without a key", {{0, 0, 0}, {3, 0, 0}}, {circle}, {{ConnectorShape::Circular, 0.25, 0.25, {}}}},
-        {"a rectangle ignores its key", {{0, 0, 0}, {3, 0, 0}}, {rectangleWithKey},
+        {"a circle without a key",
+         {{0, 0, 0}, {3, 0, 0}},
+         {circle},
+         {{ConnectorShape::Circular, 0.25, 0.25, {}}}},
+        {"a rectangle ignores its key",
+         {{0, 0, 0}, {3, 0, 0}},
+         {rectangleWithKey},
          {{ConnectorShape::Rectangular, 0.4, 0.2, {}}}},
     };
     const MEPElem::DuctRoutingElementDefault settings;
@@ -161,7 +168,8 @@ TEST(RoutingElementConstructionTest, ChainTakesOneNodePerCoordinateAndSizesEachS
             EXPECT_EQ(RoutingElement::GetNode(ODB::Ref<RoutingElement>(run), i)->GetPosition(), c.coords[i]);
         }
         for (UInt32 i = 0; i < c.expected.size(); ++i) {
-            const ODB::Ref<MEPElem::RoutingSegment> segment = RoutingElement::GetSegment(ODB::Ref<RoutingElement>(run), i);
+            const ODB::Ref<MEPElem::RoutingSegment> segment =
+                RoutingElement::GetSegment(ODB::Ref<RoutingElement>(run), i);
             EXPECT_EQ(segment->GetCrossSectionShape(), c.expected[i].shape);
             EXPECT_EQ(segment->GetCrossSectionSelectedDN(), c.expected[i].selectedDN);
             if (!c.expected[i].selectedDN.has_value()) {
@@ -172,13 +180,22 @@ TEST(RoutingElementConstructionTest, ChainTakesOneNodePerCoordinateAndSizesEachS
     }
 }
 
+TEST(RoutingElementConstructionTest, NoCoordinateGivesNothingButTheReport) {
+    const Testing::ExpectedReports reported(
+        QZ::Report::Kind::Precondition,
+        "params.GetCrossSectionData ().GetSize () + 1 == params.GetNodeCoords ().GetSize ()");
+    const ODB::Ref<TestRoutingElement> run = TestRoutingElement::New();
+    run->ApplyConstructionParameters(Parameters({}, {}, {}, {}, {}), MEPElem::DuctRoutingElementDefault());
+    EXPECT_EQ(run->GetNodeCount(), 0u);
+    EXPECT_EQ(run->GetSegmentCount(), 0u);
+}
+
 TEST(RoutingElementConstructionTest, OffsetsGoToTheirSegmentAndMismatchedCountsBuildWhatHasASection) {
     const MEPElem::DuctRoutingElementDefault settings;
     const ODB::Ref<TestRoutingElement> run = TestRoutingElement::New();
-    run->ApplyConstructionParameters(
-        Parameters({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {Rectangle, Rectangle}, {}, {},
-                   OffsetsOf({{0, {0.1, -0.2}}, {7, {1.0, 1.0}}})),
-        settings);
+    run->ApplyConstructionParameters(Parameters({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {Rectangle, Rectangle}, {},
+                                                {}, OffsetsOf({{0, {0.1, -0.2}}, {7, {1.0, 1.0}}})),
+                                     settings);
     const ODB::Ref<RoutingElement> element = run;
     EXPECT_DOUBLE_EQ(RoutingElement::GetSegment(element, 0)->GetReferenceOffsetX(), 0.1);
     EXPECT_DOUBLE_EQ(RoutingElement::GetSegment(element, 0)->GetReferenceOffsetY(), -0.2);
@@ -188,8 +205,8 @@ TEST(RoutingElementConstructionTest, OffsetsGoToTheirSegmentAndMismatchedCountsB
         QZ::Report::Kind::Precondition,
         "params.GetCrossSectionData ().GetSize () + 1 == params.GetNodeCoords ().GetSize ()");
     const ODB::Ref<TestRoutingElement> short_ = TestRoutingElement::New();
-    short_->ApplyConstructionParameters(Parameters({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {Rectangle}, {}, {}, {}),
-                                        settings);
+    short_->ApplyConstructionParameters(
+        Parameters({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {Rectangle}, {}, {}, {}), settings);
     EXPECT_EQ(short_->GetNodeCount(), 3u);
     EXPECT_EQ(short_->GetSegmentCount(), 1u);
 }

@@ -2,6 +2,8 @@
 
 #include "AttributeDatabase/AttributeSet.hpp"
 #include "AttributeDatabase/IUsedAttrCollection.hpp"
+#include "Connector/ConnectorEnums.hpp"
+#include "DuctBend/DuctBendDefault.hpp"
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "ModelElements/AttributeTypes.hpp"
@@ -9,7 +11,10 @@
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingElementConstructionParameters.hpp"
 #include "Routing/RoutingElementSubElemOverrideParameters.hpp"
+#include "Routing/RoutingSegment.hpp"
+#include "Routing/RoutingSegmentDefault.hpp"
 #include "Support/Elements/TestRouting.hpp"
+#include "Support/Host/ExpectedReports.hpp"
 #include "ToolSettings/FieldMask.hpp"
 
 namespace {
@@ -23,8 +28,12 @@ using Domain = XQAttr::MEPDomain;
 class RoutingElementSettingsTest : public ::testing::Test {
 protected:
     RoutingElementSettingsTest() {
-        ductSystem = attributes.AddMEPSystem({.name = u"Supply", .domains = static_cast<Int32>(Domain::Duct)});
-        pipeSystem = attributes.AddMEPSystem({.name = u"Water", .domains = static_cast<Int32>(Domain::Pipe)});
+        XQAttr::MEPSystem supply;
+        supply.domains = static_cast<Int32>(Domain::Duct);
+        ductSystem = attributes.AddMEPSystem(supply);
+        XQAttr::MEPSystem water;
+        water.domains = static_cast<Int32>(Domain::Pipe);
+        pipeSystem = attributes.AddMEPSystem(water);
         EDB::Project::SetCurrentAttributeSet(&attributes);
     }
     ~RoutingElementSettingsTest() override { EDB::Project::SetCurrentAttributeSet(nullptr); }
@@ -41,7 +50,8 @@ struct UseSystem {
 };
 
 UseSystem UseSystemOf(const RoutingElement& run) {
-    return {run.GetOverrideParameters().GetUseSystemAttributes(), run.GetOverrideParameters().GetUseSystemSurface()};
+    return {run.GetOverrideParameters().GetUseSystemAttributes(),
+            run.GetOverrideParameters().GetUseSystemSurface()};
 }
 
 TEST_F(RoutingElementSettingsTest, MEPSystemMustServeTheRunsDomain) {
@@ -83,7 +93,9 @@ TEST_F(RoutingElementSettingsTest, MEPSystemMustServeTheRunsDomain) {
 
 class Collected final : public ADB::IUsedAttrCollection {
 public:
-    void Add(ADB::AttributeTypeId type, const ADB::AttributeIndex& index) override { seen.push_back({type, index}); }
+    void Add(ADB::AttributeTypeId type, const ADB::AttributeIndex& index) override {
+        seen.push_back({type, index});
+    }
     QZ::Array<QZ::Pair<ADB::AttributeTypeId, ADB::AttributeIndex>> seen;
 };
 
@@ -119,8 +131,10 @@ void FillBranchTable(const ODB::Ref<RoutingElement>& run, const ODB::Id& table) 
 
 TEST_F(RoutingElementSettingsTest, BranchTableWaitsForTheDatabaseAndALaterChoiceWins) {
     const ODB::Ref<EDB::Project> project = EDB::Project::Create();
-    const ODB::Ref<MEPPreferences::PreferenceTable> first = ODB::New<MEPPreferences::PreferenceTable>(u"First");
-    const ODB::Ref<MEPPreferences::PreferenceTable> second = ODB::New<MEPPreferences::PreferenceTable>(u"Second");
+    const ODB::Ref<MEPPreferences::PreferenceTable> first =
+        ODB::New<MEPPreferences::PreferenceTable>(QZ::UniString("First"));
+    const ODB::Ref<MEPPreferences::PreferenceTable> second =
+        ODB::New<MEPPreferences::PreferenceTable>(QZ::UniString("Second"));
     ASSERT_EQ(project->Add(first), QZ::NoError);
     ASSERT_EQ(project->Add(second), QZ::NoError);
 
@@ -146,7 +160,8 @@ TEST_F(RoutingElementSettingsTest, BranchTableWaitsForTheDatabaseAndALaterChoice
     EXPECT_EQ(RoutingElement::GetBranchPreferenceTable(relinked), second);
 
     // A copy links to its source's table once it is in the database.
-    const ODB::Ref<RoutingElement> copy = ODB::Adopt(static_cast<RoutingElement*>(relinked->Clone().release()));
+    const ODB::Ref<RoutingElement> copy =
+        ODB::Adopt(static_cast<RoutingElement*>(relinked->Clone().release()));
     EXPECT_TRUE(RoutingElement::GetBranchPreferenceTable(copy).IsNull());
     ASSERT_EQ(project->Add(copy), QZ::NoError);
     EXPECT_EQ(RoutingElement::GetBranchPreferenceTable(copy), second);
@@ -156,7 +171,7 @@ TEST_F(RoutingElementSettingsTest, BranchTableWaitsForTheDatabaseAndALaterChoice
 TEST_F(RoutingElementSettingsTest, FillingTakesOnlyTheMaskedFields) {
     const ODB::Ref<RoutingElement> run = TestRoutingElement::New(Domain::Pipe);
     MEPElem::DuctRoutingElementDefault settings;
-    settings.SetInfoString(u"Run 7");
+    settings.SetInfoString(QZ::UniString("Run 7"));
     settings.SetOverheadLinePen(5);
     ASSERT_TRUE(settings.SetMEPSystemIndex(ductSystem));  // refused by a pipe run
     settings.SetCutPlanePosition(MEPElem::CutPlanePosition::Element);
@@ -166,10 +181,39 @@ TEST_F(RoutingElementSettingsTest, FillingTakesOnlyTheMaskedFields) {
     mask.SetField(RoutingElementDefault::CutPlanePositionId);
 
     EXPECT_EQ(run->FillWithDefaults(settings, mask), 0);
-    EXPECT_EQ(run->GetOwnInfoString(), u"Run 7");
+    EXPECT_EQ(run->GetOwnInfoString(), QZ::UniString("Run 7"));
     EXPECT_EQ(run->GetCutPlanePosition(), MEPElem::CutPlanePosition::Element);
     EXPECT_EQ(run->GetOverheadLinePen(), 1);
     EXPECT_EQ(run->GetMEPSystemIndex(), ADB::InvalidAttributeIndex);
+}
+
+TEST_F(RoutingElementSettingsTest, SettingsOfAnotherClassAreReportedAndTakeNothingOfTheRuns) {
+    const ODB::Ref<TestRoutingElement> run = TestRoutingElement::NewChain({{0, 0, 0}, {3, 0, 0}});
+    run->SetOwnInfoString(QZ::UniString("kept"));
+    XQUtil::FieldMaskT<RoutingElementDefault> mask = XQUtil::FieldMaskT<RoutingElementDefault>::Full();
+    const Testing::ExpectedReports reported(
+        QZ::Report::Kind::Precondition,
+        "defElem.GetClassInfo ()->IsCompatibleWith (RoutingElementDefault::GetClassInfoStatic ())");
+    EXPECT_EQ(run->FillWithDefaults(MEPElem::DuctBendDefault(), mask), 0);
+    EXPECT_EQ(run->GetOwnInfoString(), QZ::UniString("kept"));
+}
+
+TEST_F(RoutingElementSettingsTest, SegmentSettingsGoToEverySegmentButACustomOne) {
+    const ODB::Ref<TestRoutingElement> run = TestRoutingElement::NewChain({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
+    const ODB::Ref<RoutingElement> element = run;
+    const ODB::Ref<Testing::TestRoutingSegment> custom =
+        ODB::DynamicCast<Testing::TestRoutingSegment>(RoutingElement::GetSegment(element, 1));
+    custom->custom = true;
+    MEPElem::DuctRoutingElementDefault settings;
+    settings.GetRoutingSegmentDefault().SetFlangeWidth(0.03);
+    XQUtil::FieldMaskT<RoutingElementDefault> mask;
+    XQUtil::FieldMask& segmentMask = RoutingElementDefault::GetRoutingSegmentDefaultFieldMask(mask);
+    segmentMask.SetField(MEPElem::RoutingSegmentDefault::FlangeWidthField);
+
+    ASSERT_EQ(run->FillWithDefaults(settings, mask), 0);
+    EXPECT_DOUBLE_EQ(RoutingElement::GetSegment(element, 0)->GetFlangeWidth(), 0.03);
+    EXPECT_DOUBLE_EQ(RoutingElement::GetDefaultRoutingSegment(element)->GetFlangeWidth(), 0.03);
+    EXPECT_NE(custom->GetFlangeWidth(), 0.03);
 }
 
 }  // namespace

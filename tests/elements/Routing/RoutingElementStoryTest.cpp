@@ -8,7 +8,9 @@
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingElementDefault.hpp"
 #include "Routing/RoutingElementDisplay.hpp"
+#include "Routing/RoutingHole.hpp"
 #include "Routing/RoutingNode.hpp"
+#include "Routing/RoutingSegment.hpp"
 #include "Support/Elements/TestRouting.hpp"
 #include "ToolSettings/FieldMask.hpp"
 
@@ -99,6 +101,23 @@ TEST_F(RoutingElementStoryTest, LevelAndHomeStoryFromToolSettings) {
             EXPECT_NEAR(levels[i], c.levels[i], 1e-12);
         }
     }
+}
+
+TEST_F(RoutingElementStoryTest, RaisingTheRunKeepsItsHolesWhereTheyAreAlongTheLegs) {
+    // Nodes that moved one by one would tilt the leg in between and slide the hole along it.
+    const ODB::Ref<TestRoutingElement> run = RunOn(1, {{0, 0, 3.0}, {4, 0, 3.0}, {4, 4, 3.0}});
+    const ODB::Ref<MEPElem::RoutingSegment> leg =
+        RoutingElement::GetFirstSegment(ODB::Ref<RoutingElement>(run));
+    const ODB::Ref<MEPElem::RoutingHole> hole = MEPElem::RoutingSegment::AddHole(leg);
+    hole->SetDistanceFromBegin(1.0);
+
+    MEPElem::DuctRoutingElementDefault settings;
+    settings.SetHomeStoryRelativeLevel(2.0);
+    XQUtil::FieldMaskT<RoutingElementDefault> mask;
+    mask.SetField(RoutingElementDefault::Level);
+    ASSERT_EQ(run->FillWithDefaults(settings, mask), 0);
+    EXPECT_NEAR(Levels(run)[0], 4.0, 1e-12);
+    EXPECT_NEAR(hole->GetDistanceFromBegin(), 1.0, 1e-12);
 }
 
 TEST_F(RoutingElementStoryTest, ChosenHomeStoryKeepsAbsoluteLevelsAndAManualRunStaysManual) {

@@ -93,7 +93,8 @@ TEST(RoutingElementTopologyTest, OrderStaysTrueAsLinksNodesAndSegmentsChange) {
     ExpectOrder(made.run, made.chain);
 
     // The first segment turns round: B becomes the first node.
-    const ODB::Ref<RoutingSegment> first = RoutingElement::GetFirstSegment(ODB::Ref<RoutingElement>(made.run));
+    const ODB::Ref<RoutingSegment> first =
+        RoutingElement::GetFirstSegment(ODB::Ref<RoutingElement>(made.run));
     RoutingElement::ConnectNodesToSegment(first, made.chain[1], made.chain[0]);
     EXPECT_EQ(RoutingElement::GetFirstNode(ODB::Ref<RoutingElement>(made.run)), made.chain[1]);
 }

@@ -16,6 +16,7 @@
 #include "Support/Elements/TestRouting.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 #include "ToolSettings/FieldMask.hpp"
+#include "elements/Routing/TestRuns.hpp"
 
 using MEPElem::RoutingElement;
 using MEPElem::RoutingNode;
@@ -23,34 +24,13 @@ using MEPElem::RoutingSegment;
 using MEPElem::SplitPointReferenceNode;
 using Placement = MEPElem::RouteGeneration::PreferredTransitionPlacement;
 using Point = Geometry::Vector3<double>;
+using RoutingTests::MakeRun;
+using RoutingTests::NodeOf;
+using RoutingTests::Section;
 
 namespace {
 
 constexpr double Tolerance = 1e-9;
-
-struct Section {
-    double width;
-    double height;
-    MEPElem::ConnectorShape shape = MEPElem::ConnectorShape::Rectangular;
-};
-
-/// A test run through the points whose segments have duct cross sections of the given sizes.
-ODB::Ref<Testing::TestRoutingElement> Run(const QZ::Array<Point>& points,
-                                          const QZ::Array<Section>& sections) {
-    const ODB::Ref<Testing::TestRoutingElement> run = Testing::TestRoutingElement::NewChain(points);
-    for (UInt32 i = 0; i < sections.size(); ++i) {
-        const ODB::Ref<RoutingSegment> segment = RoutingElement::GetSegment(run, i);
-        segment->SetCrossSectionData(ODB::New<MEPElem::DuctCrossSectionData>());
-        segment->SetCrossSectionShape(sections[i].shape);
-        segment->SetCrossSectionWidth(sections[i].width);
-        segment->SetCrossSectionHeight(sections[i].height);
-    }
-    return run;
-}
-
-ODB::Ref<RoutingNode> NodeOf(const ODB::Ref<Testing::TestRoutingElement>& run, UInt32 index) {
-    return RoutingElement::GetNode(run, index);
-}
 
 }  // namespace
 
@@ -89,8 +69,8 @@ TEST(RoutingNodeTest, MovingANodeKeepsSplitPointsWhereTheyAreFromTheFarNode) {
     };
     for (const auto& [name, movedNode, newPosition, reference, guarded, referenceDistanceChange] : cases) {
         SCOPED_TRACE(name);
-        const auto run = Run({{0.0, 0.0, 0.0}, {4.0, 0.0, 0.0}}, {});
-        const ODB::Ref<RoutingSegment> segment = RoutingElement::GetSegment(run, 0);
+        const auto run = MakeRun({{0.0, 0.0, 0.0}, {4.0, 0.0, 0.0}}, {});
+        const ODB::Ref<RoutingSegment> segment = RoutingElement::GetSegment(ODB::Ref<RoutingElement>(run), 0);
         segment->SetSplitPointReferenceNode(reference);
         const ODB::Ref<MEPElem::RoutingHole> hole = RoutingSegment::AddHole(segment);
         hole->SetField(MEPElem::RoutingSplitPoint::mSplitPointDistance, 1.0);
@@ -118,7 +98,7 @@ TEST(RoutingNodeTest, MovingANodeKeepsSplitPointsWhereTheyAreFromTheFarNode) {
 TEST(RoutingNodeTest, StoresItsLevelRelativeToTheRunsHomeStory) {
     const ODB::Ref<EDB::FloorStructure> stories = ODB::New<EDB::FloorStructure>();
     const ODB::Ref<EDB::Floor> story = stories->AddFloor(1, 3.0, 3.0);
-    const auto run = Run({{0.0, 0.0, 0.0}, {4.0, 0.0, 0.0}}, {});
+    const auto run = MakeRun({{0.0, 0.0, 0.0}, {4.0, 0.0, 0.0}}, {});
     EDB::Floor::ConnectElementToHome(story, run);
     const ODB::Ref<RoutingNode> node = NodeOf(run, 1);
 
@@ -144,7 +124,7 @@ TEST(RoutingNodeTest, MovesWithATransformationWhereTheSelectionHoldsIt) {
     };
     for (const auto& [name, selection, expected] : cases) {
         SCOPED_TRACE(name);
-        const auto run = Run({{0.0, 0.0, 0.0}, {4.0, 0.0, 0.0}}, {});
+        const auto run = MakeRun({{0.0, 0.0, 0.0}, {4.0, 0.0, 0.0}}, {});
         NodeOf(run, 0)->Transform(shift, selection, nullptr);
         NodeOf(run, 1)->Transform(shift, selection, nullptr);
         EXPECT_EQ(NodeOf(run, 0)->GetPosition(), expected);
@@ -172,7 +152,7 @@ TEST(RoutingNodeTest, AdoptsTheNarrowerOrTheWiderSection) {
     };
     for (const auto& [name, incoming, outgoing, placement, usesOutgoing] : cases) {
         SCOPED_TRACE(name);
-        const auto run = Run({{0.0, 0.0, 0.0}, {3.0, 0.0, 0.0}, {6.0, 0.0, 0.0}}, {incoming, outgoing});
+        const auto run = MakeRun({{0.0, 0.0, 0.0}, {3.0, 0.0, 0.0}, {6.0, 0.0, 0.0}}, {incoming, outgoing});
         for (UInt32 i = 0; i < 3; ++i) {
             NodeOf(run, i)->SetPreferredTransitionPlacement(placement);
         }
@@ -197,7 +177,7 @@ TEST(RoutingNodeTest, SwapsDimensionsWhereTheRunTurnsOutOfItsWidthPlane) {
     };
     for (const auto& [name, next, section, swapped] : cases) {
         SCOPED_TRACE(name);
-        const auto run = Run({{0.0, 0.0, 0.0}, {3.0, 0.0, 0.0}, next}, {section, section});
+        const auto run = MakeRun({{0.0, 0.0, 0.0}, {3.0, 0.0, 0.0}, next}, {section, section});
         EXPECT_EQ(NodeOf(run, 1)->DimensionsAreSwapped(), swapped);
         EXPECT_FALSE(NodeOf(run, 0)->DimensionsAreSwapped());
         EXPECT_FALSE(NodeOf(run, 2)->DimensionsAreSwapped());
@@ -218,8 +198,8 @@ TEST(RoutingNodeTest, IsEqualForRouteUpdaterOnlyWithTheSamePlacementAndExactlyTh
     };
     for (const auto& [name, otherPosition, otherPlacement, equal] : cases) {
         SCOPED_TRACE(name);
-        const auto run = Run(points, {});
-        const auto other = Run(points, {});
+        const auto run = MakeRun(points, {});
+        const auto other = MakeRun(points, {});
         NodeOf(other, 1)->SetPosition(otherPosition);
         NodeOf(other, 1)->SetPreferredTransitionPlacement(otherPlacement);
         EXPECT_EQ(NodeOf(run, 1)->IsEqualForRouteUpdater(NodeOf(other, 1)), equal);
@@ -229,7 +209,7 @@ TEST(RoutingNodeTest, IsEqualForRouteUpdaterOnlyWithTheSamePlacementAndExactlyTh
 }
 
 TEST(RoutingNodeTest, KeepsAGeneratorAndAListOfEachKindOfFitting) {
-    const auto run = Run({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {1.0, 1.0, 0.0}}, {});
+    const auto run = MakeRun({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {1.0, 1.0, 0.0}}, {});
     const ODB::Ref<RoutingNode> node = NodeOf(run, 1);
     node->SetOwnerUser(7);
     const ODB::Ref<MEPElem::DuctBend> generator = ODB::New<MEPElem::DuctBend>();
@@ -247,7 +227,7 @@ TEST(RoutingNodeTest, KeepsAGeneratorAndAListOfEachKindOfFitting) {
     EXPECT_EQ(RoutingNode::GetBendAtIndex(node, 2), ODB::NullRef);
     EXPECT_EQ(RoutingNode::GetTransitionAtIndexConst(node, 0), transition);
     EXPECT_EQ(RoutingNode::GetTransitionGenerator(node), ODB::NullRef);
-    for (const ODB::Ref<MEPElem::Bend> bend :
+    for (const ODB::Ref<MEPElem::Bend>& bend :
          {ODB::Ref<MEPElem::Bend>(generator), ODB::Ref<MEPElem::Bend>(second)}) {
         EXPECT_EQ(RoutingNode::GetOwnerNode(bend), node);
         EXPECT_EQ(bend->GetOwnerUser(), 7u);
@@ -264,19 +244,20 @@ TEST(RoutingNodeTest, KeepsAGeneratorAndAListOfEachKindOfFitting) {
 }
 
 TEST(RoutingNodeTest, RolesLinkNothingOfTheWrongClass) {
-    const auto run = Run({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}}, {});
+    const auto run = MakeRun({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}}, {});
     const ODB::Ref<RoutingNode> node = NodeOf(run, 0);
     const Testing::ExpectedReports refused(QZ::Report::Kind::Precondition, "owner node and sub-element", 2);
     MEPElem::BendSubElemRole().Connect(node, ODB::New<MEPElem::DuctTransition>());
-    MEPElem::GeneratorTransitionSubElemRole().Connect(RoutingElement::GetSegment(run, 0),
-                                                      ODB::New<MEPElem::DuctTransition>());
+    MEPElem::GeneratorTransitionSubElemRole().Connect(
+        RoutingElement::GetSegment(ODB::Ref<RoutingElement>(run), 0), ODB::New<MEPElem::DuctTransition>());
     EXPECT_EQ(RoutingNode::GetBendCount(node), 0u);
     EXPECT_EQ(RoutingNode::GetTransitionGenerator(node), ODB::NullRef);
 }
 
 TEST(RoutingNodeTest, InFeedbackModeOrdinaryNodesAnswerWithTheTemplatesGenerators) {
-    const auto run = Run({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}}, {});
-    const ODB::Ref<RoutingNode> templateNode = RoutingElement::GetDefaultRoutingNode(run);
+    const auto run = MakeRun({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}}, {});
+    const ODB::Ref<RoutingNode> templateNode =
+        RoutingElement::GetDefaultRoutingNode(ODB::Ref<RoutingElement>(run));
     const ODB::Ref<MEPElem::DuctBend> templateBend = ODB::New<MEPElem::DuctBend>();
     const ODB::Ref<MEPElem::DuctTransition> templateTransition = ODB::New<MEPElem::DuctTransition>();
     MEPElem::GeneratorBendSubElemRole().Connect(templateNode, templateBend);
@@ -307,14 +288,14 @@ TEST(RoutingNodeTest, TakesThePlacementFromNodeSettingsOnlyUnderTheMask) {
     };
     for (const auto& [name, mask, expected] : cases) {
         SCOPED_TRACE(name);
-        const auto run = Run({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}}, {});
+        const auto run = MakeRun({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}}, {});
         EXPECT_EQ(NodeOf(run, 0)->FillWithDefaults(settings, mask), 0);
         EXPECT_EQ(NodeOf(run, 0)->GetPreferredTransitionPlacement(), expected);
     }
 }
 
 TEST(RoutingNodeTest, SettingsOfAnotherClassAreReportedAndLeaveTheNodeAlone) {
-    const auto run = Run({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}}, {});
+    const auto run = MakeRun({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}}, {});
     const MEPElem::DuctRoutingSegmentDefault segmentSettings;
     const Testing::ExpectedReports refused(QZ::Report::Kind::Precondition,
                                            "RoutingNodeDefault::GetClassInfoStatic");

@@ -11,32 +11,20 @@
 #include "Support/Elements/TestElement.hpp"
 #include "Support/Elements/TestRouting.hpp"
 #include "Support/Host/ExpectedReports.hpp"
+#include "elements/Routing/TestRuns.hpp"
 
 using MEPElem::RoutingElement;
 using MEPElem::RoutingHole;
 using MEPElem::RoutingSegment;
 using MEPElem::SplitPointReferenceNode;
 using Point = Geometry::Vector3<double>;
+using RoutingTests::Leg;
+using RoutingTests::LegLength;
+using RoutingTests::SegmentOf;
 
 namespace {
 
 constexpr double Tolerance = 1e-12;
-constexpr double LegLength = 4.0;
-
-/// A run of one leg from (0,0,0) to (4,0,0) with a 0.4 by 0.2 duct section.
-ODB::Ref<Testing::TestRoutingElement> Leg() {
-    const ODB::Ref<Testing::TestRoutingElement> run =
-        Testing::TestRoutingElement::NewChain({{0.0, 0.0, 0.0}, {LegLength, 0.0, 0.0}});
-    const ODB::Ref<RoutingSegment> segment = RoutingElement::GetSegment(run, 0);
-    segment->SetCrossSectionData(ODB::New<MEPElem::DuctCrossSectionData>());
-    segment->SetCrossSectionWidth(0.4);
-    segment->SetCrossSectionHeight(0.2);
-    return run;
-}
-
-ODB::Ref<RoutingSegment> SegmentOf(const ODB::Ref<Testing::TestRoutingElement>& run) {
-    return RoutingElement::GetSegment(run, 0);
-}
 
 void Store(const ODB::Ref<RoutingHole>& hole, double distance) {
     hole->SetField(MEPElem::RoutingSplitPoint::mSplitPointDistance, distance);
@@ -259,7 +247,8 @@ TEST(RoutingSplitPointTest, InFeedbackModeOrdinarySegmentsAnswerWithTheTemplates
     const ODB::Ref<MEPElem::DuctRigidSegment> ofTemplate = ODB::New<MEPElem::DuctRigidSegment>();
     const XQElem::SubElementRole& generatorRole = MEPElem::GeneratorRigidSegmentSubElemRole();
     generatorRole.Connect(SegmentOf(run), own);
-    generatorRole.Connect(RoutingElement::GetDefaultRoutingSegment(run), ofTemplate);
+    generatorRole.Connect(RoutingElement::GetDefaultRoutingSegment(ODB::Ref<RoutingElement>(run)),
+                          ofTemplate);
     EXPECT_EQ(RoutingSegment::GetRigidSegmentGenerator(SegmentOf(run)), own);
     const MEPUtils::FeedbackModeScope feedback;
     EXPECT_EQ(RoutingSegment::GetRigidSegmentGenerator(SegmentOf(run)), ofTemplate);

@@ -32,7 +32,8 @@ const ODB::Id TableId(QZ::Guid("{6A1E2B3C-4D5F-4071-8293-A4B5C6D7E8F9}"));
 
 /// What the settings tell a transition observer, and the lengths the library part held at each change of
 /// its data.
-struct Recorder : MEPElem::IDuctTransitionDefaultObserver, MEPElem::ICableCarrierTransitionDefaultObserver {
+template <class Observer>
+struct Recorder : Observer {
     void AngleChanged(const TransitionDefault& /*settings*/) override { ++angleChanges; }
     void PreferenceTableIdChanged(const TransitionDefault& /*settings*/) override { ++tableChanges; }
     void MainSymbDataChanged(const MEPElem::MEPElementDefault& settings) override {
@@ -106,8 +107,8 @@ TEST_F(TransitionDefaultTest, NewSettingsSlopeAtSixtyDegreesWithoutATable) {
 
 TEST_F(TransitionDefaultTest, TheAngleIsAnnouncedAtEveryStoreTheTableOnlyWhenItChanges) {
     DuctTransitionDefault settings;
-    Recorder recorder;
-    settings.Attach(static_cast<MEPElem::IDuctTransitionDefaultObserver&>(recorder));
+    Recorder<MEPElem::IDuctTransitionDefaultObserver> recorder;
+    settings.Attach(recorder);
 
     settings.SetAngle(settings.GetAngle());
     settings.SetPreferenceTableId(ODB::NullId);
@@ -118,7 +119,7 @@ TEST_F(TransitionDefaultTest, TheAngleIsAnnouncedAtEveryStoreTheTableOnlyWhenItC
     settings.SetPreferenceTableId(TableId);
     EXPECT_EQ(recorder.tableChanges, 1);
     EXPECT_EQ(settings.GetPreferenceTableId(), TableId);
-    settings.Detach(static_cast<MEPElem::IDuctTransitionDefaultObserver&>(recorder));
+    settings.Detach(recorder);
 }
 
 // The preview length is tan(angle) times the larger step between the rows' walls; equal rows give the begin
@@ -200,8 +201,7 @@ TEST_F(TransitionDefaultTest, ComparisonCountsTheAngleBeyondItsToleranceButNever
             other.SetPreferenceTableId(TableId);
         }
         EXPECT_EQ(base.Compare(other), c.expected);
-        XQUtil::FieldMask differences = XQUtil::FieldMask::Full(DuctTransitionDefault::GetClassInfoStatic());
-        differences = XQUtil::FieldMask(DuctTransitionDefault::GetClassInfoStatic());
+        XQUtil::FieldMask differences(DuctTransitionDefault::GetClassInfoStatic());
         EXPECT_EQ(base.Compare(other, *base.GetFullFieldMask(), &differences), c.expected);
         EXPECT_EQ(differences.IsFieldSet(TransitionDefault::SlopeAngle),
                   c.expected == EDB::DefaultElem::Different);
@@ -273,10 +273,7 @@ TEST_F(TransitionDefaultTest, TheBinaryFormKeepsAngleAndTableAndReadsTheOlderFor
     cut.resize(cut.size() - 4);
     DuctTransitionDefault read;
     QZ::IChannel ic(cut);
-    {
-        const Testing::ExpectedReports expected(QZ::Report::Kind::Warning, "preferenceTableId.Read (ic)");
-        EXPECT_TRUE(QZ::Failed(read.Read(ic)));
-    }
+    EXPECT_TRUE(QZ::Failed(read.Read(ic)));
     EXPECT_EQ(read.GetAngle(), Pi / 3);
     EXPECT_TRUE(read.GetPreferenceTableId().IsNull());
 }
@@ -288,7 +285,7 @@ TEST_F(TransitionDefaultTest, TheXMLFormKeepsAngleAndTable) {
     QZ::XMLOChannel ox;
     ASSERT_EQ(written.WriteXML(ox), QZ::NoError);
     const std::string_view text = ox.GetText();
-    EXPECT_LT(text.find("<Transition>"), text.find("<SlopeAngle>"));
+    EXPECT_LT(text.find("<Transition"), text.find("<SlopeAngle>"));
     EXPECT_LT(text.find("<SlopeAngle>"), text.find("<TransitionPreferenceTableId>"));
 
     QZ::XMLIChannel ix(text);
@@ -332,7 +329,6 @@ TEST_F(TransitionDefaultTest, AnObjectStateSetsTheAngleInDegreesFromOneToEightyN
 }
 
 TEST_F(TransitionDefaultTest, TheDomainSchemasListTheAngleBeforeTheSettingsOfEveryMEPElement) {
-    const DuctTransitionDefault settings;  // completes the schema
     const auto* schema = DuctTransitionDefault::GetClassInfoStatic()->FindInherited(QZ::ObjectStateSchema);
     ASSERT_NE(schema, nullptr);
     const auto& fields = (*schema)->GetFields();
@@ -360,14 +356,14 @@ TEST_F(TransitionDefaultTest, ACableCarrierShortensItsTransitionLengthFirstAndLe
         AddParWrapper::SetDouble(parameters, "MEP_StraightLength", 0.5);
         AddParWrapper::SetDouble(parameters, "MEP_TransitionLength", 0.5);
         settings.SetMainSymbParameters(parameters);
-        Recorder recorder;
-        settings.Attach(static_cast<MEPElem::ICableCarrierTransitionDefaultObserver&>(recorder));
+        Recorder<MEPElem::ICableCarrierTransitionDefaultObserver> recorder;
+        settings.Attach(recorder);
 
         settings.SetLength(c.length);
 
         ASSERT_EQ(recorder.lengths.size(), 2u);
         EXPECT_EQ(recorder.lengths[0], c.first);
         EXPECT_EQ(recorder.lengths[1], (std::pair<double, double>{c.length, c.length}));
-        settings.Detach(static_cast<MEPElem::ICableCarrierTransitionDefaultObserver&>(recorder));
+        settings.Detach(recorder);
     }
 }

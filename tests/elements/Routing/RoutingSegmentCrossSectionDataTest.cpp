@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "ElbowDNTableEntry.hpp"
+#include "Port/MEPPortData.hpp"
+#include "PreferenceTable.hpp"
+#include "Routing/RoutingSegmentCrossSectionData.hpp"
+#include "Routing/RoutingSegmentCrossSectionDataValue.hpp"
+#include "SegmentDNTableEntry.hpp"
+#include "ShapedPreferenceTableT.hpp"
+#include "Support/Elements/TestRouting.hpp"
+
+namespace {
+
+using MEPElem::ConnectorShape;
+using MEPElem::RoutingSegmentCrossSectionData;
+using MEPPreferences::PreferenceTable;
+using MEPPreferences::PreferenceTableShape;
+using DN = QZ::Optional<UInt32>;
+
+constexpr double SegmentWallThickness = 0.004;
+
+/// A circular size table; its rows are DN millimetres wide with 3 mm walls.
+template <class Shaped, class Row = typename Shaped::Entry>
+ODB::Ref<PreferenceTable> MakeTable(std::initializer_list<Row> rows) {
+    const ODB::Ref<PreferenceTable> table = ODB::New<PreferenceTable>(QZ::UniString("Sizes"));
+    const ODB::Ref<Shaped> shaped = ODB::New<Shaped>(PreferenceTableShape::Circular);
+    for (const Row& row : rows) {
+        shaped->AddEntry(row);
+    }
+    PreferenceTable::Connect(table, shaped);
+    return table;
+}
+
+MEPPreferences::PipeSegmentDNTableEntry PipeRow(UInt32 dn) {
+    return {dn, 0.003, dn / 1000.0, QZ::UniString()};
+}
+
+/// A segment that owns a routing cross section over a duct section of the given size and selected DN.
+struct Segment {
+    Segment(ConnectorShape shape, double width, double height, UInt32 selectedDN,
+            const ODB::Ref<PreferenceTable>& table) {
+        const ODB::Ref<MEPElem::DuctCrossSectionData> duct = ODB::New<MEPElem::DuctCrossSectionData>();
+        duct->SetShape(shape);
+        duct->SetWidth(width);
+        duct->SetHeight(height);
+        duct->SetDN(selectedDN);
+        section = ODB::New<RoutingSegmentCrossSectionData>(ODB::Ref<MEPElem::MEPCrossSectionData>(duct));
+        segment->SetWallThickness(SegmentWallThickness);
+        segment->SetCrossSectionData(section);
+        if (!table.IsNull()) {
+            MEPElem::RoutingSegment::Connect(table, segment);
+        }
+    }
+
+    ODB::Ref<Testing::TestRoutingSegment> segment = ODB::New<Testing::TestRoutingSegment>();
+    ODB::Ref<RoutingSegmentCrossSectionData> section;
+};
+
+const ODB::Ref<PreferenceTable>& PipeSizes() {
+    static const ODB::Ref<PreferenceTable> table =
+        MakeTable<MEPPreferences::PipeSegmentTable>({PipeRow(100), PipeRow(125), PipeRow(160)});
+    return table;
+}
+
+}  // namespace
+
+TEST(RoutingSegmentCrossSectionDataTest, ASelectedDNTakesItsSizeFromTheSegmentsTable) {
+    const ODB::Ref<PreferenceTable> noTable;
+    const ODB::Ref<PreferenceTable> elbows = MakeTable<MEPPreferences::PipeElbowTable>(
+        {MEPPreferences::PipeElbowDNTableEntry(125, 0.125, 0.2, QZ::UniString())});
+    const ODB::Ref<PreferenceTable> empty = MakeTable<MEPPreferences::PipeSegmentTable>({});
+    struct Case {
+        const char* name;
+        ConnectorShape shape;
+        UInt32 selected;
+        ODB::Ref<PreferenceTable> table;
+        double size;
+        double wallThickness;
+        DN dn;
+    };
+    const Case cases[] = {
+        {"the next larger row", ConnectorShape::Circular, 110, PipeSizes(), 0.125, 0.003, 125u},
+        {"an exact row", ConnectorShape::Circular, 160, PipeSizes(), 0.16, 0.003, 160u},
+        {"beyond the largest row", ConnectorShape::Circular, 200, PipeSizes(), 0.16, 0.003, 160u},
+        {"DN 0", ConnectorShape::Circular, 0, PipeSizes(), 0.3, SegmentWallThickness, std::nullopt},
+        {"no table", ConnectorShape::Circular, 110, noTable, 0.3, SegmentWallThickness, std::nullopt},
+        {"a table of elbows", ConnectorShape::Circular, 110, elbows, 0.3, SegmentWallThickness, std::nullopt},
+        {"a table without rows", ConnectorShape::Circular, 110, empty, 0.3, SegmentWallThickness,
+         std::nullopt},
+        {"rectangular", ConnectorShape::Rectangular, 110, PipeSizes(), 0.3, SegmentWallThickness,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Segment segment(c.shape, 0.3, 0.3, c.selected, c.table);
+        const MEPElem::SegmentCrossSectionDerivedValues values = segment.section->CalculateDerivedValues();
+        EXPECT_DOUBLE_EQ(values.width, c.size);
+        EXPECT_DOUBLE_EQ(values.height, c.size);
+        EXPECT_EQ(values.wallThickness, c.wallThickness);
+        EXPECT_EQ(values.dn, c.dn);
+        EXPECT_DOUBLE_EQ(segment.section->GetWidth(), c.size);
+        EXPECT_EQ(segment.section->GetDN(), c.dn);
+        EXPECT_EQ(segment.section->GetRequiredDN(), DN(c.selected));
+        EXPECT_EQ(segment.section->GetShape(), c.shape);
+    }
+}
+
+TEST(RoutingSegmentCrossSectionDataTest, AnswersForItsOwnedSection) {
+    const Segment segment(ConnectorShape::Rectangular, 0.4, 0.2, 0, ODB::Ref<PreferenceTable>());
+    const ODB::Ref<MEPElem::MEPCrossSectionData> owned =
+        RoutingSegmentCrossSectionData::GetOwnedCrossSectionData(segment.section);
+    ASSERT_FALSE(owned.IsNull());
+    EXPECT_EQ(RoutingSegmentCrossSectionData::GetOwnerCrossSectionData(owned), segment.section);
+    segment.section->SetWidth(0.5);
+    segment.section->SetHeight(0.25);
+    EXPECT_EQ(owned->GetWidth(), 0.5);
+    EXPECT_EQ(segment.section->GetHeightInternal(), 0.25);
+    EXPECT_EQ(segment.section->GetHeight(), 0.25);
+
+    // An old circular duct is as high as it is wide.
+    segment.section->SetShape(ConnectorShape::Circular);
+    EXPECT_EQ(segment.section->GetHeight(), 0.5);
+
+    const ODB::Ref<MEPElem::MEPCrossSectionData> replacement = ODB::New<MEPElem::PipeCrossSectionData>();
+    RoutingSegmentCrossSectionData::ConnectCrossSection(segment.section, replacement);
+    EXPECT_EQ(RoutingSegmentCrossSectionData::GetOwnedCrossSectionData(segment.section), replacement);
+    EXPECT_EQ(segment.section->GetWidth(), 0.025);
+
+    const MEPElem::RouteGeneration::RoutingSegmentCrossSectionData value(
+        ODB::ConstRef<MEPElem::RoutingSegment>(segment.segment));
+    EXPECT_EQ(value.GetWidth(), 0.025);
+    EXPECT_EQ(value.GetShape(), ConnectorShape::Circular);
+}
+
+TEST(RoutingSegmentCrossSectionDataTest, TheRouteComparesResolvedSizes) {
+    const Segment dn110(ConnectorShape::Circular, 0.3, 0.3, 110, PipeSizes());
+    const Segment dn120(ConnectorShape::Circular, 0.2, 0.2, 120, PipeSizes());
+    const Segment dn130(ConnectorShape::Circular, 0.3, 0.3, 130, PipeSizes());
+    const Segment rectangular(ConnectorShape::Rectangular, 0.125, 0.125, 0, PipeSizes());
+    EXPECT_TRUE(dn110.section->IsEqualForRouteUpdater(dn120.section));
+    EXPECT_FALSE(dn110.section->IsEqualForRouteUpdater(dn130.section));
+    EXPECT_FALSE(dn110.section->IsEqualForRouteUpdater(rectangular.section));
+
+    const Segment free(ConnectorShape::Circular, 0.125, 0.125, 0, ODB::Ref<PreferenceTable>());
+    EXPECT_FALSE(dn110.section->IsEqualForRouteUpdater(free.section));  // same size, but no DN
+}
+
+TEST(RoutingSegmentCrossSectionDataTest, ASegmentWithAPlainSectionReportsItsSize) {
+    const ODB::Ref<Testing::TestRoutingSegment> segment = ODB::New<Testing::TestRoutingSegment>();
+    const ODB::Ref<MEPElem::PipeCrossSectionData> pipe = ODB::New<MEPElem::PipeCrossSectionData>();
+    pipe->SetWidth(0.05);
+    pipe->SetDN(50);
+    segment->SetWallThickness(0.002);
+    segment->SetCrossSectionData(pipe);
+    MEPElem::RoutingSegment::Connect(PipeSizes(), segment);
+    const MEPElem::SegmentCrossSectionDerivedValues values =
+        RoutingSegmentCrossSectionData::CalculateSegmentCrossSectionDerivedValues(*segment);
+    EXPECT_EQ(values.width, 0.05);
+    EXPECT_EQ(values.height, 0.05);
+    EXPECT_EQ(values.wallThickness, 0.002);
+    EXPECT_FALSE(values.dn.has_value());
+}
