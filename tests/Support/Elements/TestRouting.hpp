@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Bend/Bend.hpp"
 #include "Connector/ConnectorEnums.hpp"
 #include "Foundation/HashSet.hpp"
+#include "RigidSegment/RigidSegment.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingElementDefault.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingSegment.hpp"
+#include "Transition/Transition.hpp"
 
 namespace Testing {
 
