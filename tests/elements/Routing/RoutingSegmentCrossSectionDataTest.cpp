@@ -8,6 +8,7 @@
 #include "SegmentDNTableEntry.hpp"
 #include "ShapedPreferenceTableT.hpp"
 #include "Support/Elements/TestRouting.hpp"
+#include "TestRoutingSettings.hpp"
 
 namespace {
 
@@ -175,4 +176,28 @@ TEST(RoutingSegmentCrossSectionDataTest, ASegmentWithAPlainSectionReportsItsSize
     EXPECT_EQ(values.height, 0.05);
     EXPECT_EQ(values.wallThickness, 0.002);
     EXPECT_FALSE(values.dn.has_value());
+}
+
+TEST(RoutingSegmentCrossSectionDataTest, SegmentSettingsPickUpTheResolvedSizeBesideTheSelection) {
+    const Deleting<PreferenceTable> sizes{PipeSizes()};
+    const Segment segment(ConnectorShape::Circular, 0.3, 0.3, 110, sizes);
+    segment.segment->SetAnchor(XQElem::Anchor::CenterTop);
+    segment.segment->SetReferenceOffsetX(0.02);
+    segment.segment->SetFlangeWidth(0.04);
+    Testing::TestSegmentSettings settings;
+    settings.SetReferenceOffsetY(0.5);
+    XQUtil::FieldMaskT<MEPElem::RoutingSegmentDefault> mask =
+        XQUtil::FieldMaskT<MEPElem::RoutingSegmentDefault>::Full();
+    mask.ClearSubMask(MEPElem::RoutingSegmentDefault::RigidSegmentDefaultSubFieldMaskId);
+    mask.ClearField(MEPElem::RoutingSegmentDefault::ReferenceOffsetYField);
+    settings.PickupDefaults(ODB::ConstRef<EDB::GeneralElem>(segment.segment), mask);
+    EXPECT_EQ(settings.GetCrossSectionDN(), DN(125u));
+    EXPECT_EQ(settings.GetCrossSectionSelectedDN(), DN(110u));
+    EXPECT_EQ(settings.GetCrossSectionShape(), ConnectorShape::Circular);
+    EXPECT_DOUBLE_EQ(settings.GetCrossSectionWidth(), 0.125);
+    EXPECT_EQ(settings.GetWallThickness(), 0.003);
+    EXPECT_EQ(settings.GetAnchor(), XQElem::Anchor::CenterTop);
+    EXPECT_EQ(settings.GetReferenceOffsetX(), 0.02);
+    EXPECT_EQ(settings.GetReferenceOffsetY(), 0.5);  // not in the mask
+    EXPECT_EQ(settings.GetFlangeWidth(), 0.04);
 }
