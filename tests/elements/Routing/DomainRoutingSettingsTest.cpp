@@ -124,8 +124,8 @@ public:
 TEST(DomainRoutingSegmentDefaultTest, AWidthWithinToleranceReachesOnlyTheRigidSegmentSettings) {
     const Workbench::StockProject stock;
     MEPElem::DuctRoutingSegmentDefault settings;
-    ASSERT_EQ(Workbench::SetUpToolSettings(settings.GetRigidSegmentDefault(), Workbench::StockPart::DuctStraight,
-                                           stock.GetLibrarySet()),
+    ASSERT_EQ(Workbench::SetUpToolSettings(settings.GetRigidSegmentDefault(),
+                                           Workbench::StockPart::DuctStraight, stock.GetLibrarySet()),
               QZ::NoError);
     WidthListener listener;
     settings.Attach(listener);
@@ -293,15 +293,14 @@ TEST(DomainRoutingSettingsTest, ARestoredStateChangesOnlyTheSettingsItNames) {
     ASSERT_EQ(Workbench::SetUpToolSettings(changed.GetRoutingNodeDefault().GetTransitionDefault(),
                                            Workbench::StockPart::DuctTransition, stock.GetLibrarySet()),
               QZ::NoError);
+    changed.GetRoutingSegmentDefault().GetRigidSegmentDefault().SetLength(2.5);
     QZ::ObjectState rigidState;
     QZ::ObjectState transitionState;
     ASSERT_TRUE(changed.GetRoutingSegmentDefault().GetRigidSegmentDefault().Store(rigidState).IsOk());
+    changed.GetRoutingNodeDefault().GetTransitionDefault().SetAngle(std::numbers::pi / 6);
     ASSERT_TRUE(changed.GetRoutingNodeDefault().GetTransitionDefault().Store(transitionState).IsOk());
-    if (!rigidState.Contains("length")) {
-        rigidState.Add("length", 2.5);
-    }
     if (!transitionState.Contains("transitionAngle")) {
-        transitionState.Add("transitionAngle", 30.0);  // degrees
+        transitionState.Add("transitionAngle", 30.0);  // degrees, as the transition settings restore it
     }
     QZ::ObjectState nodeState;
     nodeState.Add("transitionDefault", transitionState);
@@ -313,7 +312,8 @@ TEST(DomainRoutingSettingsTest, ARestoredStateChangesOnlyTheSettingsItNames) {
     const MEPElem::DuctRoutingElementDefault fresh;
     MEPElem::DuctRoutingElementDefault target;
     ASSERT_TRUE(target.Restore(nodeOnly).IsOk()) << target.Restore(nodeOnly).GetMessage().ToUtf8();
-    EXPECT_NEAR(target.GetRoutingNodeDefault().GetTransitionDefault().GetAngle(), std::numbers::pi / 6, 1e-12);
+    EXPECT_NEAR(target.GetRoutingNodeDefault().GetTransitionDefault().GetAngle(), std::numbers::pi / 6,
+                1e-12);
     EXPECT_EQ(target.GetRoutingSegmentDefault().GetRigidSegmentDefault().GetLength(),
               fresh.GetRoutingSegmentDefault().GetRigidSegmentDefault().GetLength());
 

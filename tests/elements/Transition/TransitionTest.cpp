@@ -224,6 +224,9 @@ TEST_F(TransitionTest, ALooseTransitionPlacesItselfButHasNoNodeToFollow) {
     ASSERT_TRUE(transition);
     ASSERT_EQ(transition->GetPortCount(), 2u);
     EXPECT_EQ(transition->GetAngle(), settings.GetAngle());
+    // Equal ends: port 0 counts as the narrower.
+    EXPECT_EQ(transition->GetNarrowerEnd(), transition->GetPort(0));
+    EXPECT_EQ(transition->GetWiderEnd(), transition->GetPort(1));
 
     transition->ApplyConstructionParameters(
         TransitionConstructionParameters({1, 2, 3}, {0, 1, 0}, {-1, 0, 0}, 0.1, 0.2));
@@ -382,6 +385,12 @@ TEST_F(TransitionTest, AtALastNodeMetByAPortTheEndFollowsThatPort) {
         EXPECT_TRUE(derived->DerivedDataCanBeUpdated(derived->GetAddPar()));
         EXPECT_DOUBLE_EQ(derived->GetPort(1)->GetWidth(), c.swapped ? port->GetHeight() : port->GetWidth());
         EXPECT_DOUBLE_EQ(derived->GetPort(1)->GetHeight(), c.swapped ? port->GetWidth() : port->GetHeight());
+        // The end row takes the damper's connection, the begin row the incoming leg's.
+        MEPElem::MEPElement::UpdateDerivedDataInSymb(derived);
+        const MEPElem::MEPPortParamGetter rows(derived->GetAddPar());
+        ASSERT_TRUE(rows.GetConnectionType(2).has_value());
+        EXPECT_EQ(rows.GetConnectionType(2)->GetGuid(), port->GetConnectionType().GetGuid());
+        EXPECT_EQ(rows.GetWallThickness(2), MEPElem::MEPPortParamGetter(*damper).GetWallThickness(1));
     }
 }
 
@@ -424,4 +433,26 @@ TEST_F(TransitionTest, AtACornerTheTransitionMeetsTheNodesBend) {
         EXPECT_FALSE(AssociativeTransitionCrossSectionData::BegDimensionsAreSwapped(Node(1)));
         EXPECT_FALSE(AssociativeTransitionCrossSectionData::EndDimensionsAreSwapped(Node(1)));
     }
+}
+
+// Settings take the angle of a transition of their own domain, and nothing of another domain's.
+TEST_F(TransitionTest, SettingsPickUpTheAngleOfATransitionOfTheirDomainOnly) {
+    settings.SetAngle(Pi / 4);
+    const ODB::Ref<DuctTransition> duct = Loose();
+    MEPElem::PipeTransitionDefault pipeSettings;
+    ASSERT_EQ(Workbench::SetUpToolSettings(pipeSettings, StockPart::PipeTransition, *librarySet),
+              QZ::NoError);
+    pipeSettings.SetAngle(Pi / 5);
+    const auto pipe = Workbench::CreateElement(ODB::New<MEPElem::PipeTransition>(), pipeSettings,
+                                               TransitionConstructionParameters(), nullptr);
+    ASSERT_TRUE(duct);
+    ASSERT_TRUE(pipe);
+
+    DuctTransitionDefault picked;
+    const QZ::Ref<XQUtil::FieldMask, QZ::Counter> mask = picked.GetFieldMask();
+    mask->SetField(MEPElem::TransitionDefault::SlopeAngle);
+    picked.PickupDefaults(pipe, *mask);
+    EXPECT_EQ(picked.GetAngle(), Pi / 3);
+    picked.PickupDefaults(duct, *mask);
+    EXPECT_EQ(picked.GetAngle(), Pi / 4);
 }
