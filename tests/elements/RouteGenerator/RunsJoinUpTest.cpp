@@ -6,7 +6,9 @@
 #include "Bend/BendDefault.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingElementDefault.hpp"
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
+#include "LibraryParts/StockLibrary.hpp"
 #include "MEPElement/MEPElement.hpp"
+#include "MEPElement/MEPElementConstructionParameters.hpp"
 #include "PipeRouting/PipeRoutingElementDefault.hpp"
 #include "Port/MEPPort.hpp"
 #include "RigidSegment/RigidSegment.hpp"
@@ -14,7 +16,9 @@
 #include "Routing/RoutingElementCasts.hpp"
 #include "Routing/RoutingNodeDefault.hpp"
 #include "Support/Elements/RunCheckers.hpp"
+#include "Support/Elements/TestElement.hpp"
 #include "Support/Host/ExpectedReports.hpp"
+#include "Tools/ElementTools.hpp"
 #include "Tools/RunTools.hpp"
 #include "Tools/StockProject.hpp"
 #include "Transition/Transition.hpp"
@@ -163,6 +167,37 @@ TEST_F(RunsJoinUpTest, PartsOfARunJoinUp) {
         const ODB::Ref<MEPElem::RoutingElement> run = Draw(scenario);
         EXPECT_TRUE(Testing::RunJoinsUp(run, scenario.kinds));
     }
+}
+
+// A run that begins at a damper's outlet (0.4 x 0.2) with a larger leg widens from the port: the chain from
+// the damper on joins up.
+TEST_F(RunsJoinUpTest, ARunConnectedToAPortBeginsOnIt) {
+    Testing::TestElementDefault damperSettings;
+    ASSERT_EQ(Workbench::SetUpToolSettings(damperSettings, Workbench::StockPart::DuctAccessory,
+                                           project.GetLibrarySet()),
+              QZ::NoError);
+    const ODB::Ref<MEPElem::MEPElement> damper =
+        Workbench::CreateElement(ODB::New<Testing::TestElement>(), damperSettings,
+                                 MEPElem::MEPElementConstructionParameters({0, 0, 0}, {1, 0, 0}, {0, 1, 0}),
+                                 project.GetProject().Get());
+    ASSERT_FALSE(damper.IsNull());
+    const ODB::Ref<MEPElem::MEPPort> outlet = MEPElem::MEPElement::GetPort(damper, 1);
+    const Vector start = outlet->GetPosition();
+    const ODB::Ref<MEPElem::RoutingElement> run =
+        Draw({"from the damper",
+              XQAttr::MEPDomain::Duct,
+              {start, start + Vector{3, 0, 0}, start + Vector{3, 3, 0}},
+              {Leg(0.5, 0.3), Leg(0.5, 0.3)},
+              {}});
+    ASSERT_FALSE(run.IsNull());
+    MEPElem::RoutingElement::ConnectRoutingElementBeginToPort(run, outlet);
+    Workbench::RefreshRun(run);
+    EXPECT_EQ(Testing::KindsAlong(run), "transition straight bend straight");
+    Testing::PartChain chain = {damper};
+    for (const auto& part : Workbench::PartsAlong(run)) {
+        chain.push_back(part);
+    }
+    EXPECT_TRUE(Testing::ChainJoinsUp(chain));
 }
 
 // Along a centred straight run the straights, the transitions and the bends' cutbacks share the reference
