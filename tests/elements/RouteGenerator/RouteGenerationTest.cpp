@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "AddParWrapper.hpp"
 #include "Bend/Bend.hpp"
 #include "Bend/BendConstructionParameters.hpp"
+#include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
 #include "RigidSegment/RigidSegment.hpp"
@@ -16,6 +18,7 @@
 #include "Routing/RoutingSegment.hpp"
 #include "RunFixture.hpp"
 #include "Support/Elements/PortCheckers.hpp"
+#include "Support/Host/ExpectedReports.hpp"
 #include "Transition/Transition.hpp"
 
 using namespace MEPElem::RouteGeneration;
@@ -222,4 +225,20 @@ TEST_F(RouteGenerationTest, HoleKSitsOnPortKPlusTwo) {
     }
     UpdateRoutingElement(run);
     expectHolesInOrder({});
+}
+
+TEST_F(RouteGenerationTest, APieceWithoutItsTwoEndPortsGetsNoHoles) {
+    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {4, 0, 0}});
+    UpdateRoutingElement(run);
+    const ODB::Ref<RigidSegment> piece = RigidSegmentOf(run, 0);
+    KPS::Parameters parameters = piece->GetAddPar();
+    MEPElem::AddParWrapper::SetInt(parameters, "MEP_NumberConnections", 1);
+    piece->UpdateAddPar(parameters);
+    const ODB::Ref<RoutingSegment> segment = RoutingElement::GetSegment(run, 0);
+    RoutingSegment::AddHole(segment)->SetAssociatedCrossSection(RoutingSegment::GetCrossSectionData(segment));
+    {
+        const Testing::ExpectedReports reported(QZ::Report::Kind::Assertion, "kpsPortCount >= 2");
+        UpdateRigidSegmentHoles(piece);
+    }
+    EXPECT_EQ(piece->GetKPSPortCount(), 1U);
 }

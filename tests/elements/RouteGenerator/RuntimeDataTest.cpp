@@ -8,6 +8,7 @@
 #include "RigidSegment/RigidSegmentConstructionParameters.hpp"
 #include "RouteGenerator/Routing.hpp"
 #include "RouteGenerator/RoutingElementCalculationRuntimeData.hpp"
+#include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "RunFixture.hpp"
@@ -224,4 +225,21 @@ TEST_F(RuntimeDataTest, APortBeyondTheLegsEndLeavesTheLegNoPart) {
     EXPECT_TRUE(VectorsNear(data.GetSegmentData(0).GetBeginCoord(), {1.5, 0, 0}));
     EXPECT_FALSE(data.HasTransitionAtNode(0));
     EXPECT_EQ(MakeRigidSegmentConstructionParameters(data.GetSegmentData(0)).GetLength(), 0.0);
+}
+
+TEST_F(RuntimeDataTest, ARiserTakesItsWidthVectorFromAConnectedPort) {
+    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {0, 0, 3}});
+    const MEPElem::RouteCalculation::RoutingElementRefLineAdapter line{ODB::ConstRef<RoutingElement>(run)};
+    EXPECT_TRUE(VectorsNear(line.GetWidthVector(0), {0, 1, 0}));
+    QZ::Array<ODB::Ref<Testing::PlacedTestElement>> elements;
+    const auto portFacing = [&](const Vector& position, const Vector& direction, const Vector& width) {
+        elements.push_back(Testing::MakeElement(
+            Testing::PartParameters({{.position = position, .direction = direction, .width = width}})));
+        return MEPElem::MEPElement::GetPort(ODB::Ref<MEPElem::MEPElement>(elements.back()), 0);
+    };
+    RoutingElement::ConnectRoutingElementEndToPort(run, portFacing({0, 0, 3}, {0, 0, -1}, {-1, 0, 0}));
+    EXPECT_TRUE(VectorsNear(line.GetWidthVector(0), {-1, 0, 0}));
+    RoutingElement::ConnectRoutingElementBeginToPort(run, portFacing({0, 0, 0}, {0, 0, 1}, {0.6, 0.8, 0}));
+    EXPECT_TRUE(VectorsNear(line.GetWidthVector(0), {0.6, 0.8, 0}));
+    EXPECT_TRUE(VectorsNear(line.GetHeightVector(0), Geometry::Cross(Vector{0, 0, 1}, Vector{0.6, 0.8, 0})));
 }

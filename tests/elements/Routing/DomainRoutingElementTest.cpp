@@ -5,11 +5,11 @@
 #include "Bend/Bend.hpp"
 #include "Bend/BendDefault.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingElement.hpp"
-#include "Connector/ConnectionType.hpp"
-#include "Connector/ConnectorEnums.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingElementConstructionParameters.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingNode.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingSegment.hpp"
+#include "Connector/ConnectionType.hpp"
+#include "Connector/ConnectorEnums.hpp"
 #include "DuctRouting/DuctRoutingElement.hpp"
 #include "DuctRouting/DuctRoutingElementConstructionParameters.hpp"
 #include "DuctRouting/DuctRoutingNode.hpp"
@@ -381,7 +381,8 @@ TEST_F(DomainRoutingElementTest, ANodeOrSegmentIsCustomWhileItsSettingsDifferFro
     const ODB::Ref<MEPElem::RoutingSegment> segment = RoutingElement::GetSegment(run, 0);
     const ODB::Ref<MEPElem::MEPCrossSectionData> templateSection =
         MEPElem::RoutingSegment::GetCrossSectionData(RoutingElement::GetDefaultRoutingSegment(run));
-    const ODB::Ref<MEPElem::MEPCrossSectionData> section = MEPElem::RoutingSegment::GetCrossSectionData(segment);
+    const ODB::Ref<MEPElem::MEPCrossSectionData> section =
+        MEPElem::RoutingSegment::GetCrossSectionData(segment);
     EXPECT_TRUE(segment->IsCustomSubElement());
     for (const Case& c : {Case{0.0, false}, Case{2e-5, true}, Case{5e-6, false}}) {
         SCOPED_TRACE(c.widthOffset);

@@ -385,6 +385,12 @@ TEST_F(TransitionTest, AtALastNodeMetByAPortTheEndFollowsThatPort) {
         EXPECT_TRUE(derived->DerivedDataCanBeUpdated(derived->GetAddPar()));
         EXPECT_DOUBLE_EQ(derived->GetPort(1)->GetWidth(), c.swapped ? port->GetHeight() : port->GetWidth());
         EXPECT_DOUBLE_EQ(derived->GetPort(1)->GetHeight(), c.swapped ? port->GetWidth() : port->GetHeight());
+        // The end row takes the damper's connection, the begin row the incoming leg's.
+        MEPElem::MEPElement::UpdateDerivedDataInSymb(derived);
+        const MEPElem::MEPPortParamGetter rows(derived->GetAddPar());
+        ASSERT_TRUE(rows.GetConnectionType(2).has_value());
+        EXPECT_EQ(rows.GetConnectionType(2)->GetGuid(), port->GetConnectionType().GetGuid());
+        EXPECT_EQ(rows.GetWallThickness(2), MEPElem::MEPPortParamGetter(*damper).GetWallThickness(1));
     }
 }
 
