@@ -34,8 +34,6 @@ public:
 
     CableCarrierRoutingElement();
     CableCarrierRoutingElement(const CableCarrierRoutingElement& other);
-    /// Copies, as the copy constructor.
-    CableCarrierRoutingElement(CableCarrierRoutingElement&& other);
     ~CableCarrierRoutingElement() override;
 };
 

@@ -32,8 +32,6 @@ public:
 
     CableCarrierRoutingElementDefault();
     CableCarrierRoutingElementDefault(const CableCarrierRoutingElementDefault& other);
-    /// Copies, as the copy constructor.
-    CableCarrierRoutingElementDefault(CableCarrierRoutingElementDefault&& other);
     CableCarrierRoutingElementDefault& operator=(const CableCarrierRoutingElementDefault& other);
     ~CableCarrierRoutingElementDefault() override;
 };

@@ -32,10 +32,7 @@ public:
 
     CableCarrierRoutingNodeDefault();
     CableCarrierRoutingNodeDefault(const CableCarrierRoutingNodeDefault& other);
-    /// Copies, as the copy constructor.
-    CableCarrierRoutingNodeDefault(CableCarrierRoutingNodeDefault&& other);
     CableCarrierRoutingNodeDefault& operator=(const CableCarrierRoutingNodeDefault& other);
-    CableCarrierRoutingNodeDefault& operator=(CableCarrierRoutingNodeDefault&& other);
     ~CableCarrierRoutingNodeDefault() override;
 };
 

@@ -28,8 +28,6 @@ public:
 
     DuctRoutingElement();
     DuctRoutingElement(const DuctRoutingElement& other);
-    /// Copies, as the copy constructor.
-    DuctRoutingElement(DuctRoutingElement&& other);
     ~DuctRoutingElement() override;
 };
 

@@ -30,8 +30,6 @@ public:
 
     DuctRoutingElementDefault();
     DuctRoutingElementDefault(const DuctRoutingElementDefault& other);
-    /// Copies, as the copy constructor.
-    DuctRoutingElementDefault(DuctRoutingElementDefault&& other);
     DuctRoutingElementDefault& operator=(const DuctRoutingElementDefault& other);
     ~DuctRoutingElementDefault() override;
 };

@@ -30,10 +30,7 @@ public:
 
     DuctRoutingNodeDefault();
     DuctRoutingNodeDefault(const DuctRoutingNodeDefault& other);
-    /// Copies, as the copy constructor.
-    DuctRoutingNodeDefault(DuctRoutingNodeDefault&& other);
     DuctRoutingNodeDefault& operator=(const DuctRoutingNodeDefault& other);
-    DuctRoutingNodeDefault& operator=(DuctRoutingNodeDefault&& other);
     ~DuctRoutingNodeDefault() override;
 };
 

@@ -28,8 +28,6 @@ public:
 
     PipeRoutingElement();
     PipeRoutingElement(const PipeRoutingElement& other);
-    /// Copies, as the copy constructor.
-    PipeRoutingElement(PipeRoutingElement&& other);
     ~PipeRoutingElement() override;
 };
 

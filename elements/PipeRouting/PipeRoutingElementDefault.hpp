@@ -30,8 +30,6 @@ public:
 
     PipeRoutingElementDefault();
     PipeRoutingElementDefault(const PipeRoutingElementDefault& other);
-    /// Copies, as the copy constructor.
-    PipeRoutingElementDefault(PipeRoutingElementDefault&& other);
     PipeRoutingElementDefault& operator=(const PipeRoutingElementDefault& other);
     ~PipeRoutingElementDefault() override;
 };

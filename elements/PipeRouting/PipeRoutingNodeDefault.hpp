@@ -30,10 +30,7 @@ public:
 
     PipeRoutingNodeDefault();
     PipeRoutingNodeDefault(const PipeRoutingNodeDefault& other);
-    /// Copies, as the copy constructor.
-    PipeRoutingNodeDefault(PipeRoutingNodeDefault&& other);
     PipeRoutingNodeDefault& operator=(const PipeRoutingNodeDefault& other);
-    PipeRoutingNodeDefault& operator=(PipeRoutingNodeDefault&& other);
     ~PipeRoutingNodeDefault() override;
 };
 

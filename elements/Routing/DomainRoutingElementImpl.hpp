@@ -116,7 +116,7 @@ DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::CreateRo
     }
     // The run's own reference: a segment is a change of the run, though asked of a constant one.
     const ODB::Ref<RoutingElement> owner = ODB::ConstCast(ThisRoutingElement());
-    const ODB::Ref<RoutingSegment> segment =
+    ODB::Ref<RoutingSegment> segment =
         Segment::CreateSubElement(owner, RoutingSegmentRole(), defaults, ODB::NullId);
     if (!segment.IsNull()) {
         ConnectNodesToSegment(segment, begin, end);
@@ -158,7 +158,7 @@ DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::CreateDe
     if (ODB::Ref<RoutingSegment> existing = GetDefaultRoutingSegment(element); !existing.IsNull()) {
         return existing;
     }
-    const ODB::Ref<RoutingSegment> segment = Segment::CreateSubElement(
+    ODB::Ref<RoutingSegment> segment = Segment::CreateSubElement(
         element, DefaultRoutingSegmentRole(), settings.GetRoutingSegmentDefault(), ODB::NullId);
     if (!segment.IsNull()) {
         XQElem::AddOnData::ClearElemAndSubElemsAddOnData(segment);
@@ -175,8 +175,8 @@ DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::CreateDe
     if (ODB::Ref<RoutingNode> existing = GetDefaultRoutingNode(element); !existing.IsNull()) {
         return existing;
     }
-    const ODB::Ref<RoutingNode> node = Node::CreateSubElement(element, DefaultRoutingNodeRole(),
-                                                              settings.GetRoutingNodeDefault(), ODB::NullId);
+    ODB::Ref<RoutingNode> node = Node::CreateSubElement(element, DefaultRoutingNodeRole(),
+                                                        settings.GetRoutingNodeDefault(), ODB::NullId);
     if (!node.IsNull()) {
         XQElem::AddOnData::ClearElemAndSubElemsAddOnData(node);
     }

@@ -127,7 +127,7 @@ template <class Self, class BendT, class TransitionT, class Settings>
 ODB::Ref<Bend> DomainRoutingNode<Self, BendT, TransitionT, Settings>::CreateBendGenerator() {
     typename Settings::BendSettingsType settings;
     settings.PickupDefaults(GetDefaultBend(ODB::ConstRef<RoutingNode>(this)), *settings.GetFullFieldMask());
-    const ODB::Ref<Bend> bend = BendT::CreateGeneratorSubElement(
+    ODB::Ref<Bend> bend = BendT::CreateGeneratorSubElement(
         ODB::Ref<RoutingNode>(this), BendConstructionParameters(), settings, ODB::NullId);
     if (!bend.IsNull()) {
         XQElem::AddOnData::ClearElemAndSubElemsAddOnData(bend);
@@ -146,7 +146,7 @@ ODB::Ref<Transition> DomainRoutingNode<Self, BendT, TransitionT, Settings>::Crea
     typename Settings::TransitionSettingsType settings;
     settings.PickupDefaults(GetDefaultTransition(ODB::ConstRef<RoutingNode>(this)),
                             *settings.GetFullFieldMask());
-    const ODB::Ref<Transition> transition = TransitionT::CreateGeneratorSubElement(
+    ODB::Ref<Transition> transition = TransitionT::CreateGeneratorSubElement(
         ODB::Ref<RoutingNode>(this), TransitionConstructionParameters(), settings, ODB::NullId);
     if (!transition.IsNull()) {
         XQElem::AddOnData::ClearElemAndSubElemsAddOnData(transition);

@@ -10,6 +10,7 @@
 #include "Kernel/FeedbackMode.hpp"
 #include "ObjectDatabase/DynamicClass.hpp"
 #include "Port/MEPPortData.hpp"
+#include "Registration/ObjectStateSchemas.hpp"
 #include "RigidSegment/RigidSegment.hpp"
 #include "RigidSegment/RigidSegmentConstructionParameters.hpp"
 #include "RigidSegment/RigidSegmentDefault.hpp"
@@ -172,6 +173,15 @@ template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain
 DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::DomainRoutingSegmentDefault()
     : RoutingSegmentDefault(Self::classInfo, std::make_unique<RigidSettings>()) {
     DomainRoutingSegmentDefault::Init();
+    // The rigid-segment settings complete their schema once their whole chain is registered, which may be
+    // after the class's own registration: the first settings made take the complete one.
+    static const bool schemaComplete = [] {
+        if (const QZ::ObjectState::Schema* own = DomainRoutingObjectState::GetSchema(Self::classInfo)) {
+            FillObjectStateSchema(const_cast<QZ::ObjectState::Schema&>(*own));
+        }
+        return true;
+    }();
+    static_cast<void>(schemaComplete);
 }
 
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
@@ -421,10 +431,8 @@ void DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::SetCrossSe
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
 void DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::FillObjectStateSchema(
     QZ::ObjectState::Schema& schema) {
-    if (const QZ::ObjectState::Schema* rigid =
-            DomainRoutingObjectState::GetSchema(RigidSettings::classInfo)) {
-        schema = *rigid;
-    }
+    // The whole schema of the rigid-segment settings, its bases' keys too.
+    schema = BuildDefaultObjectStateSchema(RigidSettings::classInfo);
 }
 
 }  // namespace MEPElem

@@ -8,6 +8,8 @@
 #include "CableCarrierRouting/CableCarrierRoutingElementConstructionParameters.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingNode.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingSegment.hpp"
+#include "Connector/ConnectionType.hpp"
+#include "Connector/ConnectorEnums.hpp"
 #include "DuctRouting/DuctRoutingElement.hpp"
 #include "DuctRouting/DuctRoutingElementConstructionParameters.hpp"
 #include "DuctRouting/DuctRoutingNode.hpp"
@@ -200,6 +202,12 @@ protected:
         EXPECT_EQ(Workbench::SetUpToolSettings(settings->GetRoutingNodeDefault().GetTransitionDefault(),
                                                domain.transition, set),
                   QZ::NoError);
+        for (const MEPElem::ConnectionType& type : MEPElem::ConnectionType::GetAvailableConnectionTypes()) {
+            if (type.GetConnectorClass() == MEPElem::DomainToClass(domain.domain)) {
+                settings->GetRoutingSegmentDefault().SetConnectionType(type);
+                break;
+            }
+        }
         return settings;
     }
 
@@ -220,13 +228,18 @@ TEST_F(DomainRoutingElementTest, ARunHasANodePerCoordinateASegmentPerLegAndTheir
         const ODB::Ref<RoutingElement> run = domain.create(*settings, Corner, stock, ODB::NullId);
         ASSERT_FALSE(run.IsNull());
         EXPECT_EQ(ElementCount(), countBefore + 1);
+        EXPECT_TRUE(stock.GetProject()->GetMainElemSet()->Contains(run));
         EXPECT_EQ(run->GetDomain(), domain.domain);
         EXPECT_EQ(static_cast<Int32>(run->GetMEPDomain()), static_cast<Int32>(domain.domain));
         EXPECT_EQ(run->GetSupportedShapes(), domain.shapes);
         EXPECT_EQ(run->CreateDefault()->GetDomain(), domain.domain);
         EXPECT_EQ(run->GetDrawIndex(), 8);
         EXPECT_EQ(run->GetFloorNumberInConnectedFloorStructure(), 1);
-        EXPECT_EQ(run->GetHomeStoryRelativeLevel(), 0.0);  // the settings' level is not taken over
+        // The settings' level above the story is not taken over: the run lies where its nodes put it.
+        const QZ::Owner<RoutingElementDefault> levelZero = SettingsOf(domain);
+        const ODB::Ref<RoutingElement> reference = domain.create(*levelZero, Corner, stock, ODB::NullId);
+        ASSERT_FALSE(reference.IsNull());
+        EXPECT_EQ(run->GetHomeStoryRelativeLevel(), reference->GetHomeStoryRelativeLevel());
         EXPECT_EQ(run->GetBranchElemClassInfo(), nullptr);
 
         const ODB::RefList<MEPElem::RoutingNode> nodes = RoutingElement::GetNodes(run);
@@ -328,14 +341,18 @@ TEST_F(DomainRoutingElementTest, NodesMadeInFeedbackModeHaveNoGenerators) {
     const QZ::Owner<RoutingElementDefault> settings = SettingsOf(duct);
     const ODB::Ref<RoutingElement> run = duct.create(*settings, Corner, stock, ODB::NullId);
     ASSERT_FALSE(run.IsNull());
-    const MEPUtils::FeedbackModeScope feedback;
-    const ODB::Ref<MEPElem::RoutingNode> node = run->CreateRoutingNode();
-    ASSERT_FALSE(node.IsNull());
+    ODB::Ref<MEPElem::RoutingNode> node;
+    ODB::Ref<MEPElem::RoutingSegment> segment;
+    {
+        const MEPUtils::FeedbackModeScope feedback;
+        node = run->CreateRoutingNode();
+        ASSERT_FALSE(node.IsNull());
+        segment = run->CreateRoutingSegment(RoutingElement::GetNode(run, 2), node);
+        ASSERT_FALSE(segment.IsNull());
+    }
+    // Out of feedback mode the parts answer with generators of their own, which they lack.
     EXPECT_TRUE(MEPElem::RoutingNode::GetBendGenerator(node).IsNull());
     EXPECT_TRUE(MEPElem::RoutingNode::GetTransitionGenerator(node).IsNull());
-    const ODB::Ref<MEPElem::RoutingSegment> segment =
-        run->CreateRoutingSegment(RoutingElement::GetNode(run, 2), node);
-    ASSERT_FALSE(segment.IsNull());
     EXPECT_TRUE(MEPElem::RoutingSegment::GetRigidSegmentGenerator(segment).IsNull());
 }
 
@@ -360,13 +377,20 @@ TEST_F(DomainRoutingElementTest, ANodeOrSegmentIsCustomWhileItsSettingsDifferFro
         double widthOffset;
         bool custom;
     };
-    for (const Case& c : {Case{2e-5, true}, Case{5e-6, false}}) {
+    // The run's legs have their own sections; given the template's, they differ only where the case says.
+    const ODB::Ref<MEPElem::RoutingSegment> segment = RoutingElement::GetSegment(run, 0);
+    const ODB::Ref<MEPElem::MEPCrossSectionData> templateSection =
+        MEPElem::RoutingSegment::GetCrossSectionData(RoutingElement::GetDefaultRoutingSegment(run));
+    const ODB::Ref<MEPElem::MEPCrossSectionData> section =
+        MEPElem::RoutingSegment::GetCrossSectionData(segment);
+    EXPECT_TRUE(segment->IsCustomSubElement());
+    for (const Case& c : {Case{0.0, false}, Case{2e-5, true}, Case{5e-6, false}}) {
         SCOPED_TRACE(c.widthOffset);
-        const ODB::Ref<MEPElem::RoutingSegment> segment = RoutingElement::GetSegment(run, 0);
-        const double templateWidth = RoutingElement::GetDefaultRoutingSegment(run)->GetCrossSectionWidth();
-        MEPElem::RoutingSegment::GetCrossSectionData(segment)->SetWidth(templateWidth + c.widthOffset);
+        section->SetHeight(templateSection->GetHeight());
+        section->SetWidth(templateSection->GetWidth() + c.widthOffset);
         EXPECT_EQ(segment->IsCustomSubElement(), c.custom);
     }
+    EXPECT_FALSE(RoutingElement::GetDefaultRoutingSegment(run)->IsCustomSubElement());
 }
 
 TEST_F(DomainRoutingElementTest, ANewBendGeneratorTakesTheTemplateNodesBendSettings) {
