@@ -339,12 +339,13 @@ void Bend::ApplyConstructionParameters(const MEPElementConstructionParameters& p
         SetAngle(bendParameters->GetBendAngle());
     }
     Fitting::ApplyConstructionParameters(parameters);
-    if (bendParameters == nullptr || !parameters.GetDirectionVector().has_value() ||
-        !parameters.GetWidthVector().has_value()) {
+    const QZ::Optional<Geometry::Vector3<double>> givenDirection = parameters.GetDirectionVector();
+    const QZ::Optional<Geometry::Vector3<double>> givenWidth = parameters.GetWidthVector();
+    if (bendParameters == nullptr || !givenDirection.has_value() || !givenWidth.has_value()) {
         return;
     }
-    const Geometry::Vector3<double> direction = NormalizeOrXAxis(*parameters.GetDirectionVector());
-    const Geometry::Vector3<double> width = NormalizeOrXAxis(*parameters.GetWidthVector());
+    const Geometry::Vector3<double> direction = NormalizeOrXAxis(*givenDirection);
+    const Geometry::Vector3<double> width = NormalizeOrXAxis(*givenWidth);
     SetInnerRotation(direction, width);
     SetPosition(parameters.GetPosition() - direction * GetCutbackLength(static_cast<int>(InletPort)));
 }

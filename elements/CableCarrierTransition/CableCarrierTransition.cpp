@@ -10,7 +10,6 @@
 #include "ModelElements/PluginToolRegistrator.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "SharedProjects/ClassProperties.hpp"
-#include "Transition/TransitionRegistration.hpp"
 
 namespace MEPElem {
 
@@ -28,15 +27,15 @@ UInt32 CableCarrierTransition::neig = 0;
 UInt32 CableCarrierTransition::onNeig = 0;
 
 ODB::DynamicClass CableCarrierTransition::dynamicClass = BuildSubElementDynamicClass(
-    "MEP::CableCarrierTransition", QZ::Guid("{A58A6677-0D76-42E3-8238-F9E249B3A40F}"),
-    TransitionVariantVersion, XQUtil::ClassSinceVQ27, Transition::dynamicClass, EDB::HierarchicalSubElem,
+    "MEP::CableCarrierTransition", QZ::Guid("{A58A6677-0D76-42E3-8238-F9E249B3A40F}"), QZ::ClassVersion{1, 0},
+    XQUtil::ClassSinceVQ27, Transition::dynamicClass, EDB::HierarchicalSubElem,
     &CableCarrierTransition::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&CableCarrierTransition::elemTypeId, "idCableCarrierTransition"),
     EDB::XQElemNeigInfoFuncProperty(&CableCarrierTransitionNeigInfoFunc,
                                     "CableCarrierTransitionNeigInfoFunc"),
     XQElem::HierarchicalMainElemProperty(&CableCarrierRoutingElement::dynamicClass,
                                          "CableCarrierTransitionOwner"),
-    {JZ::JZClass});
+    SharedProjectMarker{JZ::JZClass});
 
 namespace {
 

@@ -2,24 +2,26 @@
 
 #include "AddParWrapper.hpp"
 #include "CableCarrierTransition/CableCarrierTransition.hpp"
-#include "Transition/TransitionRegistration.hpp"
+#include "ModelElements/Markers.hpp"
+#include "Registration/ValueClassForms.hpp"
+#include "Segment/SettingsSchema.hpp"
 
 namespace MEPElem {
 
 namespace {
 
-/// Filled on first use, once every base of the chain is registered.
-QZ::ObjectState::Schema schema;
+const SettingsSchema schema({}, {&CableCarrierTransitionDefault::classInfo, &TransitionDefault::classInfo,
+                                 &FittingDefault::classInfo, MEPElementDefault::GetClassInfoStatic()});
 
 }  // namespace
 
-QZ::ClassInfo CableCarrierTransitionDefault::classInfo = BuildTransitionVariantDefaultClassInfo(
-    "CableCarrierTransitionDefault", QZ::Guid("{DAEA7BAD-3A8F-4877-8115-BE34064BFFE4}"), schema,
-    &CableCarrierTransitionDefault::ConstructorFunction, &CableCarrierTransitionDefault::FieldMaskFunction);
+QZ::ClassInfo CableCarrierTransitionDefault::classInfo = BuildNestedDefaultClassInfo(
+    "CableCarrierTransitionDefault", QZ::Guid("{DAEA7BAD-3A8F-4877-8115-BE34064BFFE4}"),
+    QZ::ClassVersion{2, 0}, XQUtil::ClassSinceVQ27, TransitionDefault::classInfo,
+    QZ::ObjectStateSchema(schema.Get()), &CableCarrierTransitionDefault::ConstructorFunction,
+    XQUtil::FieldMaskProperty(&CableCarrierTransitionDefault::FieldMaskFunction, "FieldMaskFunction"));
 
-CableCarrierTransitionDefault::CableCarrierTransitionDefault() {
-    CompleteVariantSchema(schema);
-}
+CableCarrierTransitionDefault::CableCarrierTransitionDefault() = default;
 
 CableCarrierTransitionDefault::CableCarrierTransitionDefault(const CableCarrierTransitionDefault& other) =
     default;

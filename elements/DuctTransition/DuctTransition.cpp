@@ -9,7 +9,6 @@
 #include "ModelElements/PluginToolRegistrator.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "SharedProjects/ClassProperties.hpp"
-#include "Transition/TransitionRegistration.hpp"
 
 namespace MEPElem {
 
@@ -27,13 +26,13 @@ UInt32 DuctTransition::neig = 0;
 UInt32 DuctTransition::onNeig = 0;
 
 ODB::DynamicClass DuctTransition::dynamicClass = BuildSubElementDynamicClass(
-    "MEP::DuctTransition", QZ::Guid("{F7D74B5D-50DA-4263-8CCA-A1760B044006}"), TransitionVariantVersion,
+    "MEP::DuctTransition", QZ::Guid("{F7D74B5D-50DA-4263-8CCA-A1760B044006}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, Transition::dynamicClass, EDB::HierarchicalSubElem,
     &DuctTransition::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&DuctTransition::elemTypeId, "idDuctTransition"),
     EDB::XQElemNeigInfoFuncProperty(&DuctTransitionNeigInfoFunc, "DuctTransitionNeigInfoFunc"),
     XQElem::HierarchicalMainElemProperty(&DuctRoutingElement::dynamicClass, "DuctTransitionOwner"),
-    {JZ::JZClass});
+    SharedProjectMarker{JZ::JZClass});
 
 namespace {
 

@@ -29,7 +29,7 @@ ODB::Ref<MEPElement> CreateSubElement(const ODB::Ref<EDB::GeneralElem>& owner,
     if (owner.IsNull() || IsInReferenceCache(owner)) {
         return {};
     }
-    const ODB::Ref<MEPElement> element = ODB::Adopt(make().release());
+    ODB::Ref<MEPElement> element = ODB::Adopt(make().release());
     if (element.IsNull()) {
         return {};
     }

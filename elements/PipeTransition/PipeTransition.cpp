@@ -9,7 +9,6 @@
 #include "PipeRouting/PipeRoutingElement.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "SharedProjects/ClassProperties.hpp"
-#include "Transition/TransitionRegistration.hpp"
 
 namespace MEPElem {
 
@@ -27,13 +26,13 @@ UInt32 PipeTransition::neig = 0;
 UInt32 PipeTransition::onNeig = 0;
 
 ODB::DynamicClass PipeTransition::dynamicClass = BuildSubElementDynamicClass(
-    "MEP::PipeTransition", QZ::Guid("{BDEAECC0-0EB9-4D72-BAB0-B29B572D0158}"), TransitionVariantVersion,
+    "MEP::PipeTransition", QZ::Guid("{BDEAECC0-0EB9-4D72-BAB0-B29B572D0158}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, Transition::dynamicClass, EDB::HierarchicalSubElem,
     &PipeTransition::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&PipeTransition::elemTypeId, "idPipeTransition"),
     EDB::XQElemNeigInfoFuncProperty(&PipeTransitionNeigInfoFunc, "PipeTransitionNeigInfoFunc"),
     XQElem::HierarchicalMainElemProperty(&PipeRoutingElement::dynamicClass, "PipeTransitionOwner"),
-    {JZ::JZClass});
+    SharedProjectMarker{JZ::JZClass});
 
 namespace {
 

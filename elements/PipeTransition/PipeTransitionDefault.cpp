@@ -1,24 +1,26 @@
 #include "PipeTransition/PipeTransitionDefault.hpp"
 
+#include "ModelElements/Markers.hpp"
 #include "PipeTransition/PipeTransition.hpp"
-#include "Transition/TransitionRegistration.hpp"
+#include "Registration/ValueClassForms.hpp"
+#include "Segment/SettingsSchema.hpp"
 
 namespace MEPElem {
 
 namespace {
 
-/// Filled on first use, once every base of the chain is registered.
-QZ::ObjectState::Schema schema;
+const SettingsSchema schema({}, {&PipeTransitionDefault::classInfo, &TransitionDefault::classInfo,
+                                 &FittingDefault::classInfo, MEPElementDefault::GetClassInfoStatic()});
 
 }  // namespace
 
-QZ::ClassInfo PipeTransitionDefault::classInfo = BuildTransitionVariantDefaultClassInfo(
-    "PipeTransitionDefault", QZ::Guid("{879A73A8-40A4-4D12-A200-EA5F2FB157C9}"), schema,
-    &PipeTransitionDefault::ConstructorFunction, &PipeTransitionDefault::FieldMaskFunction);
+QZ::ClassInfo PipeTransitionDefault::classInfo = BuildNestedDefaultClassInfo(
+    "PipeTransitionDefault", QZ::Guid("{879A73A8-40A4-4D12-A200-EA5F2FB157C9}"), QZ::ClassVersion{2, 0},
+    XQUtil::ClassSinceVQ27, TransitionDefault::classInfo, QZ::ObjectStateSchema(schema.Get()),
+    &PipeTransitionDefault::ConstructorFunction,
+    XQUtil::FieldMaskProperty(&PipeTransitionDefault::FieldMaskFunction, "FieldMaskFunction"));
 
-PipeTransitionDefault::PipeTransitionDefault() {
-    CompleteVariantSchema(schema);
-}
+PipeTransitionDefault::PipeTransitionDefault() = default;
 
 PipeTransitionDefault::PipeTransitionDefault(const PipeTransitionDefault& other) = default;
 PipeTransitionDefault& PipeTransitionDefault::operator=(const PipeTransitionDefault& other) = default;

@@ -140,12 +140,10 @@ inline ODB::DynamicClass BuildSubElementDynamicClass(std::string_view name, cons
 /// `XQUtil::DerivableElemOwner`; `permission` and `drawIndex` are class-property values as for the MEP
 /// elements.
 template <class Permission, class DrawIndex>
-ODB::DynamicClass BuildAbstractRoutingElementDynamicClass(std::string_view name, const QZ::Guid& guid,
-                                                          const ODB::DynamicClass& base, QZ::Marker hierarchy,
-                                                          QZ::Marker versionMarker, QZ::Marker derivableOwner,
-                                                          const SharedProjectMarker& sharedProject,
-                                                          const Permission& permission,
-                                                          const DrawIndex& drawIndex, ODB::ClassHistory history) {
+ODB::DynamicClass BuildAbstractRoutingElementDynamicClass(
+    std::string_view name, const QZ::Guid& guid, const ODB::DynamicClass& base, QZ::Marker hierarchy,
+    QZ::Marker versionMarker, QZ::Marker derivableOwner, const SharedProjectMarker& sharedProject,
+    const Permission& permission, const DrawIndex& drawIndex, ODB::ClassHistory history) {
     return ODB::DynamicClass(name, QZ::PropertyList{guid, &base, hierarchy, versionMarker, derivableOwner} +
                                        sharedProject +
                                        QZ::PropertyList{permission, drawIndex, std::move(history)});

@@ -98,6 +98,8 @@ void RigidSegment::ObjectDeleted(const ODB::Association& association, const ODB:
     // The parameters count a hole until route generation writes them anew, so the element's port check would
     // take a piece that lost a hole for one that lost an end port. Only a lost end port deletes it.
     if (&association == &GetPortsAssociation() && GetPortCount() >= EndPortCount) {
+        // Past the element's own override on purpose: its port check is the one step left out.
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
         XQElem::ModelElement::ObjectDeleted(association, deletedPartner);
         return;
     }

@@ -44,7 +44,9 @@ struct NodeSurroundings {
         const ODB::ConstRef<MEPPort> port = RoutingElement::GetConnectedPortAtNode(node);
         return port.IsNull() ? ODB::ConstRef<MEPCrossSectionData>() : MEPPort::GetCrossSetionData(port);
     }
-    /// The bend's width vector, from the neighbour `from` along the direction, to the neighbour `to`.
+    /// Whether the segment's width vector stands square to the bend's: the width vector from one neighbour
+    /// (the previous one when `fromPrevious`) towards the other, in the plane square to the segment's
+    /// direction.
     bool IsBendWidthOrthogonal(bool fromPrevious, unsigned segmentIndex) const {
         const ODB::ConstRef<RoutingNode> previous = RoutingNode::GetPreviousNode(node);
         const ODB::ConstRef<RoutingNode> next = RoutingNode::GetNextNode(node);

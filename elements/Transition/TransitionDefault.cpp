@@ -59,7 +59,7 @@ double DegreesToRadians(double degrees) {
 QZ::ClassInfo TransitionDefault::classInfo = BuildAbstractDefaultClassInfoWithSchema(
     "TransitionDefault", QZ::Guid("{A848C14C-365F-4C71-AD86-540DCEB1AA8F}"), CurrentVersion,
     XQUtil::ClassSinceVQ27, *FittingDefault::GetClassInfoStatic(), QZ::ObjectStateSchema(&OwnSchema()),
-    XQUtil::FieldMaskProperty(&TransitionDefault::FieldMaskFunction));
+    XQUtil::FieldMaskProperty(&TransitionDefault::FieldMaskFunction, "FieldMaskFunction"));
 
 const XQUtil::Field TransitionDefault::SlopeAngle("{CB5BE518-9268-469B-AA68-BA2F210AF7B5}",
                                                   TransitionDefault::classInfo,

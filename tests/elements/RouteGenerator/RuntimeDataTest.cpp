@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "Foundation/Profiler.hpp"
+#include "Port/MEPPort.hpp"
 #include "RigidSegment/RigidSegmentConstructionParameters.hpp"
 #include "RouteGenerator/Routing.hpp"
 #include "RouteGenerator/RoutingElementCalculationRuntimeData.hpp"
+#include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "RunFixture.hpp"
 #include "Support/Elements/PortCheckers.hpp"
 #include "Transition/Transition.hpp"
+#include "elements/MEPElement/PlacedTestElement.hpp"
 
 using namespace MEPElem::RouteGeneration;
 using MEPElem::RoutingElement;
@@ -47,17 +50,19 @@ TEST_F(RuntimeDataTest, RecordsFollowTheRun) {
 }
 
 TEST_F(RuntimeDataTest, RunsBelowTwoNodesGetNothing) {
-    {
-        const ODB::Ref<RoutingElement> run = Draw({{1, 1, 0}});
-        ASSERT_FALSE(run.IsNull());
-        RoutingElementCalculationRuntimeData data(run);
-        data.CalculateGenerationData();
-        EXPECT_EQ(data.GetNodesCount(), 0U);
-        EXPECT_EQ(data.GetSegmentsCount(), 0U);
-        const UInt64 runsBefore = QZ::Profiler::GetRecord("MEPUpdateRoutingElement").runs;
-        UpdateRoutingElement(run);
-        EXPECT_EQ(QZ::Profiler::GetRecord("MEPUpdateRoutingElement").runs, runsBefore);
-    }
+    const ODB::Ref<RoutingElement> single = Draw({{1, 1, 0}});
+    ASSERT_FALSE(single.IsNull());
+    RoutingElementCalculationRuntimeData data(single);
+    data.CalculateGenerationData();
+    EXPECT_EQ(data.GetNodesCount(), 0U);
+    EXPECT_EQ(data.GetSegmentsCount(), 0U);
+    // Only an update of a run that has a segment is timed.
+    const auto updates = [] { return QZ::Profiler::GetRecord("MEPUpdateRoutingElement").runs; };
+    const UInt64 before = updates();
+    UpdateRoutingElement(single);
+    EXPECT_EQ(updates(), before);
+    UpdateRoutingElement(Draw({{0, 0, 0}, {1, 0, 0}}));
+    EXPECT_EQ(updates(), before + 1);
 }
 
 TEST_F(RuntimeDataTest, PartialCalculationReachesTheRangeAndItsNeighbours) {
@@ -166,4 +171,77 @@ TEST_F(RuntimeDataTest, MovedCoordinatesStayOnTheSegmentsLine) {
     // A begin moved past the end leaves no length, rather than a piece turned round outside its leg.
     data.SetSegmentBeginCoordAtNode(0, {1.8, 0, 0});
     EXPECT_EQ(MakeRigidSegmentConstructionParameters(data.GetSegmentData(0)).GetLength(), 0.0);
+}
+
+TEST_F(RuntimeDataTest, AtTheRunsEndsTransitionsMeetTheConnectedPorts) {
+    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {3, 0, 0}});
+    // At the begin a narrower port in line with the run; at the end one turned by a right angle, 0.3 wide
+    // and 0.4 high, whose centre lies 0.1 to the left of the run.
+    const ODB::Ref<Testing::PlacedTestElement> begin =
+        Testing::MakeElement(Testing::PartParameters({{.position = {0, 0, 0}, .direction = {-1, 0, 0}}}));
+    const ODB::Ref<Testing::PlacedTestElement> end = Testing::MakeElement(
+        Testing::PartParameters({{.position = {3, 0.1, 0}, .direction = {1, 0, 0}, .width = {0, 0, 1}}}));
+    const ODB::Ref<MEPElem::MEPPort> beginPort =
+        MEPElem::MEPElement::GetPort(ODB::Ref<MEPElem::MEPElement>(begin), 0);
+    const ODB::Ref<MEPElem::MEPPort> endPort =
+        MEPElem::MEPElement::GetPort(ODB::Ref<MEPElem::MEPElement>(end), 0);
+    beginPort->SetWidth(0.3);
+    beginPort->SetHeight(0.2);
+    endPort->SetWidth(0.3);
+    endPort->SetHeight(0.4);
+    RoutingElement::ConnectRoutingElementBeginToPort(run, beginPort);
+    RoutingElement::ConnectRoutingElementEndToPort(run, endPort);
+    const double slope =
+        std::tan(MEPElem::RoutingNode::GetTransitionGenerator(RoutingElement::GetNode(run, 0))->GetAngle());
+
+    const RoutingElementCalculationRuntimeData data = Calculate(run);
+    ASSERT_TRUE(data.HasTransitionAtNode(0));
+    ASSERT_TRUE(data.HasTransitionAtNode(1));
+    // Each wall steps in by 0.05 at the begin.
+    const TransitionCalculationRuntimeData& after = data.GetNodeData(0).GetTransitionCalculation();
+    EXPECT_TRUE(VectorsNear(after.GetBegCoord(), {0, 0, 0}));
+    EXPECT_TRUE(VectorsNear(after.GetEndCoord(), {slope * 0.05, 0, 0}));
+    EXPECT_EQ(data.GetSegmentData(0).GetBeginCoord(), after.GetEndCoord());
+    // At the end the port's 0.4 runs along the leg's 0.4 and its 0.3 across the leg's 0.2: the step is the
+    // 0.1 offset across, which outweighs the 0.05 step up.
+    const TransitionCalculationRuntimeData& before = data.GetNodeData(1).GetTransitionCalculation();
+    EXPECT_NEAR(before.GetOffsetY(), 0.1, 1e-12);
+    EXPECT_NEAR(before.GetOffsetZ(), 0.0, 1e-12);
+    EXPECT_TRUE(VectorsNear(before.GetBegCoord(), {3 - slope * 0.1, 0, 0}));
+    EXPECT_TRUE(VectorsNear(before.GetEndCoord(), {3, 0.1, 0}));
+    EXPECT_EQ(data.GetSegmentData(0).GetEndCoord(), before.GetBegCoord());
+}
+
+TEST_F(RuntimeDataTest, APortBeyondTheLegsEndLeavesTheLegNoPart) {
+    // The port lies 0.5 past the far end of a 1 m leg: the leg's straight part runs backwards and has no
+    // room for anything, neither for a transition to the narrower port nor for a rigid segment.
+    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {1, 0, 0}});
+    const ODB::Ref<Testing::PlacedTestElement> element =
+        Testing::MakeElement(Testing::PartParameters({{.position = {1.5, 0, 0}, .direction = {-1, 0, 0}}}));
+    const ODB::Ref<MEPElem::MEPPort> port =
+        MEPElem::MEPElement::GetPort(ODB::Ref<MEPElem::MEPElement>(element), 0);
+    port->SetWidth(0.3);
+    port->SetHeight(0.2);
+    RoutingElement::ConnectRoutingElementBeginToPort(run, port);
+    const RoutingElementCalculationRuntimeData data = Calculate(run);
+    EXPECT_TRUE(VectorsNear(data.GetSegmentData(0).GetBeginCoord(), {1.5, 0, 0}));
+    EXPECT_FALSE(data.HasTransitionAtNode(0));
+    EXPECT_EQ(MakeRigidSegmentConstructionParameters(data.GetSegmentData(0)).GetLength(), 0.0);
+}
+
+TEST_F(RuntimeDataTest, ARiserTakesItsWidthVectorFromAConnectedPort) {
+    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {0, 0, 3}});
+    const MEPElem::RouteCalculation::RoutingElementRefLineAdapter line{ODB::ConstRef<RoutingElement>(run)};
+    EXPECT_TRUE(VectorsNear(line.GetWidthVector(0), {0, 1, 0}));
+    QZ::Array<ODB::Ref<Testing::PlacedTestElement>> elements;
+    const auto portFacing = [&](const Vector& position, const Vector& direction, const Vector& width) {
+        elements.push_back(Testing::MakeElement(
+            Testing::PartParameters({{.position = position, .direction = direction, .width = width}})));
+        return MEPElem::MEPElement::GetPort(ODB::Ref<MEPElem::MEPElement>(elements.back()), 0);
+    };
+    RoutingElement::ConnectRoutingElementEndToPort(run, portFacing({0, 0, 3}, {0, 0, -1}, {-1, 0, 0}));
+    EXPECT_TRUE(VectorsNear(line.GetWidthVector(0), {-1, 0, 0}));
+    RoutingElement::ConnectRoutingElementBeginToPort(run, portFacing({0, 0, 0}, {0, 0, 1}, {0.6, 0.8, 0}));
+    EXPECT_TRUE(VectorsNear(line.GetWidthVector(0), {0.6, 0.8, 0}));
+    EXPECT_TRUE(VectorsNear(line.GetHeightVector(0), Geometry::Cross(Vector{0, 0, 1}, Vector{0.6, 0.8, 0})));
 }

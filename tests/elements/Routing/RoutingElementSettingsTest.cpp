@@ -2,6 +2,8 @@
 
 #include "AttributeDatabase/AttributeSet.hpp"
 #include "AttributeDatabase/IUsedAttrCollection.hpp"
+#include "Connector/ConnectorEnums.hpp"
+#include "DuctBend/DuctBendDefault.hpp"
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "ModelElements/AttributeTypes.hpp"
@@ -9,7 +11,10 @@
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingElementConstructionParameters.hpp"
 #include "Routing/RoutingElementSubElemOverrideParameters.hpp"
+#include "Routing/RoutingSegment.hpp"
+#include "Routing/RoutingSegmentDefault.hpp"
 #include "Support/Elements/TestRouting.hpp"
+#include "Support/Host/ExpectedReports.hpp"
 #include "ToolSettings/FieldMask.hpp"
 
 namespace {
@@ -180,6 +185,35 @@ TEST_F(RoutingElementSettingsTest, FillingTakesOnlyTheMaskedFields) {
     EXPECT_EQ(run->GetCutPlanePosition(), MEPElem::CutPlanePosition::Element);
     EXPECT_EQ(run->GetOverheadLinePen(), 1);
     EXPECT_EQ(run->GetMEPSystemIndex(), ADB::InvalidAttributeIndex);
+}
+
+TEST_F(RoutingElementSettingsTest, SettingsOfAnotherClassAreReportedAndTakeNothingOfTheRuns) {
+    const ODB::Ref<TestRoutingElement> run = TestRoutingElement::NewChain({{0, 0, 0}, {3, 0, 0}});
+    run->SetOwnInfoString(QZ::UniString("kept"));
+    XQUtil::FieldMaskT<RoutingElementDefault> mask = XQUtil::FieldMaskT<RoutingElementDefault>::Full();
+    const Testing::ExpectedReports reported(
+        QZ::Report::Kind::Precondition,
+        "defElem.GetClassInfo ()->IsCompatibleWith (RoutingElementDefault::GetClassInfoStatic ())");
+    EXPECT_EQ(run->FillWithDefaults(MEPElem::DuctBendDefault(), mask), 0);
+    EXPECT_EQ(run->GetOwnInfoString(), QZ::UniString("kept"));
+}
+
+TEST_F(RoutingElementSettingsTest, SegmentSettingsGoToEverySegmentButACustomOne) {
+    const ODB::Ref<TestRoutingElement> run = TestRoutingElement::NewChain({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
+    const ODB::Ref<RoutingElement> element = run;
+    const ODB::Ref<Testing::TestRoutingSegment> custom =
+        ODB::DynamicCast<Testing::TestRoutingSegment>(RoutingElement::GetSegment(element, 1));
+    custom->custom = true;
+    MEPElem::DuctRoutingElementDefault settings;
+    settings.GetRoutingSegmentDefault().SetFlangeWidth(0.03);
+    XQUtil::FieldMaskT<RoutingElementDefault> mask;
+    XQUtil::FieldMask& segmentMask = RoutingElementDefault::GetRoutingSegmentDefaultFieldMask(mask);
+    segmentMask.SetField(MEPElem::RoutingSegmentDefault::FlangeWidthField);
+
+    ASSERT_EQ(run->FillWithDefaults(settings, mask), 0);
+    EXPECT_DOUBLE_EQ(RoutingElement::GetSegment(element, 0)->GetFlangeWidth(), 0.03);
+    EXPECT_DOUBLE_EQ(RoutingElement::GetDefaultRoutingSegment(element)->GetFlangeWidth(), 0.03);
+    EXPECT_NE(custom->GetFlangeWidth(), 0.03);
 }
 
 }  // namespace

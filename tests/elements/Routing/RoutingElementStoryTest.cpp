@@ -106,7 +106,8 @@ TEST_F(RoutingElementStoryTest, LevelAndHomeStoryFromToolSettings) {
 TEST_F(RoutingElementStoryTest, RaisingTheRunKeepsItsHolesWhereTheyAreAlongTheLegs) {
     // Nodes that moved one by one would tilt the leg in between and slide the hole along it.
     const ODB::Ref<TestRoutingElement> run = RunOn(1, {{0, 0, 3.0}, {4, 0, 3.0}, {4, 4, 3.0}});
-    const ODB::Ref<MEPElem::RoutingSegment> leg = RoutingElement::GetFirstSegment(ODB::Ref<RoutingElement>(run));
+    const ODB::Ref<MEPElem::RoutingSegment> leg =
+        RoutingElement::GetFirstSegment(ODB::Ref<RoutingElement>(run));
     const ODB::Ref<MEPElem::RoutingHole> hole = MEPElem::RoutingSegment::AddHole(leg);
     hole->SetDistanceFromBegin(1.0);
 

@@ -6,9 +6,16 @@
 #include "DuctRouting/DuctRoutingSegmentDefault.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "Geometry/TRANMAT.hpp"
+#include "ObjectDatabase/Database.hpp"
 #include "Port/MEPPortData.hpp"
 #include "PreferenceTable.hpp"
+#include "Registration/ClassHistorySteps.hpp"
+#include "RigidSegment/RigidSegment.hpp"
+#include "Routing/DEPRECATED_PreferenceData.hpp"
 #include "Routing/RoutingHole.hpp"
+#include "Routing/RoutingSegmentCrossSectionData.hpp"
+#include "SegmentDNTableEntry.hpp"
+#include "ShapedPreferenceTableT.hpp"
 #include "Support/Elements/TestRouting.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 #include "ToolSettings/FieldMask.hpp"
@@ -25,6 +32,54 @@ using RoutingTests::SegmentOf;
 namespace {
 
 constexpr double Tolerance = 1e-12;
+
+/// The table entry that older releases kept in a segment's "preferenceData": none, or one of this DN.
+QZ::Optional<UInt32> legacyEntryDN;
+
+/// A segment as older releases stored it, with the legacy preference data that they wrote.
+class LegacySegment final : public RoutingSegment {
+public:
+    static ODB::DynamicClass dynamicClass;
+    static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<LegacySegment>(); }
+
+    LegacySegment() : RoutingSegment(&dynamicClass) {}
+    LegacySegment(const LegacySegment& other) = default;
+
+    QZ::Owner<QZ::Object> Clone() const override { return std::make_unique<LegacySegment>(*this); }
+    void ConvertDeletedFieldsToCrossSectionData() override {}
+    bool IsCustomSubElement() const override { return false; }
+    ODB::Ref<MEPElem::RigidSegment> CreateRigidSegment(
+        const MEPElem::RigidSegmentConstructionParameters&) override {
+        return ODB::NullRef;
+    }
+    QZ::Owner<MEPElem::RoutingSegmentDefault> CreateDefault() override { return nullptr; }
+    MEPElem::SegmentDimensionConcept GetDimensionConcept() override {
+        return MEPElem::SegmentDimensionConcept::Diameter;
+    }
+
+protected:
+    ODB::FieldValue CalculateDeletedField(const ODB::FieldId& field) const override {
+        if (field.GetName() != RoutingSegment::preferenceData.GetName()) {
+            return RoutingSegment::CalculateDeletedField(field);
+        }
+        QZ::Owner<MEPPreferences::DNTableEntryBase> entry;
+        if (legacyEntryDN.has_value()) {
+            entry = std::make_unique<MEPPreferences::PipeSegmentDNTableEntry>(*legacyEntryDN);
+        }
+        const MEPElem::DEPRECATED_PreferenceData legacy(ODB::Id::Generate(), std::move(entry));
+        return ODB::FieldValue(field.GetType(), &legacy);
+    }
+};
+
+ODB::DynamicClass LegacySegment::dynamicClass("RoutingTests::LegacySegment",
+                                              {QZ::Guid("{5E0B4C7A-93D1-4F28-A6E5-1C7B2D94F360}"),
+                                               &RoutingSegment::dynamicClass,
+                                               QZ::Constructor{&LegacySegment::ConstructorFunction},
+                                               MEPElem::RegisterEmptyClassHistory() +
+                                                   RoutingSegment::dynamicClass});
+
+/// The segment class's history step after which "preferenceData" was still stored.
+constexpr UInt32 StepWithPreferenceData = 6;
 
 TRANMAT Mirroring() {
     const Geometry::Matrix33 mirrorX(
@@ -279,4 +334,87 @@ TEST(RoutingSegmentTest, SettingsOfAnotherClassAreReportedAndLeaveTheSegmentAlon
         SegmentOf(run)->FillWithDefaults(nodeSettings, XQUtil::FieldMask::Full(nodeSettings.GetClassInfo())),
         0);
     EXPECT_EQ(SegmentOf(run)->GetAnchor(), Anchor::Center);
+}
+
+TEST(RoutingSegmentTest, OlderSegmentsTellTheDNOfTheirLegacyTableEntry) {
+    const struct {
+        const char* name;
+        QZ::Optional<UInt32> storedDN;
+        QZ::Optional<UInt32> historyStep;
+        QZ::Optional<UInt32> dn;
+    } cases[] = {
+        {"entry of DN 125", 125u, StepWithPreferenceData, 125u},
+        {"entry of DN 0", 0u, StepWithPreferenceData, std::nullopt},
+        {"no entry", std::nullopt, StepWithPreferenceData, std::nullopt},
+        {"stored as of today", 125u, std::nullopt, std::nullopt},
+    };
+    for (const auto& [name, storedDN, historyStep, dn] : cases) {
+        SCOPED_TRACE(name);
+        legacyEntryDN = storedDN;
+        ODB::Database source;
+        const ODB::Ref<LegacySegment> segment = ODB::New<LegacySegment>();
+        ASSERT_EQ(source.Add(segment), QZ::NoError);
+        ODB::SaveOptions options;
+        if (historyStep.has_value()) {
+            options.historySteps.push_back({&RoutingSegment::dynamicClass, *historyStep});
+        }
+        QZ::Bytes bytes;
+        ASSERT_TRUE(source.SaveToBytes(bytes, options).IsOk());
+        ODB::Database target;
+        ASSERT_TRUE(target.LoadFromBytes(bytes).IsOk());
+        const ODB::ConstRef<RoutingSegment> loaded =
+            ODB::DynamicCast<RoutingSegment>(target.GetIdSpace().Find(segment->GetId()));
+        ASSERT_FALSE(loaded.IsNull());
+        EXPECT_EQ(loaded->DeprecatedDontUseGetCrossSectionDN(), dn);
+    }
+}
+
+TEST(RoutingSegmentTest, ACopyStoresTheWallThicknessThatTheSizeTableGives) {
+    const ODB::Ref<MEPPreferences::PreferenceTable> table =
+        ODB::New<MEPPreferences::PreferenceTable>(QZ::UniString("pipes"));
+    const ODB::Ref<MEPPreferences::PipeSegmentTable> circular =
+        ODB::New<MEPPreferences::PipeSegmentTable>(MEPPreferences::PreferenceTableShape::Circular);
+    constexpr double TableWall = 0.0023;
+    circular->AddEntry(MEPPreferences::PipeSegmentDNTableEntry(50, TableWall, 0.06, ""));
+    ASSERT_EQ(MEPPreferences::PreferenceTable::Connect(table, circular), QZ::NoError);
+
+    const auto run = Leg();
+    const ODB::Ref<RoutingSegment> segment = SegmentOf(run);
+    segment->SetCrossSectionData(
+        ODB::New<MEPElem::RoutingSegmentCrossSectionData>(ODB::New<MEPElem::PipeCrossSectionData>()));
+    segment->SetCrossSectionDN(50);
+    segment->SetWallThickness(0.001);
+    RoutingSegment::Connect(table, segment);
+    ASSERT_EQ(segment->GetWallThickness(false), TableWall);
+
+    const QZ::Owner<QZ::Object> copy = segment->Clone();
+    const auto& copied = dynamic_cast<const RoutingSegment&>(*copy);
+    EXPECT_EQ(copied.GetWallThickness(true), TableWall);
+    EXPECT_EQ(copied.GetLogicalRoutingElemId(), segment->GetLogicalRoutingElemId());
+    EXPECT_TRUE(copied.GetPendingPreferenceTableId().IsNull());
+}
+
+TEST(RoutingSegmentTest, AnIdOfSomethingElseIsReportedAndLinksNoTable) {
+    const ODB::Ref<EDB::Project> project = EDB::Project::Create();
+    const auto run = Leg();
+    ASSERT_EQ(project->Add(run), QZ::NoError);
+    const ODB::Ref<RoutingSegment> segment = SegmentOf(run);
+    const Testing::ExpectedReports refused(QZ::Report::Kind::Assertion, "the id names a preference table");
+    segment->SetPreferenceTable(run.GetId());
+    EXPECT_EQ(RoutingSegment::GetPreferenceTable(segment), ODB::NullRef);
+    project->Close();
+}
+
+TEST(RoutingSegmentTest, OnlyARoutingCrossSectionHasARequiredDN) {
+    const auto run = Leg();
+    const ODB::Ref<RoutingSegment> plain = SegmentOf(run);
+    {
+        const Testing::ExpectedReports refused(QZ::Report::Kind::Precondition,
+                                               "RoutingSegmentCrossSectionData");
+        EXPECT_FALSE(plain->GetCrossSectionSelectedDN().has_value());
+    }
+    plain->SetCrossSectionData(
+        ODB::New<MEPElem::RoutingSegmentCrossSectionData>(ODB::New<MEPElem::PipeCrossSectionData>()));
+    plain->SetCrossSectionDN(65);
+    EXPECT_EQ(plain->GetCrossSectionSelectedDN(), QZ::Optional<UInt32>(65));
 }

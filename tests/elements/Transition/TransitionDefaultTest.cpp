@@ -329,7 +329,6 @@ TEST_F(TransitionDefaultTest, AnObjectStateSetsTheAngleInDegreesFromOneToEightyN
 }
 
 TEST_F(TransitionDefaultTest, TheDomainSchemasListTheAngleBeforeTheSettingsOfEveryMEPElement) {
-    const DuctTransitionDefault settings;  // completes the schema
     const auto* schema = DuctTransitionDefault::GetClassInfoStatic()->FindInherited(QZ::ObjectStateSchema);
     ASSERT_NE(schema, nullptr);
     const auto& fields = (*schema)->GetFields();

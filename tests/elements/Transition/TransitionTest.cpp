@@ -5,8 +5,10 @@
 
 #include "AddParWrapper.hpp"
 #include "Bend/Bend.hpp"
+#include "Bend/BendConstructionParameters.hpp"
 #include "CableCarrierTransition/CableCarrierTransition.hpp"
 #include "Connector/ConnectionType.hpp"
+#include "DuctBend/DuctBend.hpp"
 #include "DuctTransition/DuctTransition.hpp"
 #include "LibraryParts/StockLibrary.hpp"
 #include "PartRuntime/LibrarySet.hpp"
@@ -222,6 +224,9 @@ TEST_F(TransitionTest, ALooseTransitionPlacesItselfButHasNoNodeToFollow) {
     ASSERT_TRUE(transition);
     ASSERT_EQ(transition->GetPortCount(), 2u);
     EXPECT_EQ(transition->GetAngle(), settings.GetAngle());
+    // Equal ends: port 0 counts as the narrower.
+    EXPECT_EQ(transition->GetNarrowerEnd(), transition->GetPort(0));
+    EXPECT_EQ(transition->GetWiderEnd(), transition->GetPort(1));
 
     transition->ApplyConstructionParameters(
         TransitionConstructionParameters({1, 2, 3}, {0, 1, 0}, {-1, 0, 0}, 0.1, 0.2));
@@ -339,4 +344,115 @@ TEST_F(TransitionTest, PlainConstructionParametersAreReportedAndOnlyPlace) {
     EXPECT_EQ(transition->GetOffsetY(), 0.25);
     EXPECT_NEAR(transition->GetPosition().x, 1.0, 1e-9);
     EXPECT_NEAR(transition->GetPosition().y, 2.0, 1e-9);
+}
+
+// A damper meets the run's last node: the end side follows the damper's port, turned when the port's width
+// vector stands square to the incoming leg's.
+TEST_F(TransitionTest, AtALastNodeMetByAPortTheEndFollowsThatPort) {
+    struct Case {
+        const char* name;
+        Vector width;  ///< Of the damper; its port 0 faces back along -x with the opposite width vector.
+        bool swapped;
+    };
+    const Case cases[] = {
+        {"level", {0, 1, 0}, false},
+        {"on its side", {0, 0, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run = Testing::TestRoutingElement::NewChain({{0, 0, 0}, {3, 0, 0}, {6, 0, 0}});
+        SetSection(0, 0.4, 0.2);
+        SetSection(1, 0.2, 0.1);
+        Testing::TestElementDefault damperSettings;
+        ASSERT_EQ(Workbench::SetUpToolSettings(damperSettings, StockPart::DuctAccessory, *librarySet),
+                  QZ::NoError);
+        const ODB::Ref<MEPElem::MEPElement> damper = Workbench::CreateElement(
+            ODB::New<Testing::TestElement>(), damperSettings,
+            MEPElem::MEPElementConstructionParameters({6, 0, 0}, {1, 0, 0}, c.width), nullptr);
+        ASSERT_TRUE(damper);
+        const ODB::Ref<MEPElem::MEPPort> port = damper->GetPort(0);
+        MEPElem::RoutingElement::ConnectEndNodeToPort(Node(2), port);
+
+        EXPECT_EQ(AssociativeTransitionCrossSectionData::GetEndCrossSectionData(Node(2)),
+                  MEPElem::MEPPort::GetCrossSetionData(ODB::ConstRef<MEPElem::MEPPort>(port)));
+        EXPECT_EQ(AssociativeTransitionCrossSectionData::EndDimensionsAreSwapped(Node(2)), c.swapped);
+        EXPECT_FALSE(AssociativeTransitionCrossSectionData::BegDimensionsAreSwapped(Node(2)));
+
+        ASSERT_TRUE(DuctTransition::CreateGeneratorSubElement(Node(2), {}, settings, ODB::NullId));
+        const ODB::Ref<DuctTransition> derived =
+            DuctTransition::CreateDerivedSubElement(Node(2), {}, ODB::NullId);
+        ASSERT_TRUE(derived);
+        EXPECT_TRUE(derived->DerivedDataCanBeUpdated(derived->GetAddPar()));
+        EXPECT_DOUBLE_EQ(derived->GetPort(1)->GetWidth(), c.swapped ? port->GetHeight() : port->GetWidth());
+        EXPECT_DOUBLE_EQ(derived->GetPort(1)->GetHeight(), c.swapped ? port->GetWidth() : port->GetHeight());
+        // The end row takes the damper's connection, the begin row the incoming leg's.
+        MEPElem::MEPElement::UpdateDerivedDataInSymb(derived);
+        const MEPElem::MEPPortParamGetter rows(derived->GetAddPar());
+        ASSERT_TRUE(rows.GetConnectionType(2).has_value());
+        EXPECT_EQ(rows.GetConnectionType(2)->GetGuid(), port->GetConnectionType().GetGuid());
+        EXPECT_EQ(rows.GetWallThickness(2), MEPElem::MEPPortParamGetter(*damper).GetWallThickness(1));
+    }
+}
+
+// At a corner the transition sits on one side of the node's bend: before it when the bend takes the outgoing
+// section, after it when the bend keeps the incoming one.
+TEST_F(TransitionTest, AtACornerTheTransitionMeetsTheNodesBend) {
+    struct Case {
+        const char* name;
+        MEPElem::RouteGeneration::PreferredTransitionPlacement placement;
+        bool bendTakesOutgoing;
+    };
+    const Case cases[] = {
+        {"at the narrower leg", MEPElem::RouteGeneration::PreferredTransitionPlacement::Narrower, true},
+        {"at the wider leg", MEPElem::RouteGeneration::PreferredTransitionPlacement::Wider, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run = Testing::TestRoutingElement::NewChain({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
+        SetSection(0, 0.4, 0.2);
+        SetSection(1, 0.2, 0.1);
+        Node(1)->SetPreferredTransitionPlacement(c.placement);
+        ASSERT_EQ(Node(1)->ShouldUseNextCrossSectionDataForNode(), c.bendTakesOutgoing);
+        MEPElem::DuctBendDefault bendSettings;
+        ASSERT_EQ(Workbench::SetUpToolSettings(bendSettings, StockPart::DuctBend, *librarySet), QZ::NoError);
+        ASSERT_TRUE(MEPElem::DuctBend::CreateGeneratorSubElement(Node(1), {}, bendSettings, ODB::NullId));
+        const ODB::Ref<MEPElem::DuctBend> bend = MEPElem::DuctBend::CreateDerivedSubElement(
+            Node(1), MEPElem::BendConstructionParameters({2.6, 0, 0}, {1, 0, 0}, {0, 1, 0}, Pi / 2),
+            ODB::NullId);
+        ASSERT_TRUE(bend);
+
+        const auto begin = AssociativeTransitionCrossSectionData::GetBeginCrossSectionData(Node(1));
+        const auto end = AssociativeTransitionCrossSectionData::GetEndCrossSectionData(Node(1));
+        const auto bendSide = MEPElem::MEPPort::GetCrossSetionData(
+            ODB::ConstRef<MEPElem::MEPPort>(bend->GetPort(c.bendTakesOutgoing ? 0 : 1)));
+        EXPECT_EQ(c.bendTakesOutgoing ? end : begin, bendSide);
+        const auto leg = MEPElem::RoutingSegment::GetCrossSectionData(ODB::ConstRef<MEPElem::RoutingSegment>(
+            MEPElem::RoutingElement::GetSegment(run, c.bendTakesOutgoing ? 0 : 1)));
+        EXPECT_EQ(c.bendTakesOutgoing ? begin : end, leg);
+        // The legs are level, so the bend turns in their plane and nothing lies turned.
+        EXPECT_FALSE(AssociativeTransitionCrossSectionData::BegDimensionsAreSwapped(Node(1)));
+        EXPECT_FALSE(AssociativeTransitionCrossSectionData::EndDimensionsAreSwapped(Node(1)));
+    }
+}
+
+// Settings take the angle of a transition of their own domain, and nothing of another domain's.
+TEST_F(TransitionTest, SettingsPickUpTheAngleOfATransitionOfTheirDomainOnly) {
+    settings.SetAngle(Pi / 4);
+    const ODB::Ref<DuctTransition> duct = Loose();
+    MEPElem::PipeTransitionDefault pipeSettings;
+    ASSERT_EQ(Workbench::SetUpToolSettings(pipeSettings, StockPart::PipeTransition, *librarySet),
+              QZ::NoError);
+    pipeSettings.SetAngle(Pi / 5);
+    const auto pipe = Workbench::CreateElement(ODB::New<MEPElem::PipeTransition>(), pipeSettings,
+                                               TransitionConstructionParameters(), nullptr);
+    ASSERT_TRUE(duct);
+    ASSERT_TRUE(pipe);
+
+    DuctTransitionDefault picked;
+    const QZ::Ref<XQUtil::FieldMask, QZ::Counter> mask = picked.GetFieldMask();
+    mask->SetField(MEPElem::TransitionDefault::SlopeAngle);
+    picked.PickupDefaults(pipe, *mask);
+    EXPECT_EQ(picked.GetAngle(), Pi / 3);
+    picked.PickupDefaults(duct, *mask);
+    EXPECT_EQ(picked.GetAngle(), Pi / 4);
 }
