@@ -38,7 +38,8 @@ protected:
     MEPElem::DuctRoutingElementDefault settings;
 };
 
-// Duct 0.4 x 0.2, centred, radius factor 1, slope 60 degrees: the part at the middle node of each run.
+// Duct 0.4 x 0.2, centred, radius factor 1, slope 60 degrees: the part at the middle node of each run. A
+// riser's bend turns about the duct's width, so it is 0.2 wide in its own plane and of radius 0.2.
 TEST_F(RunToolsTest, TheFittingsOfTheReferenceRunsSitWhereTheirGeometrySaysAndJoinUp) {
     const double tan30 = std::tan(std::numbers::pi / 6.0);
     const QZ::Array<ReferenceRun> runs = {
@@ -55,7 +56,7 @@ TEST_F(RunToolsTest, TheFittingsOfTheReferenceRunsSitWhereTheirGeometrySaysAndJo
           -0.4 * std::tan(std::numbers::pi / 8.0) * std::sqrt(0.5), 0}},
         {"riser",
          {{0, 0, 0}, {3, 0, 0}, {3, 0, 3}},
-         {Duct(0.2, 0.4), Duct(0.2, 0.4)},
+         {Duct(0.4, 0.2), Duct(0.4, 0.2)},
          {2.8, 0, 0},
          {3, 0, 0.2}},
         {"narrowing",
