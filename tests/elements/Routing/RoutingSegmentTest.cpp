@@ -10,6 +10,7 @@
 #include "Port/MEPPortData.hpp"
 #include "PreferenceTable.hpp"
 #include "Registration/ClassHistorySteps.hpp"
+#include "RigidSegment/RigidSegment.hpp"
 #include "Routing/DEPRECATED_PreferenceData.hpp"
 #include "Routing/RoutingHole.hpp"
 #include "Routing/RoutingSegmentCrossSectionData.hpp"
