@@ -56,8 +56,6 @@ const XQElem::PluginToolRegistrator tool(CableCarrierRoutingElement::dynamicClas
 
 CableCarrierRoutingElement::CableCarrierRoutingElement() = default;
 CableCarrierRoutingElement::CableCarrierRoutingElement(const CableCarrierRoutingElement& other) = default;
-CableCarrierRoutingElement::CableCarrierRoutingElement(CableCarrierRoutingElement&& other)
-    : CableCarrierRoutingElement(std::as_const(other)) {}
 CableCarrierRoutingElement::~CableCarrierRoutingElement() = default;
 
 Int16 GetCableCarrierRoutingElementIDElem() {

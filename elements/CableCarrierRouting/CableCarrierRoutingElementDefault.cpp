@@ -39,9 +39,6 @@ const QZ::StaticInstantiable schemaFilling({CableCarrierRoutingSegmentDefault::G
 CableCarrierRoutingElementDefault::CableCarrierRoutingElementDefault() = default;
 CableCarrierRoutingElementDefault::CableCarrierRoutingElementDefault(
     const CableCarrierRoutingElementDefault& other) = default;
-CableCarrierRoutingElementDefault::CableCarrierRoutingElementDefault(
-    CableCarrierRoutingElementDefault&& other)
-    : CableCarrierRoutingElementDefault(std::as_const(other)) {}
 CableCarrierRoutingElementDefault& CableCarrierRoutingElementDefault::operator=(
     const CableCarrierRoutingElementDefault& other) = default;
 CableCarrierRoutingElementDefault::~CableCarrierRoutingElementDefault() = default;

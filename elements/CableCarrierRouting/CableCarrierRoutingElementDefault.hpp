@@ -25,15 +25,15 @@ extern template class MEP_API
 
 /// The tool settings of cable-carrier runs: "CableCarrierRoutingElementDefault", version 1.0.
 class MEP_API CableCarrierRoutingElementDefault final
-    : public DomainRoutingElementDefault<CableCarrierRoutingElementDefault, CableCarrierRoutingNodeDefault,
-                                         CableCarrierRoutingSegmentDefault, XQAttr::MEPDomain::CableCarrier> {
+    : public DomainRoutingSettingsIdentity<
+          CableCarrierRoutingElementDefault,
+          DomainRoutingElementDefault<CableCarrierRoutingElementDefault, CableCarrierRoutingNodeDefault,
+                                      CableCarrierRoutingSegmentDefault, XQAttr::MEPDomain::CableCarrier>> {
 public:
     static QZ::ClassInfo classInfo;
 
     CableCarrierRoutingElementDefault();
     CableCarrierRoutingElementDefault(const CableCarrierRoutingElementDefault& other);
-    /// Copies, as the copy constructor.
-    CableCarrierRoutingElementDefault(CableCarrierRoutingElementDefault&& other);
     CableCarrierRoutingElementDefault& operator=(const CableCarrierRoutingElementDefault& other);
     ~CableCarrierRoutingElementDefault() override;
 };

@@ -34,14 +34,8 @@ QZ::ClassInfo CableCarrierRoutingNodeDefault::classInfo = BuildNestedDefaultClas
 CableCarrierRoutingNodeDefault::CableCarrierRoutingNodeDefault() = default;
 CableCarrierRoutingNodeDefault::CableCarrierRoutingNodeDefault(const CableCarrierRoutingNodeDefault& other) =
     default;
-CableCarrierRoutingNodeDefault::CableCarrierRoutingNodeDefault(CableCarrierRoutingNodeDefault&& other)
-    : CableCarrierRoutingNodeDefault(std::as_const(other)) {}
 CableCarrierRoutingNodeDefault& CableCarrierRoutingNodeDefault::operator=(
     const CableCarrierRoutingNodeDefault& other) = default;
-CableCarrierRoutingNodeDefault& CableCarrierRoutingNodeDefault::operator=(
-    CableCarrierRoutingNodeDefault&& other) {
-    return *this = std::as_const(other);
-}
 CableCarrierRoutingNodeDefault::~CableCarrierRoutingNodeDefault() = default;
 
 }  // namespace MEPElem

@@ -25,17 +25,16 @@ extern template class MEP_API
 
 /// The tool settings of the nodes of cable-carrier runs: "CableCarrierRoutingNodeDefault", version 1.0.
 class MEP_API CableCarrierRoutingNodeDefault final
-    : public DomainRoutingNodeDefault<CableCarrierRoutingNodeDefault, CableCarrierBendDefault,
-                                      CableCarrierTransitionDefault, XQAttr::MEPDomain::CableCarrier> {
+    : public DomainRoutingSettingsIdentity<
+          CableCarrierRoutingNodeDefault,
+          DomainRoutingNodeDefault<CableCarrierRoutingNodeDefault, CableCarrierBendDefault,
+                                   CableCarrierTransitionDefault, XQAttr::MEPDomain::CableCarrier>> {
 public:
     static QZ::ClassInfo classInfo;
 
     CableCarrierRoutingNodeDefault();
     CableCarrierRoutingNodeDefault(const CableCarrierRoutingNodeDefault& other);
-    /// Copies, as the copy constructor.
-    CableCarrierRoutingNodeDefault(CableCarrierRoutingNodeDefault&& other);
     CableCarrierRoutingNodeDefault& operator=(const CableCarrierRoutingNodeDefault& other);
-    CableCarrierRoutingNodeDefault& operator=(CableCarrierRoutingNodeDefault&& other);
     ~CableCarrierRoutingNodeDefault() override;
 };
 

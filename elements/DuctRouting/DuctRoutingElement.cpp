@@ -53,8 +53,6 @@ const XQElem::PluginToolRegistrator tool(DuctRoutingElement::dynamicClass,
 
 DuctRoutingElement::DuctRoutingElement() = default;
 DuctRoutingElement::DuctRoutingElement(const DuctRoutingElement& other) = default;
-DuctRoutingElement::DuctRoutingElement(DuctRoutingElement&& other)
-    : DuctRoutingElement(std::as_const(other)) {}
 DuctRoutingElement::~DuctRoutingElement() = default;
 
 Int16 GetDuctRoutingElementIDElem() {

@@ -34,8 +34,6 @@ const QZ::StaticInstantiable schemaFilling({DuctRoutingSegmentDefault::GetClassI
 
 DuctRoutingElementDefault::DuctRoutingElementDefault() = default;
 DuctRoutingElementDefault::DuctRoutingElementDefault(const DuctRoutingElementDefault& other) = default;
-DuctRoutingElementDefault::DuctRoutingElementDefault(DuctRoutingElementDefault&& other)
-    : DuctRoutingElementDefault(std::as_const(other)) {}
 DuctRoutingElementDefault& DuctRoutingElementDefault::operator=(const DuctRoutingElementDefault& other) =
     default;
 DuctRoutingElementDefault::~DuctRoutingElementDefault() = default;

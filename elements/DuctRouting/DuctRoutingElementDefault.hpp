@@ -23,15 +23,15 @@ extern template class MEP_API DomainRoutingElementDefault<DuctRoutingElementDefa
 
 /// The tool settings of duct runs: "DuctRoutingElementDefault", version 1.0.
 class MEP_API DuctRoutingElementDefault final
-    : public DomainRoutingElementDefault<DuctRoutingElementDefault, DuctRoutingNodeDefault,
-                                         DuctRoutingSegmentDefault, XQAttr::MEPDomain::Duct> {
+    : public DomainRoutingSettingsIdentity<
+          DuctRoutingElementDefault,
+          DomainRoutingElementDefault<DuctRoutingElementDefault, DuctRoutingNodeDefault,
+                                      DuctRoutingSegmentDefault, XQAttr::MEPDomain::Duct>> {
 public:
     static QZ::ClassInfo classInfo;
 
     DuctRoutingElementDefault();
     DuctRoutingElementDefault(const DuctRoutingElementDefault& other);
-    /// Copies, as the copy constructor.
-    DuctRoutingElementDefault(DuctRoutingElementDefault&& other);
     DuctRoutingElementDefault& operator=(const DuctRoutingElementDefault& other);
     ~DuctRoutingElementDefault() override;
 };

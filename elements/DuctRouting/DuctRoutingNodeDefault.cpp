@@ -30,12 +30,7 @@ QZ::ClassInfo DuctRoutingNodeDefault::classInfo = BuildNestedDefaultClassInfo(
 
 DuctRoutingNodeDefault::DuctRoutingNodeDefault() = default;
 DuctRoutingNodeDefault::DuctRoutingNodeDefault(const DuctRoutingNodeDefault& other) = default;
-DuctRoutingNodeDefault::DuctRoutingNodeDefault(DuctRoutingNodeDefault&& other)
-    : DuctRoutingNodeDefault(std::as_const(other)) {}
 DuctRoutingNodeDefault& DuctRoutingNodeDefault::operator=(const DuctRoutingNodeDefault& other) = default;
-DuctRoutingNodeDefault& DuctRoutingNodeDefault::operator=(DuctRoutingNodeDefault&& other) {
-    return *this = std::as_const(other);
-}
 DuctRoutingNodeDefault::~DuctRoutingNodeDefault() = default;
 
 }  // namespace MEPElem

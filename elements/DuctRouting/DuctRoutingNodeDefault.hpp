@@ -23,17 +23,15 @@ extern template class MEP_API DomainRoutingNodeDefault<DuctRoutingNodeDefault, D
 
 /// The tool settings of the nodes of duct runs: "DuctRoutingNodeDefault", version 1.0.
 class MEP_API DuctRoutingNodeDefault final
-    : public DomainRoutingNodeDefault<DuctRoutingNodeDefault, DuctBendDefault, DuctTransitionDefault,
-                                      XQAttr::MEPDomain::Duct> {
+    : public DomainRoutingSettingsIdentity<
+          DuctRoutingNodeDefault, DomainRoutingNodeDefault<DuctRoutingNodeDefault, DuctBendDefault,
+                                                           DuctTransitionDefault, XQAttr::MEPDomain::Duct>> {
 public:
     static QZ::ClassInfo classInfo;
 
     DuctRoutingNodeDefault();
     DuctRoutingNodeDefault(const DuctRoutingNodeDefault& other);
-    /// Copies, as the copy constructor.
-    DuctRoutingNodeDefault(DuctRoutingNodeDefault&& other);
     DuctRoutingNodeDefault& operator=(const DuctRoutingNodeDefault& other);
-    DuctRoutingNodeDefault& operator=(DuctRoutingNodeDefault&& other);
     ~DuctRoutingNodeDefault() override;
 };
 

@@ -53,8 +53,6 @@ const XQElem::PluginToolRegistrator tool(PipeRoutingElement::dynamicClass,
 
 PipeRoutingElement::PipeRoutingElement() = default;
 PipeRoutingElement::PipeRoutingElement(const PipeRoutingElement& other) = default;
-PipeRoutingElement::PipeRoutingElement(PipeRoutingElement&& other)
-    : PipeRoutingElement(std::as_const(other)) {}
 PipeRoutingElement::~PipeRoutingElement() = default;
 
 Int16 GetPipeRoutingElementIDElem() {

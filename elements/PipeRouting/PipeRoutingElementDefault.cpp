@@ -34,8 +34,6 @@ const QZ::StaticInstantiable schemaFilling({PipeRoutingSegmentDefault::GetClassI
 
 PipeRoutingElementDefault::PipeRoutingElementDefault() = default;
 PipeRoutingElementDefault::PipeRoutingElementDefault(const PipeRoutingElementDefault& other) = default;
-PipeRoutingElementDefault::PipeRoutingElementDefault(PipeRoutingElementDefault&& other)
-    : PipeRoutingElementDefault(std::as_const(other)) {}
 PipeRoutingElementDefault& PipeRoutingElementDefault::operator=(const PipeRoutingElementDefault& other) =
     default;
 PipeRoutingElementDefault::~PipeRoutingElementDefault() = default;

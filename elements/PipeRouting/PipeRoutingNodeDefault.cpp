@@ -30,12 +30,7 @@ QZ::ClassInfo PipeRoutingNodeDefault::classInfo = BuildNestedDefaultClassInfo(
 
 PipeRoutingNodeDefault::PipeRoutingNodeDefault() = default;
 PipeRoutingNodeDefault::PipeRoutingNodeDefault(const PipeRoutingNodeDefault& other) = default;
-PipeRoutingNodeDefault::PipeRoutingNodeDefault(PipeRoutingNodeDefault&& other)
-    : PipeRoutingNodeDefault(std::as_const(other)) {}
 PipeRoutingNodeDefault& PipeRoutingNodeDefault::operator=(const PipeRoutingNodeDefault& other) = default;
-PipeRoutingNodeDefault& PipeRoutingNodeDefault::operator=(PipeRoutingNodeDefault&& other) {
-    return *this = std::as_const(other);
-}
 PipeRoutingNodeDefault::~PipeRoutingNodeDefault() = default;
 
 }  // namespace MEPElem

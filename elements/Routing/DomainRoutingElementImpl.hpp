@@ -76,12 +76,6 @@ ODB::Ref<Self> DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shape
 
 template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
           ConnectorShape... Shapes>
-QZ::Owner<QZ::Object> DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::Clone() const {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-}
-
-template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
-          ConnectorShape... Shapes>
 const QZ::ClassInfo*
 DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::GetBranchElemClassInfo() const {
     return nullptr;
@@ -116,7 +110,7 @@ DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::CreateRo
     }
     // The run's own reference: a segment is a change of the run, though asked of a constant one.
     const ODB::Ref<RoutingElement> owner = ODB::ConstCast(ThisRoutingElement());
-    const ODB::Ref<RoutingSegment> segment =
+    ODB::Ref<RoutingSegment> segment =
         Segment::CreateSubElement(owner, RoutingSegmentRole(), defaults, ODB::NullId);
     if (!segment.IsNull()) {
         ConnectNodesToSegment(segment, begin, end);
@@ -158,7 +152,7 @@ DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::CreateDe
     if (ODB::Ref<RoutingSegment> existing = GetDefaultRoutingSegment(element); !existing.IsNull()) {
         return existing;
     }
-    const ODB::Ref<RoutingSegment> segment = Segment::CreateSubElement(
+    ODB::Ref<RoutingSegment> segment = Segment::CreateSubElement(
         element, DefaultRoutingSegmentRole(), settings.GetRoutingSegmentDefault(), ODB::NullId);
     if (!segment.IsNull()) {
         XQElem::AddOnData::ClearElemAndSubElemsAddOnData(segment);
@@ -175,8 +169,8 @@ DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::CreateDe
     if (ODB::Ref<RoutingNode> existing = GetDefaultRoutingNode(element); !existing.IsNull()) {
         return existing;
     }
-    const ODB::Ref<RoutingNode> node = Node::CreateSubElement(element, DefaultRoutingNodeRole(),
-                                                              settings.GetRoutingNodeDefault(), ODB::NullId);
+    ODB::Ref<RoutingNode> node = Node::CreateSubElement(element, DefaultRoutingNodeRole(),
+                                                        settings.GetRoutingNodeDefault(), ODB::NullId);
     if (!node.IsNull()) {
         XQElem::AddOnData::ClearElemAndSubElemsAddOnData(node);
     }
@@ -198,12 +192,6 @@ DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Domain
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
 DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::~DomainRoutingElementDefault() =
     default;
-
-template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
-QZ::Owner<QZ::Object> DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Clone()
-    const {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-}
 
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
 QZ::ErrorCode DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Read(

@@ -568,12 +568,11 @@ bool Self::IsRoutingNodeDefaultFieldSet(const XQUtil::FieldMaskT<Self>& mask, co
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> Self::GetFieldMask() const {
-    return XQUtil::CreateFieldMask(&classInfo);
+    return RoutingDefaults::EmptyMask(&classInfo);
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> Self::GetFullFieldMask() const {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&classInfo);
-    return XQUtil::CreateFieldMask(&classInfo, &full);
+    return RoutingDefaults::FullMask(&classInfo);
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> Self::GetComparisonMask() const {
@@ -594,34 +593,18 @@ QZ::Ref<XQUtil::FieldMask, QZ::Counter> Self::GetResetMask() const {
 // Sub-defaults
 
 void Self::EnumerateDirectSubDefaults(const std::function<void(EDB::DefaultElem&)>& function) {
-    if (segmentDefault != nullptr) {
-        function(*segmentDefault);
-    }
-    if (nodeDefault != nullptr) {
-        function(*nodeDefault);
-    }
+    RoutingDefaults::ForEachOwned(function, segmentDefault.get(), nodeDefault.get());
 }
 
 void Self::EnumerateDirectSubDefaultsConst(
     const std::function<void(const EDB::DefaultElem&)>& function) const {
-    if (segmentDefault != nullptr) {
-        function(*segmentDefault);
-    }
-    if (nodeDefault != nullptr) {
-        function(*nodeDefault);
-    }
+    RoutingDefaults::ForEachOwned(function, segmentDefault.get(), nodeDefault.get());
 }
 
 bool Self::GetSubDefaultFieldMaskId(const EDB::DefaultElem& subDefault, XQUtil::SubFieldMaskId& id) const {
-    if (segmentDefault != nullptr && &subDefault == segmentDefault.get()) {
-        id = RoutingSegmentDefaultSubFieldMaskId;
-        return true;
-    }
-    if (nodeDefault != nullptr && &subDefault == nodeDefault.get()) {
-        id = RoutingNodeDefaultSubFieldMaskId;
-        return true;
-    }
-    return false;
+    return RoutingDefaults::FindSubMaskId(subDefault, id,
+                                          {{segmentDefault.get(), &RoutingSegmentDefaultSubFieldMaskId},
+                                           {nodeDefault.get(), &RoutingNodeDefaultSubFieldMaskId}});
 }
 
 bool Self::GetDynamicSubDefaultFieldMaskId(const EDB::DefaultElem& /*subDefault*/,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "Foundation/Channel.hpp"
 #include "Foundation/Containers.hpp"
 #include "ToolSettings/DefaultElem.hpp"
@@ -17,6 +19,37 @@ QZ::Owner<T> CloneOwned(const T& settings) {
     }
     static_cast<void>(copy.release());
     return QZ::Owner<T>(typed);
+}
+
+/// Calls `function` with each owned settings object that is there, in order.
+template <class Function, class... Settings>
+void ForEachOwned(const Function& function, Settings*... owned) {
+    ((owned != nullptr ? function(*owned) : void()), ...);
+}
+
+/// Owned settings and the sub-mask under which the owner's masks hold their fields.
+using OwnedSubMask = QZ::Pair<const EDB::DefaultElem*, const XQUtil::SubFieldMaskId*>;
+
+/// The sub-mask id of `subDefault` among the owned settings; false, and `id` unchanged, for others.
+inline bool FindSubMaskId(const EDB::DefaultElem& subDefault, XQUtil::SubFieldMaskId& id,
+                          std::initializer_list<OwnedSubMask> owned) {
+    for (const auto& [settings, subMaskId] : owned) {
+        if (settings != nullptr && settings == &subDefault) {
+            id = *subMaskId;
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A new empty, or full, mask of the class.
+inline QZ::Ref<XQUtil::FieldMask, QZ::Counter> EmptyMask(const QZ::ClassInfo* classInfo) {
+    return XQUtil::CreateFieldMask(classInfo);
+}
+
+inline QZ::Ref<XQUtil::FieldMask, QZ::Counter> FullMask(const QZ::ClassInfo* classInfo) {
+    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(classInfo);
+    return XQUtil::CreateFieldMask(classInfo, &full);
 }
 
 /// Every value of `source` into `target`, whose observers hear of it once.

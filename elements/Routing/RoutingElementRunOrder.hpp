@@ -14,7 +14,7 @@ namespace Imp {
 
 /// The chain order of one run, from one walk along its links: node and segment by position, position by
 /// object. It answers what walking the chain answers and stays true until the run's link counter moves or
-/// a segment-to-node link changes.
+/// a segment-to-node link changes. It holds no references: the run's members would keep the run alive.
 class RunOrder {
 public:
     explicit RunOrder(const RoutingElement& element);
@@ -22,10 +22,10 @@ public:
     /// Whether the order still describes the run.
     bool IsCurrent(const RoutingElement& element) const;
 
-    const ODB::ConstRef<RoutingNode>& GetFirstNode() const { return firstNode; }
-    const ODB::ConstRef<RoutingNode>& GetLastNode() const { return lastNode; }
-    const ODB::ConstRef<RoutingSegment>& GetFirstSegment() const { return firstSegment; }
-    const ODB::ConstRef<RoutingSegment>& GetLastSegment() const { return lastSegment; }
+    ODB::ConstRef<RoutingNode> GetFirstNode() const;
+    ODB::ConstRef<RoutingNode> GetLastNode() const;
+    ODB::ConstRef<RoutingSegment> GetFirstSegment() const;
+    ODB::ConstRef<RoutingSegment> GetLastSegment() const;
     ODB::ConstRef<RoutingNode> GetNode(UInt32 index, UInt32 nodeCount) const;
     UInt32 GetNodeIdx(const RoutingNode& node) const;
     ODB::ConstRef<RoutingSegment> GetSegment(UInt32 index, UInt32 segmentCount) const;
@@ -34,17 +34,17 @@ public:
 private:
     template <class Member>
     struct Walk {
-        QZ::Array<ODB::ConstRef<Member>> members;
+        QZ::Array<const Member*> members;
         QZ::HashTable<const Member*, UInt32> positions;
         /// The walk stopped at the last member, not at a missing link or a cycle.
         bool endsAtLast = false;
     };
 
     UInt32 linkChanges = 0;
-    ODB::ConstRef<RoutingNode> firstNode;
-    ODB::ConstRef<RoutingNode> lastNode;
-    ODB::ConstRef<RoutingSegment> firstSegment;
-    ODB::ConstRef<RoutingSegment> lastSegment;
+    const RoutingNode* firstNode = nullptr;
+    const RoutingNode* lastNode = nullptr;
+    const RoutingSegment* firstSegment = nullptr;
+    const RoutingSegment* lastSegment = nullptr;
     Walk<RoutingNode> nodes;
     Walk<RoutingSegment> segments;
 };

@@ -13,14 +13,14 @@ namespace {
 /// Walks from the first member by `next` until the last member, a missing link, or as many steps as there
 /// are members (a cycle).
 template <class Member, class Next>
-void WalkChain(const ODB::ConstRef<Member>& first, const ODB::ConstRef<Member>& last, UInt32 count, Next next,
-               QZ::Array<ODB::ConstRef<Member>>& members, QZ::HashTable<const Member*, UInt32>& positions,
+void WalkChain(const Member* first, const Member* last, UInt32 count, Next next,
+               QZ::Array<const Member*>& members, QZ::HashTable<const Member*, UInt32>& positions,
                bool& endsAtLast) {
     ODB::ConstRef<Member> current = first;
     while (!current.IsNull() && members.size() < count) {
         positions.Add(current.GetPointer(), static_cast<UInt32>(members.size()));
-        members.push_back(current);
-        if (current == last) {
+        members.push_back(current.GetPointer());
+        if (current.GetPointer() == last) {
             endsAtLast = true;
             return;
         }
@@ -29,7 +29,7 @@ void WalkChain(const ODB::ConstRef<Member>& first, const ODB::ConstRef<Member>& 
 }
 
 template <class Member>
-ODB::ConstRef<Member> MemberAt(const QZ::Array<ODB::ConstRef<Member>>& members, bool endsAtLast, UInt32 index,
+ODB::ConstRef<Member> MemberAt(const QZ::Array<const Member*>& members, bool endsAtLast, UInt32 index,
                                UInt32 count) {
     if (index >= count) {
         return nullptr;
@@ -42,7 +42,7 @@ ODB::ConstRef<Member> MemberAt(const QZ::Array<ODB::ConstRef<Member>>& members, 
 }
 
 template <class Member>
-UInt32 PositionOf(const QZ::Array<ODB::ConstRef<Member>>& members,
+UInt32 PositionOf(const QZ::Array<const Member*>& members,
                   const QZ::HashTable<const Member*, UInt32>& positions, bool endsAtLast,
                   const Member& member) {
     if (const UInt32* position = positions.Find(&member)) {
@@ -57,15 +57,15 @@ UInt32 PositionOf(const QZ::Array<ODB::ConstRef<Member>>& members,
 RunOrder::RunOrder(const RoutingElement& element) : linkChanges(element.GetLinkChangeCount()) {
     const ODB::ConstRefList<RoutingNode> nodeList = RoutingElement::GetNodes(element.ThisRoutingElement());
     for (const ODB::ConstRef<RoutingNode>& node : nodeList) {
-        if (firstNode.IsNull() && !RoutingElement::HasNodeIncomingSegment(node)) {
-            firstNode = node;
+        if (firstNode == nullptr && !RoutingElement::HasNodeIncomingSegment(node)) {
+            firstNode = node.GetPointer();
         }
-        if (lastNode.IsNull() && !RoutingElement::HasNodeOutgoingSegment(node)) {
-            lastNode = node;
+        if (lastNode == nullptr && !RoutingElement::HasNodeOutgoingSegment(node)) {
+            lastNode = node.GetPointer();
         }
     }
-    firstSegment = RoutingElement::GetOutgoingSegmentOfNode(firstNode);
-    lastSegment = RoutingElement::GetIncomingSegmentOfNode(lastNode);
+    firstSegment = RoutingElement::GetOutgoingSegmentOfNode(ODB::ConstRef<RoutingNode>(firstNode)).Get();
+    lastSegment = RoutingElement::GetIncomingSegmentOfNode(ODB::ConstRef<RoutingNode>(lastNode)).Get();
     WalkChain<RoutingNode>(
         firstNode, lastNode, element.GetNodeCount(),
         [](const ODB::ConstRef<RoutingNode>& node) {
@@ -79,6 +79,22 @@ RunOrder::RunOrder(const RoutingElement& element) : linkChanges(element.GetLinkC
             return RoutingElement::GetOutgoingSegmentOfNode(RoutingElement::GetEndNodeOfSegment(segment));
         },
         segments.members, segments.positions, segments.endsAtLast);
+}
+
+ODB::ConstRef<RoutingNode> RunOrder::GetFirstNode() const {
+    return firstNode;
+}
+
+ODB::ConstRef<RoutingNode> RunOrder::GetLastNode() const {
+    return lastNode;
+}
+
+ODB::ConstRef<RoutingSegment> RunOrder::GetFirstSegment() const {
+    return firstSegment;
+}
+
+ODB::ConstRef<RoutingSegment> RunOrder::GetLastSegment() const {
+    return lastSegment;
 }
 
 bool RunOrder::IsCurrent(const RoutingElement& element) const {

@@ -186,12 +186,11 @@ bool Self::IsTransitionDefaultFieldSet(const XQUtil::FieldMaskT<Self>& mask, con
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> Self::GetFieldMask() const {
-    return XQUtil::CreateFieldMask(&classInfo);
+    return RoutingDefaults::EmptyMask(&classInfo);
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> Self::GetFullFieldMask() const {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&classInfo);
-    return XQUtil::CreateFieldMask(&classInfo, &full);
+    return RoutingDefaults::FullMask(&classInfo);
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> Self::GetComparisonMask() const {
@@ -205,34 +204,18 @@ QZ::Ref<XQUtil::FieldMask, QZ::Counter> Self::GetResetMask() const {
 // Sub-defaults
 
 void Self::EnumerateDirectSubDefaults(const std::function<void(EDB::DefaultElem&)>& function) {
-    if (bendDefault != nullptr) {
-        function(*bendDefault);
-    }
-    if (transitionDefault != nullptr) {
-        function(*transitionDefault);
-    }
+    RoutingDefaults::ForEachOwned(function, bendDefault.get(), transitionDefault.get());
 }
 
 void Self::EnumerateDirectSubDefaultsConst(
     const std::function<void(const EDB::DefaultElem&)>& function) const {
-    if (bendDefault != nullptr) {
-        function(*bendDefault);
-    }
-    if (transitionDefault != nullptr) {
-        function(*transitionDefault);
-    }
+    RoutingDefaults::ForEachOwned(function, bendDefault.get(), transitionDefault.get());
 }
 
 bool Self::GetSubDefaultFieldMaskId(const EDB::DefaultElem& subDefault, XQUtil::SubFieldMaskId& id) const {
-    if (bendDefault != nullptr && &subDefault == bendDefault.get()) {
-        id = BendDefaultSubFieldMaskId;
-        return true;
-    }
-    if (transitionDefault != nullptr && &subDefault == transitionDefault.get()) {
-        id = TransitionDefaultSubFieldMaskId;
-        return true;
-    }
-    return false;
+    return RoutingDefaults::FindSubMaskId(subDefault, id,
+                                          {{bendDefault.get(), &BendDefaultSubFieldMaskId},
+                                           {transitionDefault.get(), &TransitionDefaultSubFieldMaskId}});
 }
 
 bool Self::GetDynamicSubDefaultFieldMaskId(const EDB::DefaultElem& /*subDefault*/,

@@ -206,9 +206,9 @@ void Self::SetReferenceOffsetY(double offset) {
     }
 }
 
-void Self::SetConnectionType(ConnectionType type) {
+void Self::SetConnectionType(const ConnectionType& type) {
     if (!(type == connectionType)) {
-        connectionType = std::move(type);
+        connectionType = type;
         NotifyField(ConnectionTypeField);
     }
 }
@@ -273,12 +273,11 @@ bool Self::IsRigidSegmentDefaultFieldSet(const XQUtil::FieldMaskT<Self>& mask, c
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> Self::GetFieldMask() const {
-    return XQUtil::CreateFieldMask(&classInfo);
+    return RoutingDefaults::EmptyMask(&classInfo);
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> Self::GetFullFieldMask() const {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&classInfo);
-    return XQUtil::CreateFieldMask(&classInfo, &full);
+    return RoutingDefaults::FullMask(&classInfo);
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> Self::GetComparisonMask() const {
@@ -292,24 +291,17 @@ QZ::Ref<XQUtil::FieldMask, QZ::Counter> Self::GetResetMask() const {
 // Sub-defaults
 
 void Self::EnumerateDirectSubDefaults(const std::function<void(EDB::DefaultElem&)>& function) {
-    if (rigidSegmentDefault != nullptr) {
-        function(*rigidSegmentDefault);
-    }
+    RoutingDefaults::ForEachOwned(function, rigidSegmentDefault.get());
 }
 
 void Self::EnumerateDirectSubDefaultsConst(
     const std::function<void(const EDB::DefaultElem&)>& function) const {
-    if (rigidSegmentDefault != nullptr) {
-        function(*rigidSegmentDefault);
-    }
+    RoutingDefaults::ForEachOwned(function, rigidSegmentDefault.get());
 }
 
 bool Self::GetSubDefaultFieldMaskId(const EDB::DefaultElem& subDefault, XQUtil::SubFieldMaskId& id) const {
-    if (rigidSegmentDefault == nullptr || &subDefault != rigidSegmentDefault.get()) {
-        return false;
-    }
-    id = RigidSegmentDefaultSubFieldMaskId;
-    return true;
+    return RoutingDefaults::FindSubMaskId(subDefault, id,
+                                          {{rigidSegmentDefault.get(), &RigidSegmentDefaultSubFieldMaskId}});
 }
 
 bool Self::GetDynamicSubDefaultFieldMaskId(const EDB::DefaultElem& /*subDefault*/,

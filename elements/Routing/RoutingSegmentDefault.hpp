@@ -114,7 +114,7 @@ public:
     void SetAnchor(XQElem::Anchor value);
     void SetReferenceOffsetX(double offset);
     void SetReferenceOffsetY(double offset);
-    void SetConnectionType(ConnectionType type);
+    void SetConnectionType(const ConnectionType& type);
     void SetFlangeWidth(double width);
     void SetWallThickness(double thickness);
     /// Takes the entry's wall thickness, diameter (as width and height) and DN; the selected DN stays.

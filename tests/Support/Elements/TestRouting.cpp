@@ -1,5 +1,7 @@
 #include "Support/Elements/TestRouting.hpp"
 
+#include <gtest/gtest.h>
+
 #include "Bend/Bend.hpp"
 #include "Connector/ConnectorEnums.hpp"  // Bend.hpp leans on it
 #include "Port/MEPPortData.hpp"
@@ -10,6 +12,35 @@
 #include "Transition/Transition.hpp"
 
 namespace Testing {
+
+namespace {
+
+/// A run outside a project and its members keep each other alive, so every test run made is deleted when
+/// its test ends.
+class TestRunCleaner final : public ::testing::EmptyTestEventListener {
+public:
+    static QZ::Array<ODB::Ref<TestRoutingElement>>& Runs() {
+        static QZ::Array<ODB::Ref<TestRoutingElement>> runs;
+        return runs;
+    }
+
+    void OnTestEnd(const ::testing::TestInfo& /*info*/) override {
+        QZ::Array<ODB::Ref<TestRoutingElement>> runs = std::move(Runs());
+        Runs().clear();
+        for (const ODB::Ref<TestRoutingElement>& run : runs) {
+            if (!run.IsNull()) {
+                run->Delete();
+            }
+        }
+    }
+};
+
+const bool cleanerInstalled = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestRunCleaner);
+    return true;
+}();
+
+}  // namespace
 
 ODB::DynamicClass TestRoutingNode::dynamicClass("Testing::TestRoutingNode",
                                                 {QZ::Guid("{6C2B9E41-0D7A-4F35-B8C6-93E1A4F27D05}"),
@@ -97,6 +128,7 @@ QZ::Owner<QZ::Object> TestRoutingElement::Clone() const {
 
 ODB::Ref<TestRoutingElement> TestRoutingElement::New(XQAttr::MEPDomain domain) {
     const ODB::Ref<TestRoutingElement> element = ODB::New<TestRoutingElement>();
+    TestRunCleaner::Runs().push_back(element);
     element->domain = domain;
     const ODB::Ref<TestRoutingSegment> segment = ODB::New<TestRoutingSegment>();
     segment->SetCrossSectionData(

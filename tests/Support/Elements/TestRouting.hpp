@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Bend/Bend.hpp"
 #include "Connector/ConnectorEnums.hpp"
 #include "Foundation/HashSet.hpp"
+#include "RigidSegment/RigidSegment.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingElementDefault.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingSegment.hpp"
+#include "Transition/Transition.hpp"
 
 namespace Testing {
 
@@ -68,7 +71,7 @@ public:
     TestRoutingElement(const TestRoutingElement& other);
     ~TestRoutingElement() override;
 
-    /// A new run with its template node and segment.
+    /// A new run with its template node and segment; deleted when the test ends.
     static ODB::Ref<TestRoutingElement> New(XQAttr::MEPDomain domain = XQAttr::MEPDomain::Duct);
     /// A new run with one node per point and one segment between neighbours, made through the run's own
     /// creation slots.

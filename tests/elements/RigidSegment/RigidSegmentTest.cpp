@@ -131,6 +131,10 @@ TEST_F(RigidSegmentTest, ADerivedPieceTakesTheGeneratorsSettingsAndJoinsTheSegme
     EXPECT_EQ(piece->GetDerivationSource(), ODB::ConstRef<RigidSegment>(generator));
     EXPECT_DOUBLE_EQ(piece->GetLength(), 2.0);
     ExpectNear(piece->GetPosition(), {1.0, 0.0, 0.0});
+    // The straight part's script puts the far end at the length along the direction.
+    ExpectNear(piece->GetPort(0)->GetPosition(), {1.0, 0.0, 0.0});
+    ExpectNear(piece->GetPort(1)->GetPosition(), {3.0, 0.0, 0.0});
+    ExpectNear(piece->GetPort(1)->GetDirectionVector(), {1.0, 0.0, 0.0});
     EXPECT_EQ(piece->GetPortCount(), 2U);
     EXPECT_EQ(piece->GetExtraPortCount(), 0U);
     EXPECT_TRUE(piece->IsSubElem());
@@ -166,17 +170,22 @@ TEST_F(RigidSegmentTest, TheEndPortsFollowTheRoutingSegmentsCrossSection) {
     const ODB::Ref<MEPElem::MEPCrossSectionData> begin = MEPPort::GetCrossSetionData(piece->GetPort(0));
     ASSERT_TRUE(ODB::IsType<MEPElem::AssociativeRigidSegmentCrossSectionData>(begin));
 
+    const auto second = DuctPiece();
+    ASSERT_FALSE(second.IsNull());
+
     RoutingSegment::GetCrossSectionData(duct.segment)->SetWidth(0.65);
     RoutingSegment::GetCrossSectionData(duct.segment)->SetHeight(0.35);
-    piece->UpdateAssociativePorts();
 
-    EXPECT_EQ(MEPPort::GetCrossSetionData(piece->GetPort(0)), begin);
-    for (const UInt32 index : {0U, 1U}) {
-        EXPECT_DOUBLE_EQ(piece->GetPort(index)->GetWidth(), 0.65);
-        EXPECT_DOUBLE_EQ(piece->GetPort(index)->GetHeight(), 0.35);
+    for (const auto& each : {piece, second}) {
+        for (const UInt32 index : {0U, 1U}) {
+            EXPECT_DOUBLE_EQ(each->GetPort(index)->GetWidth(), 0.65);
+            EXPECT_DOUBLE_EQ(each->GetPort(index)->GetHeight(), 0.35);
+        }
     }
     EXPECT_DOUBLE_EQ(piece->GetWidth(), 0.65);
     EXPECT_DOUBLE_EQ(piece->GetHeight(), 0.35);
+    piece->UpdateAssociativePorts();
+    EXPECT_EQ(MEPPort::GetCrossSetionData(piece->GetPort(0)), begin);
 }
 
 TEST_F(RigidSegmentTest, BothEndsTakeThePartnersSectionWhicheverPortIsMeant) {

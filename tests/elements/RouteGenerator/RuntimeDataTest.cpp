@@ -8,6 +8,7 @@
 #include "RigidSegment/RigidSegmentConstructionParameters.hpp"
 #include "RouteGenerator/Routing.hpp"
 #include "RouteGenerator/RoutingElementCalculationRuntimeData.hpp"
+#include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "RunFixture.hpp"
@@ -49,17 +50,19 @@ TEST_F(RuntimeDataTest, RecordsFollowTheRun) {
 }
 
 TEST_F(RuntimeDataTest, RunsBelowTwoNodesGetNothing) {
-    {
-        const ODB::Ref<RoutingElement> run = Draw({{1, 1, 0}});
-        ASSERT_FALSE(run.IsNull());
-        RoutingElementCalculationRuntimeData data(run);
-        data.CalculateGenerationData();
-        EXPECT_EQ(data.GetNodesCount(), 0U);
-        EXPECT_EQ(data.GetSegmentsCount(), 0U);
-        const UInt64 runsBefore = QZ::Profiler::GetRecord("MEPUpdateRoutingElement").runs;
-        UpdateRoutingElement(run);
-        EXPECT_EQ(QZ::Profiler::GetRecord("MEPUpdateRoutingElement").runs, runsBefore);
-    }
+    const ODB::Ref<RoutingElement> single = Draw({{1, 1, 0}});
+    ASSERT_FALSE(single.IsNull());
+    RoutingElementCalculationRuntimeData data(single);
+    data.CalculateGenerationData();
+    EXPECT_EQ(data.GetNodesCount(), 0U);
+    EXPECT_EQ(data.GetSegmentsCount(), 0U);
+    // Only an update of a run that has a segment is timed.
+    const auto updates = [] { return QZ::Profiler::GetRecord("MEPUpdateRoutingElement").runs; };
+    const UInt64 before = updates();
+    UpdateRoutingElement(single);
+    EXPECT_EQ(updates(), before);
+    UpdateRoutingElement(Draw({{0, 0, 0}, {1, 0, 0}}));
+    EXPECT_EQ(updates(), before + 1);
 }
 
 TEST_F(RuntimeDataTest, PartialCalculationReachesTheRangeAndItsNeighbours) {
@@ -224,4 +227,21 @@ TEST_F(RuntimeDataTest, APortBeyondTheLegsEndLeavesTheLegNoPart) {
     EXPECT_TRUE(VectorsNear(data.GetSegmentData(0).GetBeginCoord(), {1.5, 0, 0}));
     EXPECT_FALSE(data.HasTransitionAtNode(0));
     EXPECT_EQ(MakeRigidSegmentConstructionParameters(data.GetSegmentData(0)).GetLength(), 0.0);
+}
+
+TEST_F(RuntimeDataTest, ARiserTakesItsWidthVectorFromAConnectedPort) {
+    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {0, 0, 3}});
+    const MEPElem::RouteCalculation::RoutingElementRefLineAdapter line{ODB::ConstRef<RoutingElement>(run)};
+    EXPECT_TRUE(VectorsNear(line.GetWidthVector(0), {0, 1, 0}));
+    QZ::Array<ODB::Ref<Testing::PlacedTestElement>> elements;
+    const auto portFacing = [&](const Vector& position, const Vector& direction, const Vector& width) {
+        elements.push_back(Testing::MakeElement(
+            Testing::PartParameters({{.position = position, .direction = direction, .width = width}})));
+        return MEPElem::MEPElement::GetPort(ODB::Ref<MEPElem::MEPElement>(elements.back()), 0);
+    };
+    RoutingElement::ConnectRoutingElementEndToPort(run, portFacing({0, 0, 3}, {0, 0, -1}, {-1, 0, 0}));
+    EXPECT_TRUE(VectorsNear(line.GetWidthVector(0), {-1, 0, 0}));
+    RoutingElement::ConnectRoutingElementBeginToPort(run, portFacing({0, 0, 0}, {0, 0, 1}, {0.6, 0.8, 0}));
+    EXPECT_TRUE(VectorsNear(line.GetWidthVector(0), {0.6, 0.8, 0}));
+    EXPECT_TRUE(VectorsNear(line.GetHeightVector(0), Geometry::Cross(Vector{0, 0, 1}, Vector{0.6, 0.8, 0})));
 }

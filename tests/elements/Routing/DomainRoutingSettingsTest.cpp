@@ -124,8 +124,8 @@ public:
 TEST(DomainRoutingSegmentDefaultTest, AWidthWithinToleranceReachesOnlyTheRigidSegmentSettings) {
     const Workbench::StockProject stock;
     MEPElem::DuctRoutingSegmentDefault settings;
-    ASSERT_EQ(Workbench::SetUpToolSettings(settings.GetRigidSegmentDefault(), Workbench::StockPart::DuctStraight,
-                                           stock.GetLibrarySet()),
+    ASSERT_EQ(Workbench::SetUpToolSettings(settings.GetRigidSegmentDefault(),
+                                           Workbench::StockPart::DuctStraight, stock.GetLibrarySet()),
               QZ::NoError);
     WidthListener listener;
     settings.Attach(listener);
@@ -312,7 +312,8 @@ TEST(DomainRoutingSettingsTest, ARestoredStateChangesOnlyTheSettingsItNames) {
     const MEPElem::DuctRoutingElementDefault fresh;
     MEPElem::DuctRoutingElementDefault target;
     ASSERT_TRUE(target.Restore(nodeOnly).IsOk()) << target.Restore(nodeOnly).GetMessage().ToUtf8();
-    EXPECT_NEAR(target.GetRoutingNodeDefault().GetTransitionDefault().GetAngle(), std::numbers::pi / 6, 1e-12);
+    EXPECT_NEAR(target.GetRoutingNodeDefault().GetTransitionDefault().GetAngle(), std::numbers::pi / 6,
+                1e-12);
     EXPECT_EQ(target.GetRoutingSegmentDefault().GetRigidSegmentDefault().GetLength(),
               fresh.GetRoutingSegmentDefault().GetRigidSegmentDefault().GetLength());
 

@@ -393,3 +393,28 @@ TEST(RoutingSegmentTest, ACopyStoresTheWallThicknessThatTheSizeTableGives) {
     EXPECT_EQ(copied.GetLogicalRoutingElemId(), segment->GetLogicalRoutingElemId());
     EXPECT_TRUE(copied.GetPendingPreferenceTableId().IsNull());
 }
+
+TEST(RoutingSegmentTest, AnIdOfSomethingElseIsReportedAndLinksNoTable) {
+    const ODB::Ref<EDB::Project> project = EDB::Project::Create();
+    const auto run = Leg();
+    ASSERT_EQ(project->Add(run), QZ::NoError);
+    const ODB::Ref<RoutingSegment> segment = SegmentOf(run);
+    const Testing::ExpectedReports refused(QZ::Report::Kind::Assertion, "the id names a preference table");
+    segment->SetPreferenceTable(run.GetId());
+    EXPECT_EQ(RoutingSegment::GetPreferenceTable(segment), ODB::NullRef);
+    project->Close();
+}
+
+TEST(RoutingSegmentTest, OnlyARoutingCrossSectionHasARequiredDN) {
+    const auto run = Leg();
+    const ODB::Ref<RoutingSegment> plain = SegmentOf(run);
+    {
+        const Testing::ExpectedReports refused(QZ::Report::Kind::Precondition,
+                                               "RoutingSegmentCrossSectionData");
+        EXPECT_FALSE(plain->GetCrossSectionSelectedDN().has_value());
+    }
+    plain->SetCrossSectionData(
+        ODB::New<MEPElem::RoutingSegmentCrossSectionData>(ODB::New<MEPElem::PipeCrossSectionData>()));
+    plain->SetCrossSectionDN(65);
+    EXPECT_EQ(plain->GetCrossSectionSelectedDN(), QZ::Optional<UInt32>(65));
+}
