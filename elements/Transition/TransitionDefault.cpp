@@ -54,6 +54,10 @@ double DegreesToRadians(double degrees) {
     return degrees * std::numbers::pi / 180.0;
 }
 
+double RadiansToDegrees(double radians) {
+    return radians * 180.0 / std::numbers::pi;
+}
+
 }  // namespace
 
 QZ::ClassInfo TransitionDefault::classInfo = BuildAbstractDefaultClassInfoWithSchema(
@@ -346,6 +350,18 @@ QZ::ErrorCode TransitionDefault::ReadXML(QZ::XMLIChannel& ix) {
                               }
                               return code;
                           });
+}
+
+QZ::ErrorStatus TransitionDefault::Store(QZ::ObjectState& os) const {
+    if (QZ::ErrorStatus status = FittingDefault::Store(os); !status.IsOk()) {
+        return status;
+    }
+    // Stored as it is: restoring refuses an angle outside [1, 89] degrees rather than changing it.
+    if (QZ::Failed(os.Add(AngleKey, QZ::ObjectState::Value(RadiansToDegrees(slopeAngle))))) {
+        return {QZ::ErrorCode::BadParameter,
+                "The object state holds \"" + QZ::String(AngleKey) + "\" already."};
+    }
+    return {};
 }
 
 QZ::ErrorStatus TransitionDefault::RestoreValidated(const QZ::ObjectState& os) {

@@ -94,6 +94,8 @@ public:
     QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& name = {},
                            Int32 flags = 0) const override;
     QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix) override;
+    /// The base's state, then the angle as "transitionAngle" in degrees, the form that restoring reads.
+    QZ::ErrorStatus Store(QZ::ObjectState& os) const override;
 
 protected:
     explicit TransitionDefault(const QZ::ClassInfo& ownClass);

@@ -328,6 +328,26 @@ TEST_F(TransitionDefaultTest, AnObjectStateSetsTheAngleInDegreesFromOneToEightyN
     }
 }
 
+// Storing writes the angle in the degrees that restoring reads, so that the settings come back whole.
+TEST_F(TransitionDefaultTest, TheObjectStateKeepsTheAngleInDegrees) {
+    const double radians[] = {Pi / 4, Pi / 3, Pi / 180, 89 * Pi / 180};
+    for (const double angle : radians) {
+        SCOPED_TRACE(angle);
+        DuctTransitionDefault stored = Duct(0.4, 0.2, 0.2, 0.1);
+        stored.SetAngle(angle);
+        QZ::ObjectState os;
+        ASSERT_TRUE(stored.Store(os).IsOk());
+        double degrees = 0.0;
+        ASSERT_EQ(os.Get("transitionAngle", degrees), QZ::NoError);
+        EXPECT_NEAR(degrees, angle * 180 / Pi, 1e-12);
+
+        DuctTransitionDefault restored;
+        ASSERT_TRUE(restored.Restore(os).IsOk());
+        EXPECT_NEAR(restored.GetAngle(), angle, 1e-15);
+        EXPECT_EQ(restored.GetMainSymbLibPartId(), stored.GetMainSymbLibPartId());
+    }
+}
+
 TEST_F(TransitionDefaultTest, TheDomainSchemasListTheAngleBeforeTheSettingsOfEveryMEPElement) {
     const auto* schema = DuctTransitionDefault::GetClassInfoStatic()->FindInherited(QZ::ObjectStateSchema);
     ASSERT_NE(schema, nullptr);
