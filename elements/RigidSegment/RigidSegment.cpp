@@ -120,11 +120,12 @@ bool RigidSegment::HasOwningRoutingElement() const {
     return !segment.IsNull() && !RoutingElement::GetOwnerRoutingElement(segment).IsNull();
 }
 
-ODB::ConstRef<RigidSegment> RigidSegment::GetDerivationSource() const {
+ODB::Ref<EDB::GeneralElem> RigidSegment::GetDerivationSource() {
     if (IsDefaultSubElement()) {
         return {};
     }
-    return RoutingSegment::GetRigidSegmentGenerator(GetOwnerRoutingSegment());
+    return ODB::ConstCast(
+        ODB::ConstRef<EDB::GeneralElem>(RoutingSegment::GetRigidSegmentGenerator(GetOwnerRoutingSegment())));
 }
 
 bool RigidSegment::IsEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& other) const {

@@ -128,7 +128,7 @@ TEST_F(RigidSegmentTest, ADerivedPieceTakesTheGeneratorsSettingsAndJoinsTheSegme
     ASSERT_EQ(pieces.size(), 1U);
     EXPECT_EQ(pieces[0], piece);
     EXPECT_EQ(piece->GetOwnerElem(), ODB::Ref<EDB::GeneralElem>(duct.segment));
-    EXPECT_EQ(piece->GetDerivationSource(), ODB::ConstRef<RigidSegment>(generator));
+    EXPECT_EQ(piece->GetDerivationSource(), ODB::Ref<EDB::GeneralElem>(generator));
     EXPECT_DOUBLE_EQ(piece->GetLength(), 2.0);
     ExpectNear(piece->GetPosition(), {1.0, 0.0, 0.0});
     // The straight part's script puts the far end at the length along the direction.
