@@ -64,7 +64,8 @@ public:
     /// Length, place and size do not count. False for an element that is no rigid segment.
     bool IsEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& other) const override;
     /// Gives each end port without an associative cross section one that follows the routing segment.
-    /// Nothing for a piece without routing segment or routing element, or for a default sub-element.
+    /// Nothing for a piece without routing segment or routing element, for a default sub-element, or without
+    /// both end ports.
     void UpdateAssociativePorts() override;
     /// The base's rows, the override parameters, "MEP_StraightLength", and the routing segment's connection
     /// type (when the catalogue has it), flange size and wall thickness in rows 1 and 2. Nothing without

@@ -22,6 +22,19 @@ enum class SegmentSizes : UInt8 {
     WidthAndHeight,
 };
 
+/// How a segment of a domain with these sizes is sized, for a section of the shape: a duct by its diameter
+/// only when it is circular.
+constexpr SegmentDimensionConcept DimensionConceptOf(SegmentSizes sizes, ConnectorShape shape) {
+    switch (sizes) {
+        case SegmentSizes::WidthHeightAndShape:
+            return shape == ConnectorShape::Circular ? SegmentDimensionConcept::Diameter
+                                                     : SegmentDimensionConcept::WidthAndHeight;
+        case SegmentSizes::Diameter: return SegmentDimensionConcept::Diameter;
+        case SegmentSizes::WidthAndHeight: break;
+    }
+    return SegmentDimensionConcept::WidthAndHeight;
+}
+
 /// The routing segment of one domain: it makes the domain's cross section and rigid segments. `Self`
 /// declares `static ODB::DynamicClass dynamicClass`, the tool numbers `elemTypeId`, `neig` and `onNeig` and
 /// the static descriptors of the fields in which the first stored versions kept the cross section (see
@@ -86,7 +99,8 @@ public:
     static QZ::Owner<XQUtil::FieldMask> FieldMaskFunction(const XQUtil::FieldMask* source) {
         return XQUtil::MakeFieldMask<Self>(source);
     }
-    /// Copies the rigid-segment settings' schema; run once their class is registered.
+    /// Copies the rigid-segment settings' schema; run once their class is registered. The first settings made
+    /// complete the copy with the keys of the rigid-segment settings' bases.
     static void FillObjectStateSchema(QZ::ObjectState::Schema& schema);
 
     QZ::Owner<QZ::Object> Clone() const override;

@@ -20,6 +20,7 @@
 #include "PipeRouting/PipeRoutingElement.hpp"
 #include "PipeRouting/PipeRoutingElementConstructionParameters.hpp"
 #include "Port/MEPPort.hpp"
+#include "Port/MEPPortData.hpp"
 #include "Port/MEPPortParameters.hpp"
 #include "RigidSegment/RigidSegmentDefault.hpp"
 #include "Routing/RoutingElement.hpp"
@@ -226,6 +227,29 @@ TEST_F(BendAtNodeTest, ABendAtAnEndNodeGetsNoFollowingSections) {
     EXPECT_FALSE(bend->DerivedDataCanBeUpdated(bend->GetAddPar()));
     EXPECT_TRUE(RoutingNode::GetBendGenerator(end)->DerivedDataCanBeUpdated(
         RoutingNode::GetBendGenerator(end)->GetAddPar()));
+}
+
+// A bend that has lost a port follows nothing more and writes nothing.
+TEST_F(BendAtNodeTest, ABendWithFewerThanTwoPortsLeavesItsSectionsAndParametersAlone) {
+    const ODB::Ref<RoutingElement> run = DuctRun({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
+    ASSERT_TRUE(run);
+    const ODB::Ref<RoutingNode> node = RoutingElement::GetNode(run, 1);
+    const ODB::Ref<MEPElem::DuctBend> bend = MEPElem::DuctBend::CreateDerivedSubElement(
+        node, BendConstructionParameters({3, 0, 0}, {1, 0, 0}, {0, 1, 0}, Pi / 2), ODB::NullId);
+    ASSERT_TRUE(bend);
+    const ODB::Ref<MEPElem::MEPPort> lost = bend->GetPort(1);
+    ASSERT_EQ(bend->DisconnectPort(lost), 0);
+    const ODB::Ref<MEPElem::DuctCrossSectionData> plain = ODB::New<MEPElem::DuctCrossSectionData>();
+    MEPElem::MEPPort::ConnectCrossSectionToPort(plain, bend->GetPort(0));
+
+    bend->UpdateAssociativePorts();
+    EXPECT_EQ(MEPElem::MEPPort::GetCrossSetionData(bend->GetPort(0)),
+              ODB::Ref<MEPElem::MEPCrossSectionData>(plain));
+    EXPECT_FALSE(bend->DerivedDataCanBeUpdated(bend->GetAddPar()));
+    KPS::Parameters parameters(bend->GetAddPar());
+    bend->UpdateDerivedDataInSymb(parameters);
+    EXPECT_EQ(parameters, bend->GetAddPar());
+    lost->Delete();
 }
 
 // A pipe slides into its connector: the depth of the leg's connection type comes on top of the cutback.

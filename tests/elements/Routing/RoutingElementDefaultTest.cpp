@@ -12,6 +12,7 @@
 #include "PartRuntime/LibPartId.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "RigidSegment/RigidSegmentDefault.hpp"
+#include "Support/Elements/TestRouting.hpp"
 #include "TestRoutingSettings.hpp"
 #include "Transition/TransitionDefault.hpp"
 
@@ -445,4 +446,39 @@ TEST(RoutingElementDefaultTest, RoundTripsThroughXMLWithTheOwnedSettings) {
     EXPECT_EQ(read.GetRoutingSegmentDefault().GetAnchor(), XQElem::Anchor::LeftCenter);
     EXPECT_EQ(read.GetRoutingNodeDefault().GetPreferredTransitionPlacement(),
               MEPElem::RouteGeneration::PreferredTransitionPlacement::Wider);
+}
+
+TEST(RoutingElementDefaultTest, PicksUpTheMaskedValuesOfARunAndItsTemplateSegment) {
+    const ODB::Ref<Testing::TestRoutingElement> run = Testing::TestRoutingElement::New();
+    run->SetCutPlanePosition(CutPlanePosition::Element);
+    run->SetOverheadLinePen(17);
+    run->SetDisplayOption(Display::ProjectedWithOverhead);
+    MEPElem::RoutingElementSubElemOverrideParameters overrides;
+    overrides.SetContourPen(6);
+    run->SetOverrideParameters(overrides);
+    MEPElem::RoutingElement::GetDefaultRoutingSegment(ODB::Ref<MEPElem::RoutingElement>(run))
+        ->SetAnchor(XQElem::Anchor::RightCenter);
+
+    TestRunSettings settings;
+    XQUtil::FieldMaskT<RoutingElementDefault> mask;
+    mask.SetField(RoutingElementDefault::CutPlanePositionId);
+    mask.SetField(RoutingElementDefault::OverheadLinePen);
+    RoutingElementDefault::GetOverrideParametersFieldMask(mask).SetField(
+        MEPElem::RoutingElementSubElemOverrideParameters::ContourPen);
+    RoutingElementDefault::SetRoutingSegmentDefaultField(mask, MEPElem::RoutingSegmentDefault::AnchorField);
+    RunRecorder recorder;
+    settings.Attach(recorder);
+    settings.PickupDefaults(ODB::ConstRef<EDB::GeneralElem>(run), mask);
+
+    EXPECT_EQ(settings.GetCutPlanePosition(), CutPlanePosition::Element);
+    EXPECT_EQ(settings.GetOverheadLinePen(), 17);
+    EXPECT_EQ(settings.GetElemDisplayOption(), Display::Projected);  // not in the mask
+    EXPECT_EQ(settings.GetOverrideParameters().GetContourPen(), 6);
+    EXPECT_EQ(settings.GetRoutingSegmentDefault().GetAnchor(), XQElem::Anchor::RightCenter);
+    for (const MEPElem::MEPElementDefault* part : PartSettings(settings)) {
+        EXPECT_EQ(AddParWrapper::GetInt(part->GetMainSymbParameters(), "qz_cont_pen"), 6);
+    }
+    EXPECT_EQ(recorder.heard, (QZ::Array<QZ::String>{"ContourPen", "CutPlane"}));
+    settings.Detach(recorder);
+    run.Delete();
 }

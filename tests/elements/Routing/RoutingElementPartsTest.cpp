@@ -93,4 +93,23 @@ TEST_F(RoutingElementPartsTest, EveryPartDrawsWithItsRunsOverrideParameters) {
     EXPECT_EQ(parts, 3);
 }
 
+TEST_F(RoutingElementPartsTest, RunsDifferAtTheirFirstDifferentCountNodeOrLeg) {
+    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
+    struct Case {
+        const char* name;
+        ODB::Ref<RoutingElement> other;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"a node elsewhere", Draw({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}}), false},
+        {"a node fewer", Draw({{0, 0, 0}, {3, 0, 0}}), false},
+        {"another leg size", Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {{}, {0.3, 0.2}}), false},
+        {"none", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run->IsEqualForRouteUpdater(c.other), c.equal);
+    }
+}
+
 }  // namespace
