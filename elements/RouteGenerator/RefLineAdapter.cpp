@@ -17,6 +17,8 @@ namespace {
 constexpr Vector DefaultDirection{0.0, 1.0, 0.0};
 /// The width vector of a vertical straight part.
 constexpr Vector DefaultWidthVector{0.0, 1.0, 0.0};
+/// No segment index.
+constexpr std::size_t NoSegment = static_cast<std::size_t>(-1);
 
 /// Turns (first, second) onto (r, 0) and applies the same turn to `a`'s pair; skipped for a tiny pair.
 void FoldPair(double& first, double& second, double& aFirst, double& aSecond) {
@@ -78,6 +80,14 @@ bool RefLineAdapter::IsOrthogonalWidthVector(unsigned segmentIndex, const Vector
 }
 
 Vector RefLineAdapter::GetDirectionVector(unsigned segmentIndex) const {
+    if (const RefLineAnswers* fixed = GetFixedAnswers();
+        fixed != nullptr && segmentIndex < fixed->directions.size()) {
+        return fixed->directions[segmentIndex];
+    }
+    return CalculateDirectionVector(segmentIndex);
+}
+
+Vector RefLineAdapter::CalculateDirectionVector(unsigned segmentIndex) const {
     // A zero-length segment takes the direction of the last segment of length before it.
     unsigned index = segmentIndex;
     while (index > 0 && IsZeroLengthSegment(index)) {
@@ -94,6 +104,14 @@ Vector RefLineAdapter::GetDirectionVector(unsigned segmentIndex) const {
 }
 
 Vector RefLineAdapter::GetWidthVector(unsigned segmentIndex) const {
+    if (const RefLineAnswers* fixed = GetFixedAnswers();
+        fixed != nullptr && segmentIndex < fixed->widthVectors.size()) {
+        return fixed->widthVectors[segmentIndex];
+    }
+    return CalculateWidthVector(segmentIndex);
+}
+
+Vector RefLineAdapter::CalculateWidthVector(unsigned segmentIndex) const {
     if (!IsVerticalSegment(segmentIndex)) {
         return CalculateRigidSegmentWidthVector(GetDirectionVector(segmentIndex));
     }
@@ -140,6 +158,68 @@ QZ::Optional<Vector> RefLineAdapter::GetWidthVectorLookForwards(unsigned segment
 double RefLineAdapter::CalculateTurningAngle(unsigned nodeIndex) const {
     const Vector node = GetCoordOfNode(nodeIndex);
     return AngleBetweenVectors(node - GetCoordOfNode(nodeIndex - 1), GetCoordOfNode(nodeIndex + 1) - node);
+}
+
+const RefLineAnswers* RefLineAdapter::GetFixedAnswers() const {
+    return nullptr;
+}
+
+RefLineAnswers RefLineAdapter::CalculateAnswers() const {
+    RefLineAnswers answers;
+    if (!HasSegments(*this)) {
+        return answers;
+    }
+    const std::size_t count = std::size_t{GetLastSegmentIndex()} + 1;
+    answers.directions.reserve(count);
+    answers.widthVectors.reserve(count);
+    // A zero-length segment takes the direction before it; those at the begin, that of the first segment
+    // with length.
+    QZ::Array<bool> vertical(count, false);
+    std::size_t firstWithLength = NoSegment;
+    for (std::size_t index = 0; index < count; ++index) {
+        const auto segment = static_cast<unsigned>(index);
+        if (IsZeroLengthSegment(segment)) {
+            answers.directions.push_back(index > 0 ? answers.directions.back() : DefaultDirection);
+            continue;
+        }
+        answers.directions.push_back(
+            NormalizeOrXAxis(GetEndCoordOfSegment(segment) - GetBeginCoordOfSegment(segment)));
+        vertical[index] = IsVerticalSegment(segment);
+        if (firstWithLength == NoSegment) {
+            firstWithLength = index;
+        }
+    }
+    for (std::size_t index = 0; index < firstWithLength && index < count; ++index) {
+        answers.directions[index] = answers.directions[firstWithLength < count ? firstWithLength : index];
+    }
+
+    // A vertical segment takes the width vector of the nearest level segment, the one before it first.
+    QZ::Array<std::size_t> levelBefore(count, NoSegment);
+    QZ::Array<std::size_t> levelAfter(count, NoSegment);
+    for (std::size_t index = 1; index < count; ++index) {
+        levelBefore[index] = vertical[index - 1] ? levelBefore[index - 1] : index - 1;
+    }
+    for (std::size_t index = count - 1; index-- > 0;) {
+        levelAfter[index] = vertical[index + 1] ? levelAfter[index + 1] : index + 1;
+    }
+    Vector allVertical = DefaultWidthVector;
+    bool allVerticalKnown = false;
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::size_t level = levelBefore[index] != NoSegment ? levelBefore[index] : levelAfter[index];
+        if (!vertical[index] || level != NoSegment) {
+            answers.widthVectors.push_back(
+                CalculateRigidSegmentWidthVector(answers.directions[vertical[index] ? level : index]));
+            continue;
+        }
+        if (!allVerticalKnown) {
+            allVerticalKnown = true;
+            const QZ::Optional<Vector> begin = GetWidthVectorFromBeginConnection(true);
+            const QZ::Optional<Vector> end = begin ? begin : GetWidthVectorFromEndConnection(true);
+            allVertical = end ? *end : CalculateRigidSegmentWidthVector(answers.directions[index]);
+        }
+        answers.widthVectors.push_back(allVertical);
+    }
+    return answers;
 }
 
 QZ::Optional<unsigned> RefLineAdapter::FindFirstNonZeroSegment() const {

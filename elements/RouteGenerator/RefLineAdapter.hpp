@@ -7,6 +7,13 @@
 
 namespace MEPElem::RouteCalculation {
 
+/// The direction and the width vector of every segment of a polyline, worked out in one pass: what
+/// GetDirectionVector and GetWidthVector answer segment by segment.
+struct RefLineAnswers {
+    QZ::Array<Geometry::Vector3<double>> directions;
+    QZ::Array<Geometry::Vector3<double>> widthVectors;
+};
+
 /// The answers that everything placed along a run needs about its reference line, a polyline of nodes
 /// 0..n-1 joined by segments 0..n-2 (segment i runs from node i to node i + 1). A derived class supplies the
 /// coordinates and, where the polyline's ends are connected, width vectors from those connections.
@@ -52,6 +59,11 @@ public:
     /// straight run, π/2 for a right-angled turn.
     double CalculateTurningAngle(unsigned nodeIndex) const;
 
+    /// Every segment's direction and width vector, in time linear in the number of segments: the same
+    /// answers as asking segment by segment, where a run of zero-length or vertical segments makes each
+    /// question scan its neighbours.
+    RefLineAnswers CalculateAnswers() const;
+
 private:
     virtual Geometry::Vector3<double> GetCoordOfNode(unsigned nodeIndex) const = 0;
     virtual Geometry::Vector3<double> GetBeginCoordOfSegment(unsigned segmentIndex) const = 0;
@@ -62,6 +74,12 @@ private:
     virtual QZ::Optional<Geometry::Vector3<double>> GetWidthVectorFromBeginConnection(
         bool lookThroughTees) const = 0;
 
+    /// Answers worked out beforehand for this polyline, which GetDirectionVector and GetWidthVector then
+    /// return; none by default.
+    virtual const RefLineAnswers* GetFixedAnswers() const;
+
+    Geometry::Vector3<double> CalculateDirectionVector(unsigned segmentIndex) const;
+    Geometry::Vector3<double> CalculateWidthVector(unsigned segmentIndex) const;
     QZ::Optional<unsigned> FindFirstNonZeroSegment() const;
     /// Scans from the segment before the given one down to 0, then from the one after it up to the last.
     QZ::Optional<unsigned> FindFirstNotVerticalSegment(unsigned segmentIndex) const;

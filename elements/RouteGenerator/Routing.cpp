@@ -13,6 +13,7 @@
 #include "RigidSegment/RigidSegment.hpp"
 #include "RigidSegment/RigidSegmentConstructionParameters.hpp"
 #include "RouteGenerator/RoutingElementCalculationRuntimeData.hpp"
+#include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingHole.hpp"
 #include "Routing/RoutingNode.hpp"
@@ -56,6 +57,8 @@ void UpdateRoutingElement(const ODB::Ref<RoutingElement>& element) {
 }
 
 void UpdateRoutingElementPart(const ODB::Ref<RoutingElement>& element, unsigned first, unsigned last) {
+    // Generating parts moves no node, so the run's directions and width vectors hold for the whole pass.
+    const RouteCalculation::FixedRefLineScope fixedLine(element);
     RoutingElementCalculationRuntimeData data(element);
     data.CalculatePartialGenerationData(first, last);
     if (data.GetNodesCount() < MinimumNodeCount) {

@@ -43,8 +43,30 @@ private:
         bool lookThroughTees) const override;
     QZ::Optional<Geometry::Vector3<double>> GetWidthVectorFromBeginConnection(
         bool lookThroughTees) const override;
+    /// Those of the innermost FixedRefLineScope of the run, if one lives.
+    const RefLineAnswers* GetFixedAnswers() const override;
 
     ODB::ConstRef<RoutingElement> element;
+};
+
+/// Declares that the run's nodes and end connections stay as they are while the object lives, as they do
+/// through one generation of the run's parts. Meanwhile every adapter of the run answers directions and
+/// width vectors from a table made once, so that a long stack of risers costs no more than a level run.
+/// The answers are the same as without it. Scopes nest; main thread only.
+class MEP_API FixedRefLineScope {
+public:
+    explicit FixedRefLineScope(const ODB::ConstRef<RoutingElement>& element);
+    FixedRefLineScope(const FixedRefLineScope&) = delete;
+    FixedRefLineScope& operator=(const FixedRefLineScope&) = delete;
+    ~FixedRefLineScope();
+
+    /// The answers of the innermost scope of the run; null when none lives.
+    static const RefLineAnswers* Find(const RoutingElement* element);
+
+private:
+    ODB::ConstRef<RoutingElement> element;
+    RefLineAnswers answers;
+    FixedRefLineScope* outer;
 };
 
 /// The run itself, followed by the branch runs met at the tees along its main line, looking backwards from

@@ -74,6 +74,37 @@ QZ::Optional<Vector> RoutingElementRefLineAdapter::GetWidthVectorFromBeginConnec
     return port->GetWidthVector(false);
 }
 
+const RefLineAnswers* RoutingElementRefLineAdapter::GetFixedAnswers() const {
+    return FixedRefLineScope::Find(element.GetPointer());
+}
+
+namespace {
+
+/// The innermost live scope; the scopes of one thread form a stack through their `outer` links.
+FixedRefLineScope* innermostScope = nullptr;
+
+}  // namespace
+
+FixedRefLineScope::FixedRefLineScope(const ODB::ConstRef<RoutingElement>& element)
+    : element(element),
+      answers(RoutingElementRefLineAdapter(element).CalculateAnswers()),
+      outer(innermostScope) {
+    innermostScope = this;
+}
+
+FixedRefLineScope::~FixedRefLineScope() {
+    innermostScope = outer;
+}
+
+const RefLineAnswers* FixedRefLineScope::Find(const RoutingElement* element) {
+    for (const FixedRefLineScope* scope = innermostScope; scope != nullptr; scope = scope->outer) {
+        if (element != nullptr && scope->element.GetPointer() == element) {
+            return &scope->answers;
+        }
+    }
+    return nullptr;
+}
+
 // Branch runs are found at tees along the main line; until runs end on tees, a run reaches no other.
 ODB::RefList<RoutingElement> CollectRoutingElementsPastBranches(const ODB::Ref<RoutingElement>& element) {
     ODB::RefList<RoutingElement> collected;

@@ -151,3 +151,27 @@ TEST(ReferenceLineTest, BendWidthVectorPointsIntoTheTurn) {
     EXPECT_TRUE(VectorsNear(CalculateBendWidthVector({2, 2, 0}, {0, 1, 0}, {0, 0, 0}), {-1, 0, 0}));
     EXPECT_TRUE(VectorsNear(CalculateBendWidthVector({1, 1, 1}, {0, 0, 1}, {1, 1, 7}), {1, 0, 0}));
 }
+
+TEST(ReferenceLineTest, AnswersWorkedOutAtOnceEqualThoseAskedOneByOne) {
+    const Points polylines[] = {
+        {{0, 0, 0}, {2, 0, 0}, {2, 3, 0}},
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 2, 0}},
+        {{0, 0, 0}, {0, 0, 3}, {0, 0, 6}, {4, 0, 6}, {4, 0, 9}, {4, 0, 12}, {4, 5, 12}, {4, 5, 15}},
+        {{1, 1, 0}, {1, 1, 3}, {1, 1, 3}, {1, 1, 6}},
+        {{0, 0, 0}, {0, 0, 0}},
+        {{0, 0, 0}, {3, 4, 0}, {3, 4, 0}},
+    };
+    for (const Points& points : polylines) {
+        SCOPED_TRACE(points.size());
+        const CoordRefLineAdapter line(points);
+        const MEPElem::RouteCalculation::RefLineAnswers answers = line.CalculateAnswers();
+        ASSERT_EQ(answers.directions.size(), points.size() - 1);
+        ASSERT_EQ(answers.widthVectors.size(), points.size() - 1);
+        for (unsigned index = 0; index + 1 < points.size(); ++index) {
+            SCOPED_TRACE(index);
+            EXPECT_EQ(answers.directions[index], line.GetDirectionVector(index));
+            EXPECT_EQ(answers.widthVectors[index], line.GetWidthVector(index));
+        }
+    }
+    EXPECT_TRUE(CoordRefLineAdapter({{1, 1, 1}}).CalculateAnswers().directions.empty());
+}

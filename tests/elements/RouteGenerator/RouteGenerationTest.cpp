@@ -20,6 +20,7 @@
 #include "Support/Elements/PortCheckers.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 #include "Transition/Transition.hpp"
+#include "Transition/TransitionConstructionParameters.hpp"
 
 using namespace MEPElem::RouteGeneration;
 using MEPElem::RigidSegment;
@@ -98,6 +99,11 @@ TEST_F(RouteGenerationTest, EachNodeAndLegGetsThePartsItNeeds) {
         {"straight", {{0, 0, 0}, {3, 0, 0}}, {wide}, {{0, 0}, {0, 0}, {1}}},
         {"corner", {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {wide, wide}, {{0, 1, 0}, {0, 0, 0}, {1, 1}}},
         {"riser", {{0, 0, 0}, {3, 0, 0}, {3, 0, 3}}, {wide, wide}, {{0, 1, 0}, {0, 0, 0}, {1, 1}}},
+        {"size change", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {wide, narrow}, {{0, 0, 0}, {0, 1, 0}, {1, 1}}},
+        {"corner and size change",
+         {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}},
+         {wide, narrow},
+         {{0, 1, 0}, {0, 1, 0}, {1, 1}}},
         {"corner without room",
          {{0, 0, 0}, {0.25, 0, 0}, {0.25, 0.25, 0}},
          {wide, narrow},
@@ -167,11 +173,43 @@ TEST_F(RouteGenerationTest, ACornersPartsMeetPortToPort) {
     }
 }
 
+TEST_F(RouteGenerationTest, ASizeChangesPartsMeetPortToPort) {
+    struct Case {
+        const char* name;
+        XQElem::Anchor anchor;
+        Vector transitionBegin;
+        Vector transitionEnd;
+    };
+    // From 0.4 x 0.2 to 0.2 x 0.1 at x = 3, with walls sloping at 60 degrees.
+    const Case cases[] = {
+        {"centred", XQElem::Anchor::Center, {2.9134, 0, 0}, {3.0866, 0, 0}},
+        {"hung at the top right", XQElem::Anchor::RightTop, {2.82679, 0.2, 0.1}, {3.17321, 0.1, 0.05}},
+    };
+    const auto portAt = [](const auto& element, UInt32 index) {
+        return MEPElem::MEPElement::GetPort(ODB::Ref<MEPElem::MEPElement>(element), index)->GetPosition();
+    };
+    for (const auto& [name, anchor, transitionBegin, transitionEnd] : cases) {
+        SCOPED_TRACE(name);
+        const ODB::Ref<RoutingElement> run =
+            Draw({{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {Leg{0.4, 0.2, anchor}, Leg{0.2, 0.1, anchor}});
+        UpdateRoutingElement(run);
+        const ODB::RefList<MEPElem::Transition> transitions =
+            RoutingNode::GetTransitions(RoutingElement::GetNode(run, 1));
+        ASSERT_EQ(transitions.size(), 1U);
+        EXPECT_TRUE(VectorsNear(portAt(RigidSegmentOf(run, 0), 1), transitionBegin, 1e-5));
+        EXPECT_TRUE(VectorsNear(portAt(transitions.front(), 0), transitionBegin, 1e-5));
+        EXPECT_TRUE(VectorsNear(portAt(transitions.front(), 1), transitionEnd, 1e-5));
+        EXPECT_TRUE(VectorsNear(portAt(RigidSegmentOf(run, 1), 0), transitionEnd, 1e-5));
+    }
+}
+
 TEST_F(RouteGenerationTest, UpdatingAgainKeepsEveryPart) {
-    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {6, 3, 0}, {6, 3, 3}});
+    // Three bends, a transition where the size changes at the second corner, and four straight pieces.
+    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {6, 3, 0}, {6, 3, 3}},
+                                              {Leg{0.4, 0.2}, Leg{0.4, 0.2}, Leg{0.3, 0.2}, Leg{0.3, 0.2}});
     UpdateRoutingElement(run);
     const QZ::Array<ODB::Ref<ODB::Object>> parts = PartsOf(run);
-    ASSERT_EQ(parts.size(), 7U);
+    ASSERT_EQ(parts.size(), 8U);
     UpdateRoutingElement(run);
     EXPECT_EQ(PartsOf(run), parts);
 }
@@ -230,6 +268,23 @@ TEST_F(RouteGenerationTest, OnlyTheFirstBendFollowsTheRun) {
     // The first bend now turns by the run's right angle; the surplus one keeps its own angle.
     EXPECT_NEAR(bends[0]->GetAngle(), std::numbers::pi / 2, 1e-9);
     EXPECT_NEAR(bends[1]->GetAngle(), 1.0, 1e-9);
+}
+
+TEST_F(RouteGenerationTest, ANodesTransitionsComeDownToOneAndGoWhenNoneIsWanted) {
+    const ODB::Ref<RoutingElement> run =
+        Draw({{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {Leg{0.4, 0.2}, Leg{0.3, 0.2}});
+    const ODB::Ref<RoutingNode> node = RoutingElement::GetNode(run, 1);
+    const MEPElem::TransitionConstructionParameters surplus({2.9, 0, 0}, {1, 0, 0}, {0, 1, 0}, 0, 0);
+    for (int extra = 0; extra < 3; ++extra) {
+        node->CreateTransition(surplus);
+    }
+    const ODB::RefList<MEPElem::Transition> transitions = RoutingNode::GetTransitions(node);
+    ASSERT_EQ(transitions.size(), 3U);
+    UpdateRoutingElement(run);
+    EXPECT_EQ(RoutingNode::GetTransitions(node), ODB::RefList<MEPElem::Transition>{transitions.back()});
+    RoutingElement::GetSegment(run, 1)->SetCrossSectionWidth(0.4);
+    UpdateRoutingElement(run);
+    EXPECT_TRUE(RoutingNode::GetTransitions(node).empty());
 }
 
 TEST_F(RouteGenerationTest, HoleKSitsOnPortKPlusTwo) {

@@ -244,4 +244,7 @@ TEST_F(RuntimeDataTest, ARiserTakesItsWidthVectorFromAConnectedPort) {
     RoutingElement::ConnectRoutingElementBeginToPort(run, portFacing({0, 0, 0}, {0, 0, 1}, {0.6, 0.8, 0}));
     EXPECT_TRUE(VectorsNear(line.GetWidthVector(0), {0.6, 0.8, 0}));
     EXPECT_TRUE(VectorsNear(line.GetHeightVector(0), Geometry::Cross(Vector{0, 0, 1}, Vector{0.6, 0.8, 0})));
+    // Answers worked out once for a generation pass are the same.
+    const MEPElem::RouteCalculation::FixedRefLineScope fixed{ODB::ConstRef<RoutingElement>(run)};
+    EXPECT_TRUE(VectorsNear(line.GetWidthVector(0), {0.6, 0.8, 0}));
 }
