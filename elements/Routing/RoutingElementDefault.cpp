@@ -262,6 +262,8 @@ void Self::Init() {
     overheadLines = ADB::SolidLineAttributeIndex;
     overheadLinePen = 1;
     cutPlanePosition = CutPlanePosition::Story;
+    // A plain assignment: it announces nothing and so writes nothing into the parts' settings.
+    ModifyOverrideParameters([](OverrideParameters& parameters) { parameters = OverrideParameters(); });
     if (segmentDefault != nullptr) {
         segmentDefault->Init();
     }

@@ -336,6 +336,13 @@ TEST(RoutingElementDefaultTest, ComparesCopiesAndResets) {
     EXPECT_FALSE(reset->GetSubMask(RoutingElementDefault::RoutingNodeDefaultSubFieldMaskId).IsEmpty());
 }
 
+TEST(RoutingElementDefaultTest, InitGivesBackTheValuesOfNewSettingsOverridesIncluded) {
+    TestRunSettings settings = MakeCustom();
+    ASSERT_NE(settings.GetOverrideParameters(), MEPElem::RoutingElementSubElemOverrideParameters());
+    settings.Init();
+    ExpectSameOwnValues(settings, TestRunSettings());
+}
+
 TEST(RoutingElementDefaultTest, ACopyKeepsItsOwnPartsInStep) {
     const TestRunSettings custom = MakeCustom();
     TestRunSettings copy(custom);
