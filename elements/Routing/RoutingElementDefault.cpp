@@ -221,6 +221,12 @@ Self& Self::operator=(const RoutingElementDefault& other) {
     ModifyOverrideParameters([&](OverrideParameters& parameters) { parameters = other.overrideParameters; });
     if (HasOwnedDefaults() && other.HasOwnedDefaults()) {
         *segmentDefault = *other.segmentDefault;
+        // The cross section is held by the domain's segment settings, beyond the reach of the assignment
+        // above. Shape first, as a circular shape ties the height to the width.
+        const RoutingSegmentDefault& source = *other.segmentDefault;
+        segmentDefault->SetCrossSectionShape(source.GetCrossSectionShape());
+        segmentDefault->SetCrossSectionWidth(source.GetCrossSectionWidth());
+        segmentDefault->SetCrossSectionHeight(source.GetCrossSectionHeight());
         *nodeDefault = *other.nodeDefault;
     }
     NotifyAll();

@@ -6,6 +6,7 @@
 #include "AttributeDatabase/IUsedAttrCollection.hpp"
 #include "AttributeDatabase/MEPSystem.hpp"
 #include "Bend/BendDefault.hpp"
+#include "DuctRouting/DuctRoutingElementDefault.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "Foundation/Channel.hpp"
 #include "Foundation/XMLIChannel.hpp"
@@ -356,6 +357,22 @@ TEST(RoutingElementDefaultTest, ACopyKeepsItsOwnPartsInStep) {
     ExpectSameOwnValues(assigned, custom);
     assigned.GetRoutingSegmentDefault().SetCrossSectionWidth(0.7);
     EXPECT_EQ(assigned.GetRoutingNodeDefault().GetTransitionDefault().GetWidthOfPort(0), 0.7);
+}
+
+TEST(RoutingElementDefaultTest, AnAssignmentTakesTheSegmentSizeOfADomainsSettings) {
+    MEPElem::DuctRoutingElementDefault source;
+    MEPElem::RoutingSegmentDefault& sourceSegment = source.GetRoutingSegmentDefault();
+    sourceSegment.SetCrossSectionShape(MEPElem::ConnectorShape::Oval);
+    sourceSegment.SetCrossSectionWidth(0.6);
+    sourceSegment.SetCrossSectionHeight(0.3);
+    sourceSegment.SetAnchor(XQElem::Anchor::LeftCenter);
+    MEPElem::DuctRoutingElementDefault assigned;
+    assigned = source;
+    const MEPElem::RoutingSegmentDefault& segment = assigned.GetRoutingSegmentDefault();
+    EXPECT_EQ(segment.GetCrossSectionShape(), MEPElem::ConnectorShape::Oval);
+    EXPECT_EQ(segment.GetCrossSectionWidth(), 0.6);
+    EXPECT_EQ(segment.GetCrossSectionHeight(), 0.3);
+    EXPECT_EQ(segment.GetAnchor(), XQElem::Anchor::LeftCenter);
 }
 
 TEST(RoutingElementDefaultTest, TheCurrentBlockRoundTrips) {
