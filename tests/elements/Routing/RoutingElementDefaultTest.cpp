@@ -406,6 +406,65 @@ TEST(RoutingElementDefaultTest, EachVersionAddsItsFieldsToTheLast) {
     EXPECT_EQ(fromVersion3.GetCutPlanePosition(), CutPlanePosition::Story);
 }
 
+TEST(RoutingElementDefaultTest, EveryVersionReadsBackWhatItHolds) {
+    struct Case {
+        QZ::ClassVersion version;
+        bool story;
+        bool visibility;
+        bool overrides;
+        bool system;
+        bool branchTable;
+        bool display;
+        bool cutPlane;
+    };
+    const Case cases[] = {
+        {{1, 0}, false, false, false, false, false, false, false},
+        {{1, 1}, true, false, false, false, false, false, false},
+        {{1, 2}, true, true, false, false, false, false, false},
+        {{1, 3}, true, true, true, false, false, false, false},
+        {{1, 4}, true, true, true, true, false, false, false},
+        {{2, 0}, true, true, true, true, false, false, false},
+        {{3, 0}, true, true, true, true, true, false, false},
+        {{4, 0}, true, true, true, true, true, true, false},
+        {{5, 0}, true, true, true, true, true, true, true},
+    };
+    const TestRunSettings custom = MakeCustom();
+    const TestRunSettings fresh;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << int(c.version.main) << "." << int(c.version.minor));
+        // What a block lacks is reset where the version-1 forms say so, and kept otherwise.
+        TestRunSettings read;
+        read.SetHomeStory(1);
+        read.SetHomeStoryRelativeLevel(0.5);
+        read.SetAutoOnStoryVisibility(false);
+        read.SetMEPSystemIndex(ADB::CreateAttributeIndex(5));
+        const TestRunSettings before = read;
+        const QZ::Array<UInt8> bytes = Written(custom, c.version);
+        QZ::IChannel ic(bytes);
+        ASSERT_EQ(read.Read(ic), QZ::NoError);
+        EXPECT_EQ(ic.GetRemaining(), 0u);
+
+        EXPECT_EQ(read.GetInfoString(), custom.GetInfoString());
+        EXPECT_EQ(read.GetLayer(), custom.GetLayer());
+        EXPECT_EQ(read.GetHomeStory(), c.story ? custom.GetHomeStory() : 0);
+        EXPECT_EQ(read.GetHomeStoryRelativeLevel(), c.story ? custom.GetHomeStoryRelativeLevel() : 0.0);
+        const TestRunSettings& visibility = c.visibility ? custom : fresh;
+        EXPECT_EQ(read.GetOnStoryVisibility(), visibility.GetOnStoryVisibility());
+        EXPECT_EQ(read.GetAutoOnStoryVisibility(), visibility.GetAutoOnStoryVisibility());
+        EXPECT_EQ(read.GetOverrideParameters(), (c.overrides ? custom : before).GetOverrideParameters());
+        EXPECT_EQ(read.GetMEPSystemIndex(),
+                  c.system ? custom.GetMEPSystemIndex() : ADB::InvalidAttributeIndex);
+        EXPECT_EQ(read.GetBranchPreferenceTableId(),
+                  (c.branchTable ? custom : before).GetBranchPreferenceTableId());
+        const TestRunSettings& display = c.display ? custom : before;
+        EXPECT_EQ(read.GetElemDisplayOption(), display.GetElemDisplayOption());
+        EXPECT_EQ(read.GetElemViewDepthLimitation(), display.GetElemViewDepthLimitation());
+        EXPECT_EQ(read.GetOverheadLinePen(), display.GetOverheadLinePen());
+        EXPECT_EQ(read.GetOverheadLines(), display.GetOverheadLines());
+        EXPECT_EQ(read.GetCutPlanePosition(), (c.cutPlane ? custom : before).GetCutPlanePosition());
+    }
+}
+
 TEST(RoutingElementDefaultTest, AnEarlyVersion1BlockResetsWhatItLacks) {
     const TestRunSettings custom = MakeCustom();
     QZ::OChannel base;
