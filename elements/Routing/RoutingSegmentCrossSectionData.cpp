@@ -88,15 +88,14 @@ ODB::ConstRef<RoutingSegmentCrossSectionData> Self::GetOwnerCrossSectionData(
 }
 
 ODB::ConstRef<MEPCrossSectionData> Self::GetOwned() const {
-    const ODB::ConstRef<MEPCrossSectionData> owned =
+    ODB::ConstRef<MEPCrossSectionData> owned =
         ownedData.GetRight(ODB::ConstRef<RoutingSegmentCrossSectionData>(this));
     QZ::Precondition(!owned.IsNull(), "GetOwnedCrossSectionData (this) != nullptr");
     return owned;
 }
 
 ODB::Ref<MEPCrossSectionData> Self::GetOwnedForModification() {
-    const ODB::Ref<MEPCrossSectionData> owned =
-        ownedData.GetRight(ODB::Ref<RoutingSegmentCrossSectionData>(this));
+    ODB::Ref<MEPCrossSectionData> owned = ownedData.GetRight(ODB::Ref<RoutingSegmentCrossSectionData>(this));
     QZ::Precondition(!owned.IsNull(), "GetOwnedCrossSectionData (this) != nullptr");
     return owned;
 }
