@@ -221,6 +221,12 @@ Self& Self::operator=(const RoutingElementDefault& other) {
     ModifyOverrideParameters([&](OverrideParameters& parameters) { parameters = other.overrideParameters; });
     if (HasOwnedDefaults() && other.HasOwnedDefaults()) {
         *segmentDefault = *other.segmentDefault;
+        // The cross section is held by the domain's segment settings, beyond the reach of the assignment
+        // above. Shape first, as a circular shape ties the height to the width.
+        const RoutingSegmentDefault& source = *other.segmentDefault;
+        segmentDefault->SetCrossSectionShape(source.GetCrossSectionShape());
+        segmentDefault->SetCrossSectionWidth(source.GetCrossSectionWidth());
+        segmentDefault->SetCrossSectionHeight(source.GetCrossSectionHeight());
         *nodeDefault = *other.nodeDefault;
     }
     NotifyAll();
@@ -262,6 +268,8 @@ void Self::Init() {
     overheadLines = ADB::SolidLineAttributeIndex;
     overheadLinePen = 1;
     cutPlanePosition = CutPlanePosition::Story;
+    // A plain assignment: it announces nothing and so writes nothing into the parts' settings.
+    ModifyOverrideParameters([](OverrideParameters& parameters) { parameters = OverrideParameters(); });
     if (segmentDefault != nullptr) {
         segmentDefault->Init();
     }

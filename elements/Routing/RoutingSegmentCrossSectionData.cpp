@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ElementDatabase/ClassProperties.hpp"
+#include "Foundation/Report.hpp"
 #include "ModelElements/Markers.hpp"
 #include "PreferenceSizeLookup.hpp"
 #include "PreferenceTable.hpp"
@@ -87,17 +88,23 @@ ODB::ConstRef<RoutingSegmentCrossSectionData> Self::GetOwnerCrossSectionData(
 }
 
 ODB::ConstRef<MEPCrossSectionData> Self::GetOwned() const {
-    return ownedData.GetRight(ODB::ConstRef<RoutingSegmentCrossSectionData>(this));
+    ODB::ConstRef<MEPCrossSectionData> owned =
+        ownedData.GetRight(ODB::ConstRef<RoutingSegmentCrossSectionData>(this));
+    QZ::Precondition(!owned.IsNull(), "GetOwnedCrossSectionData (this) != nullptr");
+    return owned;
 }
 
 ODB::Ref<MEPCrossSectionData> Self::GetOwnedForModification() {
-    return ownedData.GetRight(ODB::Ref<RoutingSegmentCrossSectionData>(this));
+    ODB::Ref<MEPCrossSectionData> owned = ownedData.GetRight(ODB::Ref<RoutingSegmentCrossSectionData>(this));
+    QZ::Precondition(!owned.IsNull(), "GetOwnedCrossSectionData (this) != nullptr");
+    return owned;
 }
 
-// Sizes
+// Sizes. A section without owned data reports it and answers as an empty rectangle of no DN.
 
 ConnectorShape Self::GetShape() const {
-    return GetOwned()->GetShape();
+    const ODB::ConstRef<MEPCrossSectionData> owned = GetOwned();
+    return owned.IsNull() ? ConnectorShape::Rectangular : owned->GetShape();
 }
 
 double Self::GetWidth() const {
@@ -113,31 +120,42 @@ QZ::Optional<UInt32> Self::GetDN() const {
 }
 
 QZ::Optional<UInt32> Self::GetRequiredDN() const {
-    return GetOwned()->GetDN();
+    const ODB::ConstRef<MEPCrossSectionData> owned = GetOwned();
+    return owned.IsNull() ? QZ::Optional<UInt32>() : owned->GetDN();
 }
 
 double Self::GetWidthInternal() const {
-    return GetOwned()->GetWidth();
+    const ODB::ConstRef<MEPCrossSectionData> owned = GetOwned();
+    return owned.IsNull() ? 0.0 : owned->GetWidth();
 }
 
 double Self::GetHeightInternal() const {
-    return GetOwned()->GetHeight();
+    const ODB::ConstRef<MEPCrossSectionData> owned = GetOwned();
+    return owned.IsNull() ? 0.0 : owned->GetHeight();
 }
 
 void Self::SetWidth(double width) {
-    GetOwnedForModification()->SetWidth(width);
+    if (const ODB::Ref<MEPCrossSectionData> owned = GetOwnedForModification(); !owned.IsNull()) {
+        owned->SetWidth(width);
+    }
 }
 
 void Self::SetHeight(double height) {
-    GetOwnedForModification()->SetHeight(height);
+    if (const ODB::Ref<MEPCrossSectionData> owned = GetOwnedForModification(); !owned.IsNull()) {
+        owned->SetHeight(height);
+    }
 }
 
 void Self::SetShape(ConnectorShape shape) {
-    GetOwnedForModification()->SetShape(shape);
+    if (const ODB::Ref<MEPCrossSectionData> owned = GetOwnedForModification(); !owned.IsNull()) {
+        owned->SetShape(shape);
+    }
 }
 
 void Self::SetDN(UInt32 dn) {
-    GetOwnedForModification()->SetDN(dn);
+    if (const ODB::Ref<MEPCrossSectionData> owned = GetOwnedForModification(); !owned.IsNull()) {
+        owned->SetDN(dn);
+    }
 }
 
 SegmentCrossSectionDerivedValues Self::CalculateDerivedValues() const {
@@ -148,15 +166,19 @@ SegmentCrossSectionDerivedValues Self::CalculateDerivedValues() const {
 
 SegmentCrossSectionDerivedValues Self::CalculateDerivedValues(const RoutingSegment* segment) const {
     SegmentCrossSectionDerivedValues values;
-    values.width = GetWidthInternal();
-    values.height = GetHeightInternal();
     values.wallThickness = segment != nullptr ? segment->GetWallThickness(true) : 0.0;
-    if (segment == nullptr || GetShape() != ConnectorShape::Circular) {
+    const ODB::ConstRef<MEPCrossSectionData> owned = GetOwned();
+    if (owned.IsNull()) {
+        return values;
+    }
+    values.width = owned->GetWidth();
+    values.height = owned->GetHeight();
+    if (segment == nullptr || owned->GetShape() != ConnectorShape::Circular) {
         return values;
     }
     const ODB::ConstRef<MEPPreferences::PreferenceTable> table =
         RoutingSegment::GetPreferenceTable(ODB::ConstRef<RoutingSegment>(segment));
-    const QZ::Optional<UInt32> required = GetRequiredDN();
+    const QZ::Optional<UInt32> required = owned->GetDN();
     if (table.IsNull() || !required.has_value() || *required == 0) {
         return values;
     }
@@ -190,7 +212,8 @@ SegmentCrossSectionDerivedValues Self::CalculateSegmentCrossSectionDerivedValues
 }
 
 bool Self::IsEqualForRouteUpdater(const ODB::ConstRef<MEPCrossSectionData>& other) const {
-    if (other.IsNull() || GetShape() != other->GetShape()) {
+    const ODB::ConstRef<MEPCrossSectionData> owned = GetOwned();
+    if (owned.IsNull() || other.IsNull() || owned->GetShape() != other->GetShape()) {
         return false;
     }
     const SegmentCrossSectionDerivedValues own = CalculateDerivedValues();

@@ -24,8 +24,8 @@ struct SegmentCrossSectionDerivedValues {
 /// are the segment's sizes, which for a circular section with a selected DN come from the segment's
 /// preference table. The owned section's own DN is the selected one.
 ///
-/// A section is connected to its owned data before use: without it, its getters and setters reach through
-/// a null reference, which throws.
+/// A section is connected to its owned data before use. Without it, every getter and setter reports the
+/// missing data; the getters then answer as for an empty rectangle of no DN and the setters change nothing.
 class MEP_API RoutingSegmentCrossSectionData : public MEPCrossSectionData {
 public:
     static ODB::DynamicClass dynamicClass;

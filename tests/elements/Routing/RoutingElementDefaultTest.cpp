@@ -6,6 +6,7 @@
 #include "AttributeDatabase/IUsedAttrCollection.hpp"
 #include "AttributeDatabase/MEPSystem.hpp"
 #include "Bend/BendDefault.hpp"
+#include "DuctRouting/DuctRoutingElementDefault.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "Foundation/Channel.hpp"
 #include "Foundation/XMLIChannel.hpp"
@@ -336,6 +337,13 @@ TEST(RoutingElementDefaultTest, ComparesCopiesAndResets) {
     EXPECT_FALSE(reset->GetSubMask(RoutingElementDefault::RoutingNodeDefaultSubFieldMaskId).IsEmpty());
 }
 
+TEST(RoutingElementDefaultTest, InitGivesBackTheValuesOfNewSettingsOverridesIncluded) {
+    TestRunSettings settings = MakeCustom();
+    ASSERT_NE(settings.GetOverrideParameters(), MEPElem::RoutingElementSubElemOverrideParameters());
+    settings.Init();
+    ExpectSameOwnValues(settings, TestRunSettings());
+}
+
 TEST(RoutingElementDefaultTest, ACopyKeepsItsOwnPartsInStep) {
     const TestRunSettings custom = MakeCustom();
     TestRunSettings copy(custom);
@@ -349,6 +357,22 @@ TEST(RoutingElementDefaultTest, ACopyKeepsItsOwnPartsInStep) {
     ExpectSameOwnValues(assigned, custom);
     assigned.GetRoutingSegmentDefault().SetCrossSectionWidth(0.7);
     EXPECT_EQ(assigned.GetRoutingNodeDefault().GetTransitionDefault().GetWidthOfPort(0), 0.7);
+}
+
+TEST(RoutingElementDefaultTest, AnAssignmentTakesTheSegmentSizeOfADomainsSettings) {
+    MEPElem::DuctRoutingElementDefault source;
+    MEPElem::RoutingSegmentDefault& sourceSegment = source.GetRoutingSegmentDefault();
+    sourceSegment.SetCrossSectionShape(MEPElem::ConnectorShape::Oval);
+    sourceSegment.SetCrossSectionWidth(0.6);
+    sourceSegment.SetCrossSectionHeight(0.3);
+    sourceSegment.SetAnchor(XQElem::Anchor::LeftCenter);
+    MEPElem::DuctRoutingElementDefault assigned;
+    assigned = source;
+    const MEPElem::RoutingSegmentDefault& segment = assigned.GetRoutingSegmentDefault();
+    EXPECT_EQ(segment.GetCrossSectionShape(), MEPElem::ConnectorShape::Oval);
+    EXPECT_EQ(segment.GetCrossSectionWidth(), 0.6);
+    EXPECT_EQ(segment.GetCrossSectionHeight(), 0.3);
+    EXPECT_EQ(segment.GetAnchor(), XQElem::Anchor::LeftCenter);
 }
 
 TEST(RoutingElementDefaultTest, TheCurrentBlockRoundTrips) {
@@ -380,6 +404,65 @@ TEST(RoutingElementDefaultTest, EachVersionAddsItsFieldsToTheLast) {
     EXPECT_EQ(fromVersion3.GetBranchPreferenceTableId(), BranchTable);
     EXPECT_EQ(fromVersion3.GetOverheadLinePen(), 30);
     EXPECT_EQ(fromVersion3.GetCutPlanePosition(), CutPlanePosition::Story);
+}
+
+TEST(RoutingElementDefaultTest, EveryVersionReadsBackWhatItHolds) {
+    struct Case {
+        QZ::ClassVersion version;
+        bool story;
+        bool visibility;
+        bool overrides;
+        bool system;
+        bool branchTable;
+        bool display;
+        bool cutPlane;
+    };
+    const Case cases[] = {
+        {{1, 0}, false, false, false, false, false, false, false},
+        {{1, 1}, true, false, false, false, false, false, false},
+        {{1, 2}, true, true, false, false, false, false, false},
+        {{1, 3}, true, true, true, false, false, false, false},
+        {{1, 4}, true, true, true, true, false, false, false},
+        {{2, 0}, true, true, true, true, false, false, false},
+        {{3, 0}, true, true, true, true, true, false, false},
+        {{4, 0}, true, true, true, true, true, true, false},
+        {{5, 0}, true, true, true, true, true, true, true},
+    };
+    const TestRunSettings custom = MakeCustom();
+    const TestRunSettings fresh;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << int(c.version.main) << "." << int(c.version.minor));
+        // What a block lacks is reset where the version-1 forms say so, and kept otherwise.
+        TestRunSettings read;
+        read.SetHomeStory(1);
+        read.SetHomeStoryRelativeLevel(0.5);
+        read.SetAutoOnStoryVisibility(false);
+        read.SetMEPSystemIndex(ADB::CreateAttributeIndex(5));
+        const TestRunSettings before = read;
+        const QZ::Array<UInt8> bytes = Written(custom, c.version);
+        QZ::IChannel ic(bytes);
+        ASSERT_EQ(read.Read(ic), QZ::NoError);
+        EXPECT_EQ(ic.GetRemaining(), 0u);
+
+        EXPECT_EQ(read.GetInfoString(), custom.GetInfoString());
+        EXPECT_EQ(read.GetLayer(), custom.GetLayer());
+        EXPECT_EQ(read.GetHomeStory(), c.story ? custom.GetHomeStory() : 0);
+        EXPECT_EQ(read.GetHomeStoryRelativeLevel(), c.story ? custom.GetHomeStoryRelativeLevel() : 0.0);
+        const TestRunSettings& visibility = c.visibility ? custom : fresh;
+        EXPECT_EQ(read.GetOnStoryVisibility(), visibility.GetOnStoryVisibility());
+        EXPECT_EQ(read.GetAutoOnStoryVisibility(), visibility.GetAutoOnStoryVisibility());
+        EXPECT_EQ(read.GetOverrideParameters(), (c.overrides ? custom : before).GetOverrideParameters());
+        EXPECT_EQ(read.GetMEPSystemIndex(),
+                  c.system ? custom.GetMEPSystemIndex() : ADB::InvalidAttributeIndex);
+        EXPECT_EQ(read.GetBranchPreferenceTableId(),
+                  (c.branchTable ? custom : before).GetBranchPreferenceTableId());
+        const TestRunSettings& display = c.display ? custom : before;
+        EXPECT_EQ(read.GetElemDisplayOption(), display.GetElemDisplayOption());
+        EXPECT_EQ(read.GetElemViewDepthLimitation(), display.GetElemViewDepthLimitation());
+        EXPECT_EQ(read.GetOverheadLinePen(), display.GetOverheadLinePen());
+        EXPECT_EQ(read.GetOverheadLines(), display.GetOverheadLines());
+        EXPECT_EQ(read.GetCutPlanePosition(), (c.cutPlane ? custom : before).GetCutPlanePosition());
+    }
 }
 
 TEST(RoutingElementDefaultTest, AnEarlyVersion1BlockResetsWhatItLacks) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "ElbowDNTableEntry.hpp"
@@ -8,6 +11,7 @@
 #include "SegmentDNTableEntry.hpp"
 #include "ShapedPreferenceTableT.hpp"
 #include "Support/Elements/TestRouting.hpp"
+#include "Support/Host/ExpectedReports.hpp"
 #include "TestRoutingSettings.hpp"
 
 namespace {
@@ -145,6 +149,33 @@ TEST(RoutingSegmentCrossSectionDataTest, AnswersForItsOwnedSection) {
         ODB::ConstRef<MEPElem::RoutingSegment>(segment.segment));
     EXPECT_EQ(value.GetWidth(), 0.025);
     EXPECT_EQ(value.GetShape(), ConnectorShape::Circular);
+}
+
+TEST(RoutingSegmentCrossSectionDataTest, ASectionWithoutOwnedDataReportsAndStaysSafe) {
+    const Deleting<RoutingSegmentCrossSectionData> bare{ODB::New<RoutingSegmentCrossSectionData>()};
+    const Segment other(ConnectorShape::Rectangular, 0.0, 0.0, 0, ODB::Ref<PreferenceTable>());
+    const RoutingSegmentCrossSectionData& section = *bare.ref;
+    const std::pair<const char*, std::function<void()>> uses[] = {
+        {"shape", [&] { EXPECT_EQ(section.GetShape(), ConnectorShape::Rectangular); }},
+        {"width", [&] { EXPECT_EQ(section.GetWidth(), 0.0); }},
+        {"height", [&] { EXPECT_EQ(section.GetHeight(), 0.0); }},
+        {"DN", [&] { EXPECT_EQ(section.GetDN(), std::nullopt); }},
+        {"required DN", [&] { EXPECT_EQ(section.GetRequiredDN(), std::nullopt); }},
+        {"own width", [&] { EXPECT_EQ(section.GetWidthInternal(), 0.0); }},
+        {"own height", [&] { EXPECT_EQ(section.GetHeightInternal(), 0.0); }},
+        {"setting the width", [&] { bare.ref->SetWidth(0.3); }},
+        {"setting the height", [&] { bare.ref->SetHeight(0.3); }},
+        {"setting the shape", [&] { bare.ref->SetShape(ConnectorShape::Circular); }},
+        {"setting the DN", [&] { bare.ref->SetDN(100); }},
+        // Even against a section of the same empty size.
+        {"comparing", [&] { EXPECT_FALSE(section.IsEqualForRouteUpdater(other.section)); }},
+    };
+    for (const auto& [name, use] : uses) {
+        SCOPED_TRACE(name);
+        const Testing::ExpectedReports expected(QZ::Report::Kind::Precondition,
+                                                "GetOwnedCrossSectionData (this) != nullptr");
+        use();
+    }
 }
 
 TEST(RoutingSegmentCrossSectionDataTest, TheRouteComparesResolvedSizes) {

@@ -242,28 +242,50 @@ TEST(RoutingSegmentDefaultTest, OldBlocksKeepWhatTheyDoNotHold) {
     EXPECT_EQ(fromLater.GetPreferenceTableId(), ODB::NullId);
 }
 
-TEST(RoutingSegmentDefaultTest, AVersion2BlockTakesTheDNOfItsLegacyTableEntry) {
+TEST(RoutingSegmentDefaultTest, AVersion2BlockTakesTheDNOfItsLegacyEntryAndMoreWithEachMinor) {
     const TestSegmentSettings custom = MakeCustom();
     const MEPPreferences::PipeSegmentDNTableEntry entry(80, 0.002, 0.08, QZ::UniString("DN 80"));
     QZ::OChannel entryBytes;
     ASSERT_EQ(entry.Write(entryBytes), QZ::NoError);
-    FrozenBytes legacy = Written(TableId);
-    legacy.Append(Written(QZ::UniString("unused")).Get())
-        .Bool(true)
-        .Append(Written(entry.GetClassInfo()->GetGuid()).Get());
-    legacy.AppendSpan(entryBytes.GetBytes());
-    FrozenBytes body = LeadingBlocks(custom);
-    body.Frame(1, 0, legacy).Append(Written(custom.GetConnectionType()).Get()).Double(0.03).Double(0.0015);
-    body.Int16(3).Double(0.05).Double(-0.1);
+    for (const UInt8 minor : {0, 1, 2, 3}) {
+        for (const bool withEntry : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "minor " << int(minor) << (withEntry ? " with" : " without") << " an entry");
+            FrozenBytes legacy = Written(TableId);
+            legacy.Append(Written(QZ::UniString()).Get()).Bool(withEntry);
+            if (withEntry) {
+                legacy.Append(Written(entry.GetClassInfo()->GetGuid()).Get())
+                    .AppendSpan(entryBytes.GetBytes());
+            }
+            FrozenBytes body = LeadingBlocks(custom);
+            body.Frame(1, 0, legacy);
+            if (minor >= 1) {
+                body.Append(Written(custom.GetConnectionType()).Get()).Double(0.03).Double(0.0015);
+            }
+            if (minor >= 2) {
+                body.Int16(3);
+            }
+            if (minor >= 3) {
+                body.Double(0.05).Double(-0.1);
+            }
 
-    TestSegmentSettings read;
-    ASSERT_EQ(ReadInto(read, FrozenBytes().Frame(2, 3, body)), QZ::NoError);
-    EXPECT_EQ(read.GetPreferenceTableId(), TableId);
-    EXPECT_EQ(read.GetCrossSectionDN(), DN(80u));
-    EXPECT_EQ(read.GetCrossSectionSelectedDN(), DN(80u));
-    EXPECT_EQ(read.GetAnchor(), XQElem::Anchor::LeftCenter);
-    EXPECT_EQ(read.GetReferenceOffsetY(), -0.1);
-    EXPECT_EQ(read.GetFlangeWidth(), 0.03);
+            TestSegmentSettings read;
+            read.SetCrossSectionDN(40u);
+            read.SetCrossSectionSelectedDN(45u);
+            read.SetFlangeWidth(0.07);
+            read.SetWallThickness(0.009);
+            read.SetReferenceOffsetX(0.2);
+            ASSERT_EQ(ReadInto(read, FrozenBytes().Frame(2, minor, body)), QZ::NoError);
+            EXPECT_EQ(read.GetPreferenceTableId(), TableId);
+            EXPECT_EQ(read.GetCrossSectionDN(), withEntry ? DN(80u) : DN(40u));
+            EXPECT_EQ(read.GetCrossSectionSelectedDN(), withEntry ? DN(80u) : DN(45u));
+            EXPECT_EQ(read.GetFlangeWidth(), minor >= 1 ? 0.03 : 0.07);
+            EXPECT_EQ(read.GetWallThickness(), minor >= 1 ? 0.0015 : 0.009);
+            EXPECT_EQ(read.GetAnchor(), minor >= 2 ? XQElem::Anchor::LeftCenter : XQElem::Anchor::Center);
+            EXPECT_EQ(read.GetReferenceOffsetX(), minor >= 3 ? 0.05 : 0.2);
+            EXPECT_EQ(read.GetReferenceOffsetY(), minor >= 3 ? -0.1 : 0.0);
+        }
+    }
 }
 
 TEST(RoutingSegmentDefaultTest, WritingTheLegacyVersionFailsAndWritingVersion1KeepsItsLayout) {
