@@ -148,7 +148,7 @@ EDB::DefaultElem::CompareResult RigidSegmentDefault::CompareInternal(const EDB::
                                                                      const XQUtil::FieldMask& mask,
                                                                      XQUtil::FieldMask* differences) const {
     if (dynamic_cast<const RigidSegmentDefault*>(&other) == nullptr) {
-        return Different;
+        return Equal;  // another kind is not compared
     }
     return SegmentDefault::CompareInternal(other, mask, differences) == Different ? Different : Equal;
 }

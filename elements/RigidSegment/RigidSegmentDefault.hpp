@@ -63,6 +63,7 @@ protected:
     /// The segment's values, then "length".
     QZ::ErrorStatus RestoreValidated(const QZ::ObjectState& os) override;
     void CopyInternal(const EDB::DefaultElem& source, const XQUtil::FieldMask& mask) override;
+    /// Different only when the segment settings find settings of this kind different; 0 (Equal) for another.
     CompareResult CompareInternal(const EDB::DefaultElem& other, const XQUtil::FieldMask& mask,
                                   XQUtil::FieldMask* differences) const override;
     void Notify(EDB::IDefaultObserver* observer, const XQUtil::FieldMask* changed,

@@ -179,9 +179,10 @@ void SegmentDefault::CopyInternal(const EDB::DefaultElem& source, const XQUtil::
 EDB::DefaultElem::CompareResult SegmentDefault::CompareInternal(const EDB::DefaultElem& other,
                                                                 const XQUtil::FieldMask& mask,
                                                                 XQUtil::FieldMask* differences) const {
-    // Settings of another kind never compare equal.
+    // Settings of another kind are not compared: the answer is 0, as every settings class of the family
+    // gives.
     if (dynamic_cast<const SegmentDefault*>(&other) == nullptr) {
-        return Different;
+        return Equal;
     }
     return MEPElementDefault::CompareInternal(other, mask, differences) == Different ? Different : Equal;
 }

@@ -70,7 +70,7 @@ protected:
     QZ::ErrorStatus RestoreValidated(const QZ::ObjectState& os) override;
     /// Only from other segment settings; then UpdateAddpar.
     void CopyInternal(const EDB::DefaultElem& source, const XQUtil::FieldMask& mask) override;
-    /// Equal only with a mask and settings of this kind that the base finds equal.
+    /// Different only when the base finds settings of this kind different; 0 (Equal) for another kind.
     CompareResult CompareInternal(const EDB::DefaultElem& other, const XQUtil::FieldMask& mask,
                                   XQUtil::FieldMask* differences) const override;
     void Notify(EDB::IDefaultObserver* observer, const XQUtil::FieldMask* changed,

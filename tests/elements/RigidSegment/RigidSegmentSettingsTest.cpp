@@ -287,11 +287,27 @@ TEST_F(RigidSegmentSettingsTest, TheSchemaListsTheOwnFieldsFirstAndEachKeyOnce) 
     }
 }
 
-TEST_F(RigidSegmentSettingsTest, SettingsOfAnotherDomainNeverCompareEqual) {
+TEST_F(RigidSegmentSettingsTest, OnlySettingsOfTheOwnDomainAreCompared) {
     const auto duct = Stocked<MEPElem::DuctRigidSegmentDefault>(StockPart::DuctStraight);
+    const auto same = Stocked<MEPElem::DuctRigidSegmentDefault>(StockPart::DuctStraight);
+    auto insulated = Stocked<MEPElem::DuctRigidSegmentDefault>(StockPart::DuctStraight);
+    insulated.SetInsulationThickness(duct.GetInsulationThickness() + 0.02);
     const auto pipe = Stocked<MEPElem::PipeRigidSegmentDefault>(StockPart::PipeStraight);
-    EXPECT_EQ(duct.Compare(duct), EDB::DefaultElem::Equal);
-    EXPECT_EQ(duct.Compare(pipe, *duct.GetComparisonMask()), EDB::DefaultElem::Different);
+    struct Case {
+        const char* name;
+        const RigidSegmentDefault& other;
+        EDB::DefaultElem::CompareResult expected;
+    };
+    // Settings of another domain are not looked into: the answer is 0 at every level of the family.
+    const Case cases[] = {
+        {"equal settings", same, EDB::DefaultElem::Equal},
+        {"another insulation", insulated, EDB::DefaultElem::Different},
+        {"another domain", pipe, EDB::DefaultElem::Equal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(duct.Compare(c.other, *duct.GetComparisonMask(), nullptr), c.expected);
+    }
 }
 
 QZ::Array<UInt8> Frame(UInt8 main, UInt8 minor, const QZ::Array<UInt8>& body) {
