@@ -184,6 +184,11 @@ TEST_F(RigidSegmentTest, TheEndPortsFollowTheRoutingSegmentsCrossSection) {
     }
     EXPECT_DOUBLE_EQ(piece->GetWidth(), 0.65);
     EXPECT_DOUBLE_EQ(piece->GetHeight(), 0.35);
+    // A short-lived one, made from a read-only reference to the leg, reads the same size.
+    const MEPElem::AssociativeRigidSegmentCrossSectionData reader(
+        ODB::ConstRef<RoutingSegment>(duct.segment));
+    EXPECT_DOUBLE_EQ(reader.GetWidth(), 0.65);
+    EXPECT_DOUBLE_EQ(reader.GetHeight(), 0.35);
     piece->UpdateAssociativePorts();
     EXPECT_EQ(MEPPort::GetCrossSetionData(piece->GetPort(0)), begin);
 }
