@@ -120,11 +120,13 @@ bool RigidSegment::HasOwningRoutingElement() const {
     return !segment.IsNull() && !RoutingElement::GetOwnerRoutingElement(segment).IsNull();
 }
 
-ODB::ConstRef<RigidSegment> RigidSegment::GetDerivationSource() const {
+ODB::Ref<EDB::GeneralElem> RigidSegment::GetDerivationSource() {
     if (IsDefaultSubElement()) {
         return {};
     }
-    return RoutingSegment::GetRigidSegmentGenerator(GetOwnerRoutingSegment());
+    const ODB::Ref<RoutingSegment> segment = RoutingSegment::GetOwnerSegment(ODB::Ref<RigidSegment>(this));
+    return segment.IsNull() ? ODB::Ref<EDB::GeneralElem>()
+                            : ODB::Ref<EDB::GeneralElem>(RoutingSegment::GetRigidSegmentGenerator(segment));
 }
 
 bool RigidSegment::IsEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& other) const {

@@ -128,7 +128,9 @@ TEST_F(RigidSegmentTest, ADerivedPieceTakesTheGeneratorsSettingsAndJoinsTheSegme
     ASSERT_EQ(pieces.size(), 1U);
     EXPECT_EQ(pieces[0], piece);
     EXPECT_EQ(piece->GetOwnerElem(), ODB::Ref<EDB::GeneralElem>(duct.segment));
-    EXPECT_EQ(piece->GetDerivationSource(), ODB::ConstRef<RigidSegment>(generator));
+    // The host asks any element for the source of its settings.
+    EDB::GeneralElem& asElement = *piece;
+    EXPECT_EQ(asElement.GetDerivationSource(), ODB::Ref<EDB::GeneralElem>(generator));
     EXPECT_DOUBLE_EQ(piece->GetLength(), 2.0);
     ExpectNear(piece->GetPosition(), {1.0, 0.0, 0.0});
     // The straight part's script puts the far end at the length along the direction.
@@ -151,6 +153,7 @@ TEST_F(RigidSegmentTest, OnlyGeneratorsAndPiecesOfATemplateSegmentAreDefaultSubE
     EXPECT_FALSE(piece->IsDefaultSubElement());
     EXPECT_TRUE(templatePiece->IsDefaultSubElement());
     EXPECT_TRUE(templatePiece->GetDerivationSource().IsNull());
+    EXPECT_TRUE(RoutingSegment::GetRigidSegmentGenerator(duct.segment)->GetDerivationSource().IsNull());
     // A default sub-element keeps its own sizes.
     EXPECT_FALSE(
         MEPElem::IsAssociativeCrossSectionData(MEPPort::GetCrossSetionData(templatePiece->GetPort(0))));
