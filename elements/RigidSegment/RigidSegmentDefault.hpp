@@ -33,6 +33,10 @@ public:
     using SegmentDefault::Attach;
     using SegmentDefault::Detach;
 
+    /// The segment settings' assignment, then UpdateAddpar, announced once with the full mask; the routing
+    /// segment settings assign the rigid-segment settings they own through it.
+    RigidSegmentDefault& operator=(const RigidSegmentDefault& other);
+
     double GetLength() const;
     /// Stores the parameters again even for an equal length; never sets "SetProgram".
     void SetLength(double length);
@@ -58,7 +62,6 @@ protected:
 
     explicit RigidSegmentDefault(const QZ::ClassInfo& ownClass);
     RigidSegmentDefault(const RigidSegmentDefault& other);
-    RigidSegmentDefault& operator=(const RigidSegmentDefault& other);
 
     /// The segment's values, then "length".
     QZ::ErrorStatus RestoreValidated(const QZ::ObjectState& os) override;

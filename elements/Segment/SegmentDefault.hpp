@@ -47,6 +47,10 @@ public:
     void SetWidth(double width);
     void SetHeight(double height);
 
+    /// The base's values, then UpdateAddpar, announced once with the full mask. The owners of segment
+    /// settings assign them through this class.
+    SegmentDefault& operator=(const SegmentDefault& other);
+
     /// No MEP domain at this level.
     XQAttr::MEPDomain GetDomain() const override;
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFullFieldMask() const override;
@@ -63,8 +67,6 @@ protected:
 
     explicit SegmentDefault(const QZ::ClassInfo& ownClass);
     SegmentDefault(const SegmentDefault& other);
-    /// The base's values, then UpdateAddpar, announced once with the full mask.
-    SegmentDefault& operator=(const SegmentDefault& other);
 
     /// The base's values, then width and height: a circular segment takes both from "height".
     QZ::ErrorStatus RestoreValidated(const QZ::ObjectState& os) override;

@@ -172,6 +172,28 @@ TEST_F(RigidSegmentSettingsTest, LengthAndWallThicknessAreStoredWithoutComparing
     settings.Detach(recorder);
 }
 
+TEST_F(RigidSegmentSettingsTest, AssigningThroughTheBaseTakesEveryValueAndTellsOnce) {
+    auto source = Duct(0.35, 0.15, ConnectorShape::Oval);
+    source.SetLength(4.25);
+    source.SetWallThickness(0.0012);
+    source.SetInfoString(QZ::UniString("DUCT - 042"));
+    auto target = Duct(0.8, 0.6, ConnectorShape::Rectangular);
+    Recorder recorder;
+    target.Attach(recorder);
+
+    RigidSegmentDefault& owned = target;
+    owned = source;
+
+    EXPECT_DOUBLE_EQ(target.GetWidth(), 0.35);
+    EXPECT_DOUBLE_EQ(target.GetHeight(), 0.15);
+    EXPECT_EQ(target.GetShape(), ConnectorShape::Oval);
+    EXPECT_DOUBLE_EQ(target.GetLength(), 4.25);
+    EXPECT_DOUBLE_EQ(target.GetWallThickness(), 0.0012);
+    EXPECT_EQ(target.GetInfoString(), QZ::UniString("DUCT - 042"));
+    EXPECT_EQ(recorder.changes, 1);
+    target.Detach(recorder);
+}
+
 TEST_F(RigidSegmentSettingsTest, RestoringTakesSizesLengthAndWallThickness) {
     struct Case {
         const char* name;
