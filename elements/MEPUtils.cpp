@@ -112,9 +112,12 @@ void UpdateOverrideParametersInSymb(const ODB::ConstRef<MEPElem::MEPElement>& el
     if (run.IsNull()) {
         return;
     }
-    const XQUtil::FieldMaskT<MEPElem::RoutingElementSubElemOverrideParameters> all =
-        XQUtil::FieldMaskT<MEPElem::RoutingElementSubElemOverrideParameters>::Full();
-    run->GetOverrideParameters().UpdateDerivedDataInMEPElementSymb(parameters, all);
+    const MEPElem::RoutingElementSubElemOverrideParameters& overrides = run->GetOverrideParameters();
+    XQUtil::FieldMaskT<MEPElem::RoutingElementSubElemOverrideParameters> all;
+    for (const XQUtil::Field* field : overrides.GetAllFields()) {
+        all.SetField(*field);
+    }
+    overrides.UpdateDerivedDataInMEPElementSymb(parameters, all);
 }
 
 }  // namespace MEPUtils

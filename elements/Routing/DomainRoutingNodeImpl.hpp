@@ -41,6 +41,34 @@ inline void Attach(const ODB::Ref<RoutingElement>& owner, const XQElem::SubEleme
     }
 }
 
+/// Whether settings picked up from the part differ from those picked up from its run's template, under the
+/// settings' comparison mask; each pickup is announced to nobody.
+template <class Settings, class Guard>
+bool DiffersFromTemplate(const ODB::ConstRef<EDB::GeneralElem>& part,
+                         const ODB::ConstRef<EDB::GeneralElem>& templatePart) {
+    Settings templateSettings;
+    {
+        const Guard guard(templateSettings);
+        templateSettings.PickupDefaults(templatePart, *templateSettings.GetFullFieldMask());
+    }
+    Settings ownSettings;
+    {
+        const Guard guard(ownSettings);
+        ownSettings.PickupDefaults(part, *ownSettings.GetFullFieldMask());
+    }
+    return templateSettings.Compare(ownSettings, *ownSettings.GetComparisonMask()) ==
+           EDB::DefaultElem::Different;
+}
+
+/// The masks of a class of settings: every field, or none.
+inline QZ::Ref<XQUtil::FieldMask, QZ::Counter> FullMaskOf(const QZ::ClassInfo& settingsClass) {
+    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&settingsClass);
+    return XQUtil::CreateFieldMask(&settingsClass, &full);
+}
+inline QZ::Ref<XQUtil::FieldMask, QZ::Counter> EmptyMaskOf(const QZ::ClassInfo& settingsClass) {
+    return XQUtil::CreateFieldMask(&settingsClass);
+}
+
 }  // namespace MEPElem::DomainRoutingSteps
 
 namespace MEPElem {
@@ -91,30 +119,13 @@ ODB::Ref<RoutingNode> DomainRoutingNode<Self, BendT, TransitionT, Settings>::Cre
 }
 
 template <class Self, class BendT, class TransitionT, class Settings>
-QZ::Owner<QZ::Object> DomainRoutingNode<Self, BendT, TransitionT, Settings>::Clone() const {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-}
-
-template <class Self, class BendT, class TransitionT, class Settings>
 bool DomainRoutingNode<Self, BendT, TransitionT, Settings>::IsCustomSubElement() const {
     if (IsDefaultSubElement()) {
         return false;
     }
     const ODB::ConstRef<RoutingNode> self(this);
-    Settings templateSettings;
-    {
-        const RoutingNodeDefaultNotificationGuard guard(templateSettings);
-        templateSettings.PickupDefaults(
-            RoutingElement::GetDefaultRoutingNode(RoutingElement::GetOwnerRoutingElement(self)),
-            *templateSettings.GetFullFieldMask());
-    }
-    Settings ownSettings;
-    {
-        const RoutingNodeDefaultNotificationGuard guard(ownSettings);
-        ownSettings.PickupDefaults(self, *ownSettings.GetFullFieldMask());
-    }
-    return templateSettings.Compare(ownSettings, *ownSettings.GetComparisonMask()) ==
-           EDB::DefaultElem::Different;
+    return DomainRoutingSteps::DiffersFromTemplate<Settings, RoutingNodeDefaultNotificationGuard>(
+        self, RoutingElement::GetDefaultRoutingNode(RoutingElement::GetOwnerRoutingElement(self)));
 }
 
 template <class Self, class BendT, class TransitionT, class Settings>
@@ -171,22 +182,15 @@ DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::~Domai
     default;
 
 template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>
-QZ::Owner<QZ::Object> DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::Clone()
-    const {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-}
-
-template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>
 QZ::Ref<XQUtil::FieldMask, QZ::Counter>
 DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::GetFullFieldMask() const {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&Self::classInfo);
-    return XQUtil::CreateFieldMask(&Self::classInfo, &full);
+    return DomainRoutingSteps::FullMaskOf(Self::classInfo);
 }
 
 template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>
 QZ::Ref<XQUtil::FieldMask, QZ::Counter>
 DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::GetFieldMask() const {
-    return XQUtil::CreateFieldMask(&Self::classInfo);
+    return DomainRoutingSteps::EmptyMaskOf(Self::classInfo);
 }
 
 template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>

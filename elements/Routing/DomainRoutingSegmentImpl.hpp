@@ -86,11 +86,6 @@ ODB::Ref<RoutingSegment> DomainRoutingSegment<Self, CrossSection, Rigid, Setting
 }
 
 template <class Self, class CrossSection, class Rigid, class Settings, SegmentSizes Sizes>
-QZ::Owner<QZ::Object> DomainRoutingSegment<Self, CrossSection, Rigid, Settings, Sizes>::Clone() const {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-}
-
-template <class Self, class CrossSection, class Rigid, class Settings, SegmentSizes Sizes>
 void DomainRoutingSegment<Self, CrossSection, Rigid, Settings,
                           Sizes>::ConvertDeletedFieldsToCrossSectionData() {
     using DomainRoutingSteps::ReadDeletedField;
@@ -126,20 +121,8 @@ bool DomainRoutingSegment<Self, CrossSection, Rigid, Settings, Sizes>::IsCustomS
         return false;
     }
     const ODB::ConstRef<RoutingSegment> self(this);
-    Settings templateSettings;
-    {
-        const RoutingSegmentDefaultNotificationGuard guard(templateSettings);
-        templateSettings.PickupDefaults(
-            RoutingElement::GetDefaultRoutingSegment(RoutingElement::GetOwnerRoutingElement(self)),
-            *templateSettings.GetFullFieldMask());
-    }
-    Settings ownSettings;
-    {
-        const RoutingSegmentDefaultNotificationGuard guard(ownSettings);
-        ownSettings.PickupDefaults(self, *ownSettings.GetFullFieldMask());
-    }
-    return templateSettings.Compare(ownSettings, *ownSettings.GetComparisonMask()) ==
-           EDB::DefaultElem::Different;
+    return DomainRoutingSteps::DiffersFromTemplate<Settings, RoutingSegmentDefaultNotificationGuard>(
+        self, RoutingElement::GetDefaultRoutingSegment(RoutingElement::GetOwnerRoutingElement(self)));
 }
 
 template <class Self, class CrossSection, class Rigid, class Settings, SegmentSizes Sizes>
@@ -157,14 +140,7 @@ DomainRoutingSegment<Self, CrossSection, Rigid, Settings, Sizes>::CreateDefault(
 template <class Self, class CrossSection, class Rigid, class Settings, SegmentSizes Sizes>
 SegmentDimensionConcept
 DomainRoutingSegment<Self, CrossSection, Rigid, Settings, Sizes>::GetDimensionConcept() {
-    if constexpr (Sizes == SegmentSizes::WidthHeightAndShape) {
-        return GetCrossSectionShape() == ConnectorShape::Circular ? SegmentDimensionConcept::Diameter
-                                                                  : SegmentDimensionConcept::WidthAndHeight;
-    } else if constexpr (Sizes == SegmentSizes::Diameter) {
-        return SegmentDimensionConcept::Diameter;
-    } else {
-        return SegmentDimensionConcept::WidthAndHeight;
-    }
+    return DimensionConceptOf(Sizes, GetCrossSectionShape());
 }
 
 // Tool settings.
@@ -177,7 +153,9 @@ DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::DomainRoutingSe
     // after the class's own registration: the first settings made take the complete one.
     static const bool schemaComplete = [] {
         if (const QZ::ObjectState::Schema* own = DomainRoutingObjectState::GetSchema(Self::classInfo)) {
-            FillObjectStateSchema(const_cast<QZ::ObjectState::Schema&>(*own));
+            // The whole chain's keys; the bases can be read only now that loading is over.
+            const_cast<QZ::ObjectState::Schema&>(*own) =
+                BuildDefaultObjectStateSchema(RigidSettings::classInfo);
         }
         return true;
     }();
@@ -206,11 +184,6 @@ DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::operator=(
 
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
 DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::~DomainRoutingSegmentDefault() = default;
-
-template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
-QZ::Owner<QZ::Object> DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::Clone() const {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-}
 
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
 void DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::Init() {
@@ -351,27 +324,19 @@ QZ::ErrorCode DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::R
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
 QZ::Ref<XQUtil::FieldMask, QZ::Counter>
 DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::GetFullFieldMask() const {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&Self::classInfo);
-    return XQUtil::CreateFieldMask(&Self::classInfo, &full);
+    return DomainRoutingSteps::FullMaskOf(Self::classInfo);
 }
 
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
 QZ::Ref<XQUtil::FieldMask, QZ::Counter>
 DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::GetFieldMask() const {
-    return XQUtil::CreateFieldMask(&Self::classInfo);
+    return DomainRoutingSteps::EmptyMaskOf(Self::classInfo);
 }
 
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
 SegmentDimensionConcept DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::GetDimensionConcept()
     const {
-    if constexpr (Sizes == SegmentSizes::WidthHeightAndShape) {
-        return shape == ConnectorShape::Circular ? SegmentDimensionConcept::Diameter
-                                                 : SegmentDimensionConcept::WidthAndHeight;
-    } else if constexpr (Sizes == SegmentSizes::Diameter) {
-        return SegmentDimensionConcept::Diameter;
-    } else {
-        return SegmentDimensionConcept::WidthAndHeight;
-    }
+    return DimensionConceptOf(Sizes, shape);
 }
 
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
@@ -431,8 +396,10 @@ void DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::SetCrossSe
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
 void DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::FillObjectStateSchema(
     QZ::ObjectState::Schema& schema) {
-    // The whole schema of the rigid-segment settings, its bases' keys too.
-    schema = BuildDefaultObjectStateSchema(RigidSettings::classInfo);
+    if (const QZ::ObjectState::Schema* rigid =
+            DomainRoutingObjectState::GetSchema(RigidSettings::classInfo)) {
+        schema = *rigid;
+    }
 }
 
 }  // namespace MEPElem

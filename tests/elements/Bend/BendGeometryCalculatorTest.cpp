@@ -19,6 +19,15 @@ namespace {
 
 class BendGeometryCalculatorTest : public BendTests::StandaloneBendTest {
 protected:
+    /// Objects that link to each other outside any project live until they are deleted.
+    ~BendGeometryCalculatorTest() override {
+        for (const ODB::Ref<ODB::Object>& object : made) {
+            if (object) {
+                object->Delete();
+            }
+        }
+    }
+
     /// A preference table whose circular shaped table holds the rows.
     template <class Table, class Row>
     ODB::Ref<MEPPreferences::PreferenceTable> MakeTable(std::initializer_list<Row> rows) {
@@ -29,6 +38,7 @@ protected:
             circular->AddEntry(row);
         }
         EXPECT_EQ(MEPPreferences::PreferenceTable::Connect(table, circular), QZ::NoError);
+        made.push_back(table);
         return table;
     }
 
@@ -47,8 +57,12 @@ protected:
             followed.source->SetDN(*dn);
         }
         MEPElem::AssociativeCrossSectionData::ConnectCrossSection(followed.associative, followed.source);
+        made.push_back(followed.associative);
+        made.push_back(followed.source);
         return followed;
     }
+
+    QZ::Array<ODB::Ref<ODB::Object>> made;
 };
 
 PipeElbowDNTableEntry Elbow(UInt32 dn, double diameter, double radius) {
@@ -143,6 +157,8 @@ TEST_F(BendGeometryCalculatorTest, ARectangularSectionNeverAsksTheTable) {
     const ODB::Ref<MEPElem::AssociativeCrossSectionData> associative =
         ODB::New<MEPElem::AssociativeCrossSectionData>();
     MEPElem::AssociativeCrossSectionData::ConnectCrossSection(associative, source);
+    made.push_back(associative);
+    made.push_back(source);
     const BendGeometryCalculator geometry(bend, *associative);
     EXPECT_DOUBLE_EQ(geometry.GetRadius(), 0.5);
     EXPECT_EQ(geometry.GetWidth(), 0.5);

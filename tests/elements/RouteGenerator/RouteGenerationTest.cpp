@@ -128,6 +128,45 @@ TEST_F(RouteGenerationTest, PartsSitWhereTheStraightPartsEnd) {
     EXPECT_NEAR(second->GetLength(), 2.6, 1e-9);
 }
 
+TEST_F(RouteGenerationTest, ACornersPartsMeetPortToPort) {
+    struct Case {
+        const char* name;
+        QZ::Array<Vector> points;
+        Leg leg;
+        Vector bendBegin;
+        Vector bendEnd;
+    };
+    // Radius factor 1: the radius is the section's width.
+    const Case cases[] = {
+        {"right angle", {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, Leg{0.4, 0.2}, {2.6, 0, 0}, {3, 0.4, 0}},
+        {"forty-five degrees",
+         {{0, 0, 0}, {3, 0, 0}, {6, -3, 0}},
+         Leg{0.4, 0.2},
+         {2.83431, 0, 0},
+         {3.11716, -0.117157, 0}},
+        {"riser: the bend is 0.2 wide in its plane",
+         {{0, 0, 0}, {3, 0, 0}, {3, 0, 3}},
+         Leg{0.4, 0.2},
+         {2.8, 0, 0},
+         {3, 0, 0.2}},
+    };
+    const auto portAt = [](const auto& element, UInt32 index) {
+        return MEPElem::MEPElement::GetPort(ODB::Ref<MEPElem::MEPElement>(element), index)->GetPosition();
+    };
+    for (const auto& [name, points, leg, bendBegin, bendEnd] : cases) {
+        SCOPED_TRACE(name);
+        const ODB::Ref<RoutingElement> run = Draw(points, {leg, leg});
+        UpdateRoutingElement(run);
+        const ODB::Ref<MEPElem::Bend> bend = RoutingNode::GetBends(RoutingElement::GetNode(run, 1)).front();
+        EXPECT_TRUE(VectorsNear(portAt(RigidSegmentOf(run, 0), 0), points[0]));
+        EXPECT_TRUE(VectorsNear(portAt(RigidSegmentOf(run, 0), 1), bendBegin, 1e-5));
+        EXPECT_TRUE(VectorsNear(portAt(bend, 0), bendBegin, 1e-5));
+        EXPECT_TRUE(VectorsNear(portAt(bend, 1), bendEnd, 1e-5));
+        EXPECT_TRUE(VectorsNear(portAt(RigidSegmentOf(run, 1), 0), bendEnd, 1e-5));
+        EXPECT_TRUE(VectorsNear(portAt(RigidSegmentOf(run, 1), 1), points[2]));
+    }
+}
+
 TEST_F(RouteGenerationTest, UpdatingAgainKeepsEveryPart) {
     const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {6, 3, 0}, {6, 3, 3}});
     UpdateRoutingElement(run);

@@ -1,5 +1,6 @@
 #include "RunFixture.hpp"
 
+#include "Bend/BendDefault.hpp"
 #include "DuctRouting/DuctRoutingElementConstructionParameters.hpp"
 #include "ElementDatabase/FloorStructure.hpp"
 #include "ElementSets/ElemSet.hpp"
@@ -23,6 +24,9 @@ void RunFixture::SetUp() {
     const LM::LibrarySet& set = project.GetLibrarySet();
     ASSERT_EQ(Workbench::SetUpToolSettings(settings.GetRoutingSegmentDefault().GetRigidSegmentDefault(),
                                            Workbench::StockPart::DuctStraight, set),
+              QZ::NoError);
+    ASSERT_EQ(Workbench::SetUpToolSettings(settings.GetRoutingNodeDefault().GetBendDefault(),
+                                           Workbench::StockPart::DuctBend, set),
               QZ::NoError);
     ASSERT_EQ(Workbench::SetUpToolSettings(settings.GetRoutingNodeDefault().GetTransitionDefault(),
                                            Workbench::StockPart::DuctTransition, set),

@@ -23,7 +23,8 @@ struct Leg {
 /// A stock project in which duct runs are drawn from points and legs, as the routing tool does.
 class RunFixture : public testing::Test {
 protected:
-    /// Gives the run's nested settings their stock parts, as the routing tool does.
+    /// Gives the run's legs a catalogue connection type and the nested settings their stock parts, as the
+    /// routing tool does.
     void SetUp() override;
 
     /// One leg fewer than points; a missing leg takes the default one.

@@ -50,17 +50,19 @@ TEST_F(RuntimeDataTest, RecordsFollowTheRun) {
 }
 
 TEST_F(RuntimeDataTest, RunsBelowTwoNodesGetNothing) {
-    {
-        const ODB::Ref<RoutingElement> run = Draw({{1, 1, 0}});
-        ASSERT_FALSE(run.IsNull());
-        RoutingElementCalculationRuntimeData data(run);
-        data.CalculateGenerationData();
-        EXPECT_EQ(data.GetNodesCount(), 0U);
-        EXPECT_EQ(data.GetSegmentsCount(), 0U);
-        const UInt64 runsBefore = QZ::Profiler::GetRecord("MEPUpdateRoutingElement").runs;
-        UpdateRoutingElement(run);
-        EXPECT_EQ(QZ::Profiler::GetRecord("MEPUpdateRoutingElement").runs, runsBefore);
-    }
+    const ODB::Ref<RoutingElement> single = Draw({{1, 1, 0}});
+    ASSERT_FALSE(single.IsNull());
+    RoutingElementCalculationRuntimeData data(single);
+    data.CalculateGenerationData();
+    EXPECT_EQ(data.GetNodesCount(), 0U);
+    EXPECT_EQ(data.GetSegmentsCount(), 0U);
+    // Only an update of a run that has a segment is timed.
+    const auto updates = [] { return QZ::Profiler::GetRecord("MEPUpdateRoutingElement").runs; };
+    const UInt64 before = updates();
+    UpdateRoutingElement(single);
+    EXPECT_EQ(updates(), before);
+    UpdateRoutingElement(Draw({{0, 0, 0}, {1, 0, 0}}));
+    EXPECT_EQ(updates(), before + 1);
 }
 
 TEST_F(RuntimeDataTest, PartialCalculationReachesTheRangeAndItsNeighbours) {

@@ -2,6 +2,8 @@
 
 #include "AddParWrapper.hpp"
 #include "AttributeDatabase/AttributeSet.hpp"
+#include "AttributeDatabase/IAttributeNewIndexTable.hpp"
+#include "AttributeDatabase/IUsedAttrCollection.hpp"
 #include "AttributeDatabase/MEPSystem.hpp"
 #include "Bend/BendDefault.hpp"
 #include "ElementDatabase/Project.hpp"
@@ -12,7 +14,9 @@
 #include "PartRuntime/LibPartId.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "RigidSegment/RigidSegmentDefault.hpp"
+#include "Support/Elements/TestRouting.hpp"
 #include "TestRoutingSettings.hpp"
+#include "ToolSettings/AttributeTypes.hpp"
 #include "Transition/TransitionDefault.hpp"
 
 namespace {
@@ -445,4 +449,69 @@ TEST(RoutingElementDefaultTest, RoundTripsThroughXMLWithTheOwnedSettings) {
     EXPECT_EQ(read.GetRoutingSegmentDefault().GetAnchor(), XQElem::Anchor::LeftCenter);
     EXPECT_EQ(read.GetRoutingNodeDefault().GetPreferredTransitionPlacement(),
               MEPElem::RouteGeneration::PreferredTransitionPlacement::Wider);
+}
+
+TEST(RoutingElementDefaultTest, PicksUpTheMaskedValuesOfARunAndItsTemplateSegment) {
+    const ODB::Ref<Testing::TestRoutingElement> run = Testing::TestRoutingElement::New();
+    run->SetCutPlanePosition(CutPlanePosition::Element);
+    run->SetOverheadLinePen(17);
+    run->SetDisplayOption(Display::ProjectedWithOverhead);
+    MEPElem::RoutingElementSubElemOverrideParameters overrides;
+    overrides.SetContourPen(6);
+    run->SetOverrideParameters(overrides);
+    MEPElem::RoutingElement::GetDefaultRoutingSegment(ODB::Ref<MEPElem::RoutingElement>(run))
+        ->SetAnchor(XQElem::Anchor::RightCenter);
+
+    TestRunSettings settings;
+    XQUtil::FieldMaskT<RoutingElementDefault> mask;
+    mask.SetField(RoutingElementDefault::CutPlanePositionId);
+    mask.SetField(RoutingElementDefault::OverheadLinePen);
+    RoutingElementDefault::GetOverrideParametersFieldMask(mask).SetField(
+        MEPElem::RoutingElementSubElemOverrideParameters::ContourPen);
+    RoutingElementDefault::SetRoutingSegmentDefaultField(mask, MEPElem::RoutingSegmentDefault::AnchorField);
+    RunRecorder recorder;
+    settings.Attach(recorder);
+    settings.PickupDefaults(ODB::ConstRef<EDB::GeneralElem>(run), mask);
+
+    EXPECT_EQ(settings.GetCutPlanePosition(), CutPlanePosition::Element);
+    EXPECT_EQ(settings.GetOverheadLinePen(), 17);
+    EXPECT_EQ(settings.GetElemDisplayOption(), Display::Projected);  // not in the mask
+    EXPECT_EQ(settings.GetOverrideParameters().GetContourPen(), 6);
+    EXPECT_EQ(settings.GetRoutingSegmentDefault().GetAnchor(), XQElem::Anchor::RightCenter);
+    for (const MEPElem::MEPElementDefault* part : PartSettings(settings)) {
+        EXPECT_EQ(AddParWrapper::GetInt(part->GetMainSymbParameters(), "qz_cont_pen"), 6);
+    }
+    EXPECT_EQ(recorder.heard, (QZ::Array<QZ::String>{"ContourPen", "CutPlane"}));
+    settings.Detach(recorder);
+    run.Delete();
+}
+
+TEST(RoutingElementDefaultTest, ReportsAndRenumbersTheSystemAndTheOverheadLines) {
+    TestRunSettings settings;
+    settings.SetMEPSystemIndex(ADB::CreateAttributeIndex(3));
+    settings.SetOverheadLines(ADB::CreateAttributeIndex(8));
+    ADB::UsedAttrCollection used;
+    settings.CollectUsedAttrs(used);
+    const auto holds = [&](ADB::AttributeTypeId type, Int32 number) {
+        return std::ranges::count(used.GetAll(), QZ::Pair<ADB::AttributeTypeId, ADB::AttributeIndex>{
+                                                     type, ADB::CreateAttributeIndex(number)}) > 0;
+    };
+    EXPECT_TRUE(holds(XQAttr::idMEPSystem, 3));
+    EXPECT_TRUE(holds(XQAttr::idLineType, 8));
+    EXPECT_TRUE(holds(XQAttr::idFill, 24));  // the override parameters' fill type
+
+    /// Moves systems to 30 and line types to 80; keeps the rest.
+    class Table : public ADB::IAttributeNewIndexTable {
+    public:
+        ADB::AttributeIndex GetNewIndex(ADB::AttributeTypeId type,
+                                        const ADB::AttributeIndex&) const override {
+            return type == XQAttr::idMEPSystem  ? ADB::CreateAttributeIndex(30)
+                   : type == XQAttr::idLineType ? ADB::CreateAttributeIndex(80)
+                                                : ADB::InvalidAttributeIndex;
+        }
+    };
+    settings.ReindAttr(Table());
+    EXPECT_EQ(settings.GetMEPSystemIndex(), ADB::CreateAttributeIndex(30));
+    EXPECT_EQ(settings.GetOverheadLines(), ADB::CreateAttributeIndex(80));
+    EXPECT_EQ(settings.GetOverrideParameters().GetCenterLineType(), ADB::CreateAttributeIndex(80));
 }

@@ -10,6 +10,7 @@
 #include "PreferenceTable.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingElementConstructionParameters.hpp"
+#include "Routing/RoutingElementDisplay.hpp"
 #include "Routing/RoutingElementSubElemOverrideParameters.hpp"
 #include "Routing/RoutingSegment.hpp"
 #include "Routing/RoutingSegmentDefault.hpp"
@@ -30,6 +31,9 @@ protected:
     RoutingElementSettingsTest() {
         XQAttr::MEPSystem supply;
         supply.domains = static_cast<Int32>(Domain::Duct);
+        supply.contourPen = 11;
+        supply.fillPen = 12;
+        supply.surfaceMaterial = ADB::CreateAttributeIndex(13);
         ductSystem = attributes.AddMEPSystem(supply);
         XQAttr::MEPSystem water;
         water.domains = static_cast<Int32>(Domain::Pipe);
@@ -214,6 +218,33 @@ TEST_F(RoutingElementSettingsTest, SegmentSettingsGoToEverySegmentButACustomOne)
     EXPECT_DOUBLE_EQ(RoutingElement::GetSegment(element, 0)->GetFlangeWidth(), 0.03);
     EXPECT_DOUBLE_EQ(RoutingElement::GetDefaultRoutingSegment(element)->GetFlangeWidth(), 0.03);
     EXPECT_NE(custom->GetFlangeWidth(), 0.03);
+}
+
+TEST_F(RoutingElementSettingsTest, PartsDrawWithTheSystemsAttributesWhereTheRunFollowsIt) {
+    const ODB::Ref<TestRoutingElement> run = TestRoutingElement::New();
+    run->ModifyOverrideParameters([](MEPElem::RoutingElementSubElemOverrideParameters& parameters) {
+        parameters.SetContourPen(5);
+        parameters.SetFillPen(6);
+        parameters.SetShowCenterLine(false);
+    });
+    // Taking a system switches both use-system flags on.
+    ASSERT_TRUE(run->SetMEPSystemIndex(ductSystem));
+    KPS::MEPRoutingElementAttributesDictParameters record =
+        MEPElem::GetMEPRoutingElementAttributesDictParameters(run);
+    EXPECT_EQ(record.contourPen, 11);
+    EXPECT_EQ(record.fillPen, 12);
+    EXPECT_TRUE(record.showCenterLine);
+    EXPECT_EQ(record.surfaceMaterial, ADB::CreateAttributeIndex(13));
+
+    run->ModifyOverrideParameters([](MEPElem::RoutingElementSubElemOverrideParameters& parameters) {
+        parameters.SetUseSystemAttributes(false);
+    });
+    record = MEPElem::GetMEPRoutingElementAttributesDictParameters(run);
+    EXPECT_EQ(record.contourPen, 5);
+    EXPECT_EQ(record.fillPen, 6);
+    EXPECT_FALSE(record.showCenterLine);
+    EXPECT_EQ(record.surfaceMaterial, ADB::CreateAttributeIndex(13));
+    EXPECT_FALSE(record.mepSystemMissing);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ElementDatabase/Floor.hpp"
 #include "ElementDatabase/FloorStructure.hpp"
 #include "ElementDatabase/Project.hpp"
+#include "Geometry/TRANMAT.hpp"
 #include "ModelElements/ElemVisibilityExtension.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingElementDefault.hpp"
@@ -117,6 +118,21 @@ TEST_F(RoutingElementStoryTest, RaisingTheRunKeepsItsHolesWhereTheyAreAlongTheLe
     mask.SetField(RoutingElementDefault::Level);
     ASSERT_EQ(run->FillWithDefaults(settings, mask), 0);
     EXPECT_NEAR(Levels(run)[0], 4.0, 1e-12);
+    EXPECT_NEAR(hole->GetDistanceFromBegin(), 1.0, 1e-12);
+}
+
+TEST_F(RoutingElementStoryTest, TransformingTheRunMovesEveryNodeAndKeepsItsHoles) {
+    const ODB::Ref<TestRoutingElement> run = RunOn(1, {{0, 0, 3.0}, {4, 0, 3.0}, {4, 4, 3.0}});
+    const ODB::Ref<MEPElem::RoutingSegment> leg =
+        RoutingElement::GetFirstSegment(ODB::Ref<RoutingElement>(run));
+    const ODB::Ref<MEPElem::RoutingHole> hole = MEPElem::RoutingSegment::AddHole(leg);
+    hole->SetDistanceFromBegin(1.0);
+
+    run->Transform(TRANMAT::FromMatrix(Geometry::Matrix34(Geometry::Matrix33(), {1.0, 2.0, 0.5})), nullptr,
+                   nullptr);
+    const ODB::Ref<RoutingElement> element = run;
+    EXPECT_EQ(RoutingElement::GetNode(element, 0)->GetPosition(), Vector(1.0, 2.0, 3.5));
+    EXPECT_EQ(RoutingElement::GetNode(element, 2)->GetPosition(), Vector(5.0, 6.0, 3.5));
     EXPECT_NEAR(hole->GetDistanceFromBegin(), 1.0, 1e-12);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Bend/BendDefault.hpp"
 #include "DuctBend/DuctBend.hpp"
 #include "DuctRouting/DuctRoutingNodeDefault.hpp"
 #include "DuctRouting/DuctRoutingSegmentDefault.hpp"
@@ -303,4 +304,29 @@ TEST(RoutingNodeTest, SettingsOfAnotherClassAreReportedAndLeaveTheNodeAlone) {
         segmentSettings, XQUtil::FieldMask::Full(segmentSettings.GetClassInfo()));
     EXPECT_EQ(result, 0);
     EXPECT_EQ(NodeOf(run, 0)->GetPreferredTransitionPlacement(), Placement::Narrower);
+}
+
+TEST(RoutingNodeTest, FillsItsBendsFromTheBendSettingsOutsideFeedbackMode) {
+    MEPElem::DuctRoutingNodeDefault settings;
+    settings.GetBendDefault().SetRadiusFactor(1.5);
+    XQUtil::FieldMaskT<MEPElem::RoutingNodeDefault> mask;
+    MEPElem::RoutingNodeDefault::SetBendDefaultField(mask, MEPElem::BendDefault::RadiusFactor);
+    const struct {
+        const char* name;
+        bool feedback;
+        double radiusFactor;
+    } cases[] = {{"editing the model", false, 1.5}, {"showing feedback", true, 1.0}};
+    for (const auto& [name, feedback, radiusFactor] : cases) {
+        SCOPED_TRACE(name);
+        const auto run = MakeRun({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {1.0, 1.0, 0.0}}, {});
+        const ODB::Ref<RoutingNode> node = NodeOf(run, 1);
+        const ODB::Ref<MEPElem::DuctBend> generator = ODB::New<MEPElem::DuctBend>();
+        const ODB::Ref<MEPElem::DuctBend> placed = ODB::New<MEPElem::DuctBend>();
+        MEPElem::GeneratorBendSubElemRole().Connect(node, generator);
+        MEPElem::BendSubElemRole().Connect(node, placed);
+        const MEPUtils::FeedbackModeScope mode(feedback);
+        EXPECT_EQ(node->FillWithDefaults(settings, mask), 0);
+        EXPECT_EQ(generator->GetRadiusFactor(), radiusFactor);
+        EXPECT_EQ(placed->GetRadiusFactor(), radiusFactor);
+    }
 }

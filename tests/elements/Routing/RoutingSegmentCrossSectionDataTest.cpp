@@ -8,6 +8,7 @@
 #include "SegmentDNTableEntry.hpp"
 #include "ShapedPreferenceTableT.hpp"
 #include "Support/Elements/TestRouting.hpp"
+#include "TestRoutingSettings.hpp"
 
 namespace {
 
@@ -35,6 +36,18 @@ MEPPreferences::PipeSegmentDNTableEntry PipeRow(UInt32 dn) {
     return {dn, 0.003, dn / 1000.0, QZ::UniString()};
 }
 
+/// Unowned objects that link to each other live until one is deleted: this deletes its object at the end.
+template <class T>
+struct Deleting {
+    explicit Deleting(ODB::Ref<T> object) : ref(std::move(object)) {}
+    Deleting(const Deleting&) = delete;
+    Deleting& operator=(const Deleting&) = delete;
+    ~Deleting() { ref.Delete(); }
+    operator const ODB::Ref<T>&() const { return ref; }  // NOLINT(google-explicit-constructor)
+
+    ODB::Ref<T> ref;
+};
+
 /// A segment that owns a routing cross section over a duct section of the given size and selected DN.
 struct Segment {
     Segment(ConnectorShape shape, double width, double height, UInt32 selectedDN,
@@ -52,23 +65,26 @@ struct Segment {
         }
     }
 
+    Segment(const Segment&) = delete;
+    Segment& operator=(const Segment&) = delete;
+    ~Segment() { segment.Delete(); }
+
     ODB::Ref<Testing::TestRoutingSegment> segment = ODB::New<Testing::TestRoutingSegment>();
     ODB::Ref<RoutingSegmentCrossSectionData> section;
 };
 
-const ODB::Ref<PreferenceTable>& PipeSizes() {
-    static const ODB::Ref<PreferenceTable> table =
-        MakeTable<MEPPreferences::PipeSegmentTable>({PipeRow(100), PipeRow(125), PipeRow(160)});
-    return table;
+ODB::Ref<PreferenceTable> PipeSizes() {
+    return MakeTable<MEPPreferences::PipeSegmentTable>({PipeRow(100), PipeRow(125), PipeRow(160)});
 }
 
 }  // namespace
 
 TEST(RoutingSegmentCrossSectionDataTest, ASelectedDNTakesItsSizeFromTheSegmentsTable) {
     const ODB::Ref<PreferenceTable> noTable;
-    const ODB::Ref<PreferenceTable> elbows = MakeTable<MEPPreferences::PipeElbowTable>(
-        {MEPPreferences::PipeElbowDNTableEntry(125, 0.125, 0.2, QZ::UniString())});
-    const ODB::Ref<PreferenceTable> empty = MakeTable<MEPPreferences::PipeSegmentTable>({});
+    const Deleting<PreferenceTable> sizes{PipeSizes()};
+    const Deleting<PreferenceTable> elbows{MakeTable<MEPPreferences::PipeElbowTable>(
+        {MEPPreferences::PipeElbowDNTableEntry(125, 0.125, 0.2, QZ::UniString())})};
+    const Deleting<PreferenceTable> empty{MakeTable<MEPPreferences::PipeSegmentTable>({})};
     struct Case {
         const char* name;
         ConnectorShape shape;
@@ -79,16 +95,15 @@ TEST(RoutingSegmentCrossSectionDataTest, ASelectedDNTakesItsSizeFromTheSegmentsT
         DN dn;
     };
     const Case cases[] = {
-        {"the next larger row", ConnectorShape::Circular, 110, PipeSizes(), 0.125, 0.003, 125u},
-        {"an exact row", ConnectorShape::Circular, 160, PipeSizes(), 0.16, 0.003, 160u},
-        {"beyond the largest row", ConnectorShape::Circular, 200, PipeSizes(), 0.16, 0.003, 160u},
-        {"DN 0", ConnectorShape::Circular, 0, PipeSizes(), 0.3, SegmentWallThickness, std::nullopt},
+        {"the next larger row", ConnectorShape::Circular, 110, sizes, 0.125, 0.003, 125u},
+        {"an exact row", ConnectorShape::Circular, 160, sizes, 0.16, 0.003, 160u},
+        {"beyond the largest row", ConnectorShape::Circular, 200, sizes, 0.16, 0.003, 160u},
+        {"DN 0", ConnectorShape::Circular, 0, sizes, 0.3, SegmentWallThickness, std::nullopt},
         {"no table", ConnectorShape::Circular, 110, noTable, 0.3, SegmentWallThickness, std::nullopt},
         {"a table of elbows", ConnectorShape::Circular, 110, elbows, 0.3, SegmentWallThickness, std::nullopt},
         {"a table without rows", ConnectorShape::Circular, 110, empty, 0.3, SegmentWallThickness,
          std::nullopt},
-        {"rectangular", ConnectorShape::Rectangular, 110, PipeSizes(), 0.3, SegmentWallThickness,
-         std::nullopt},
+        {"rectangular", ConnectorShape::Rectangular, 110, sizes, 0.3, SegmentWallThickness, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,10 +148,11 @@ TEST(RoutingSegmentCrossSectionDataTest, AnswersForItsOwnedSection) {
 }
 
 TEST(RoutingSegmentCrossSectionDataTest, TheRouteComparesResolvedSizes) {
-    const Segment dn110(ConnectorShape::Circular, 0.3, 0.3, 110, PipeSizes());
-    const Segment dn120(ConnectorShape::Circular, 0.2, 0.2, 120, PipeSizes());
-    const Segment dn130(ConnectorShape::Circular, 0.3, 0.3, 130, PipeSizes());
-    const Segment rectangular(ConnectorShape::Rectangular, 0.125, 0.125, 0, PipeSizes());
+    const Deleting<PreferenceTable> sizes{PipeSizes()};
+    const Segment dn110(ConnectorShape::Circular, 0.3, 0.3, 110, sizes);
+    const Segment dn120(ConnectorShape::Circular, 0.2, 0.2, 120, sizes);
+    const Segment dn130(ConnectorShape::Circular, 0.3, 0.3, 130, sizes);
+    const Segment rectangular(ConnectorShape::Rectangular, 0.125, 0.125, 0, sizes);
     EXPECT_TRUE(dn110.section->IsEqualForRouteUpdater(dn120.section));
     EXPECT_FALSE(dn110.section->IsEqualForRouteUpdater(dn130.section));
     EXPECT_FALSE(dn110.section->IsEqualForRouteUpdater(rectangular.section));
@@ -146,17 +162,42 @@ TEST(RoutingSegmentCrossSectionDataTest, TheRouteComparesResolvedSizes) {
 }
 
 TEST(RoutingSegmentCrossSectionDataTest, ASegmentWithAPlainSectionReportsItsSize) {
-    const ODB::Ref<Testing::TestRoutingSegment> segment = ODB::New<Testing::TestRoutingSegment>();
+    const Deleting<PreferenceTable> sizes{PipeSizes()};
+    const Deleting<Testing::TestRoutingSegment> segment{ODB::New<Testing::TestRoutingSegment>()};
     const ODB::Ref<MEPElem::PipeCrossSectionData> pipe = ODB::New<MEPElem::PipeCrossSectionData>();
     pipe->SetWidth(0.05);
     pipe->SetDN(50);
-    segment->SetWallThickness(0.002);
-    segment->SetCrossSectionData(pipe);
-    MEPElem::RoutingSegment::Connect(PipeSizes(), segment);
+    segment.ref->SetWallThickness(0.002);
+    segment.ref->SetCrossSectionData(pipe);
+    MEPElem::RoutingSegment::Connect(sizes.ref, segment.ref);
     const MEPElem::SegmentCrossSectionDerivedValues values =
-        RoutingSegmentCrossSectionData::CalculateSegmentCrossSectionDerivedValues(*segment);
+        RoutingSegmentCrossSectionData::CalculateSegmentCrossSectionDerivedValues(*segment.ref);
     EXPECT_EQ(values.width, 0.05);
     EXPECT_EQ(values.height, 0.05);
     EXPECT_EQ(values.wallThickness, 0.002);
     EXPECT_FALSE(values.dn.has_value());
+}
+
+TEST(RoutingSegmentCrossSectionDataTest, SegmentSettingsPickUpTheResolvedSizeBesideTheSelection) {
+    const Deleting<PreferenceTable> sizes{PipeSizes()};
+    const Segment segment(ConnectorShape::Circular, 0.3, 0.3, 110, sizes);
+    segment.segment->SetAnchor(XQElem::Anchor::CenterTop);
+    segment.segment->SetReferenceOffsetX(0.02);
+    segment.segment->SetFlangeWidth(0.04);
+    Testing::TestSegmentSettings settings;
+    settings.SetReferenceOffsetY(0.5);
+    XQUtil::FieldMaskT<MEPElem::RoutingSegmentDefault> mask =
+        XQUtil::FieldMaskT<MEPElem::RoutingSegmentDefault>::Full();
+    mask.ClearSubMask(MEPElem::RoutingSegmentDefault::RigidSegmentDefaultSubFieldMaskId);
+    mask.ClearField(MEPElem::RoutingSegmentDefault::ReferenceOffsetYField);
+    settings.PickupDefaults(ODB::ConstRef<EDB::GeneralElem>(segment.segment), mask);
+    EXPECT_EQ(settings.GetCrossSectionDN(), DN(125u));
+    EXPECT_EQ(settings.GetCrossSectionSelectedDN(), DN(110u));
+    EXPECT_EQ(settings.GetCrossSectionShape(), ConnectorShape::Circular);
+    EXPECT_DOUBLE_EQ(settings.GetCrossSectionWidth(), 0.125);
+    EXPECT_EQ(settings.GetWallThickness(), 0.003);
+    EXPECT_EQ(settings.GetAnchor(), XQElem::Anchor::CenterTop);
+    EXPECT_EQ(settings.GetReferenceOffsetX(), 0.02);
+    EXPECT_EQ(settings.GetReferenceOffsetY(), 0.5);  // not in the mask
+    EXPECT_EQ(settings.GetFlangeWidth(), 0.04);
 }

@@ -404,3 +404,17 @@ TEST(RoutingSegmentTest, AnIdOfSomethingElseIsReportedAndLinksNoTable) {
     EXPECT_EQ(RoutingSegment::GetPreferenceTable(segment), ODB::NullRef);
     project->Close();
 }
+
+TEST(RoutingSegmentTest, OnlyARoutingCrossSectionHasARequiredDN) {
+    const auto run = Leg();
+    const ODB::Ref<RoutingSegment> plain = SegmentOf(run);
+    {
+        const Testing::ExpectedReports refused(QZ::Report::Kind::Precondition,
+                                               "RoutingSegmentCrossSectionData");
+        EXPECT_FALSE(plain->GetCrossSectionSelectedDN().has_value());
+    }
+    plain->SetCrossSectionData(
+        ODB::New<MEPElem::RoutingSegmentCrossSectionData>(ODB::New<MEPElem::PipeCrossSectionData>()));
+    plain->SetCrossSectionDN(65);
+    EXPECT_EQ(plain->GetCrossSectionSelectedDN(), QZ::Optional<UInt32>(65));
+}
