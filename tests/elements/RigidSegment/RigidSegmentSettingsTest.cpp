@@ -1,4 +1,7 @@
 #include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -306,6 +309,35 @@ TEST_F(RigidSegmentSettingsTest, TheSchemaListsTheOwnFieldsFirstAndEachKeyOnce) 
                 EXPECT_NE(fields[i].key, fields[j].key);
             }
         }
+    }
+    // The bases name their own fields only.
+    const std::pair<const QZ::ClassInfo*, std::vector<std::string_view>> bases[] = {
+        {MEPElem::SegmentDefault::GetClassInfoStatic(), {"width", "height"}},
+        {RigidSegmentDefault::GetClassInfoStatic(), {"length"}},
+    };
+    for (const auto& [info, keys] : bases) {
+        SCOPED_TRACE(info->GetName());
+        const auto* named = info->GetProperties().Find(QZ::ObjectStateSchema);
+        ASSERT_NE(named, nullptr);
+        std::vector<std::string_view> registered;
+        for (const auto& field : named->value->GetFields()) {
+            registered.emplace_back(field.key);
+        }
+        EXPECT_EQ(registered, keys);
+    }
+}
+
+TEST_F(RigidSegmentSettingsTest, EverySettingsClassNamesItsMaskFunction) {
+    for (const QZ::ClassInfo* info :
+         {MEPElem::SegmentDefault::GetClassInfoStatic(), RigidSegmentDefault::GetClassInfoStatic(),
+          MEPElem::DuctRigidSegmentDefault::GetClassInfoStatic(),
+          MEPElem::PipeRigidSegmentDefault::GetClassInfoStatic(),
+          MEPElem::CableCarrierRigidSegmentDefault::GetClassInfoStatic()}) {
+        SCOPED_TRACE(info->GetName());
+        const auto* property = info->GetProperties().Find(XQUtil::FieldMaskProperty);
+        ASSERT_NE(property, nullptr);
+        EXPECT_EQ(property->name, "FieldMaskFunction");
+        EXPECT_EQ(property->value(nullptr)->GetClassInfo(), info);
     }
 }
 
