@@ -44,7 +44,7 @@ QZ::ClassInfo CableCarrierRigidSegmentDefault::classInfo = BuildRigidSegmentVari
     "CableCarrierRigidSegmentDefault", QZ::Guid("{EA5FA6F0-A341-40C6-8C7A-C90F84C295BA}"),
     QZ::ClassVersion{2, 0}, XQUtil::ClassSinceVQ27, *RigidSegmentDefault::GetClassInfoStatic(),
     &CableCarrierRigidSegmentDefault::ConstructorFunction, QZ::ObjectStateSchema(schema.Get()),
-    XQUtil::FieldMaskProperty(&CableCarrierRigidSegmentDefault::FieldMaskFunction));
+    XQUtil::FieldMaskProperty(&CableCarrierRigidSegmentDefault::FieldMaskFunction, "FieldMaskFunction"));
 
 namespace {
 

@@ -42,7 +42,7 @@ QZ::ClassInfo DuctRigidSegmentDefault::classInfo = BuildRigidSegmentVariantDefau
     "DuctRigidSegmentDefault", QZ::Guid("{53178FD2-46B5-4263-9394-91880C9CC055}"), QZ::ClassVersion{2, 0},
     XQUtil::ClassSinceVQ27, *RigidSegmentDefault::GetClassInfoStatic(),
     &DuctRigidSegmentDefault::ConstructorFunction, QZ::ObjectStateSchema(schema.Get()),
-    XQUtil::FieldMaskProperty(&DuctRigidSegmentDefault::FieldMaskFunction));
+    XQUtil::FieldMaskProperty(&DuctRigidSegmentDefault::FieldMaskFunction, "FieldMaskFunction"));
 
 namespace {
 

@@ -42,7 +42,7 @@ QZ::ClassInfo PipeRigidSegmentDefault::classInfo = BuildRigidSegmentVariantDefau
     "PipeRigidSegmentDefault", QZ::Guid("{B677BF11-DF1B-4E37-AC12-F2CA28F1C4D4}"), QZ::ClassVersion{2, 0},
     XQUtil::ClassSinceVQ27, *RigidSegmentDefault::GetClassInfoStatic(),
     &PipeRigidSegmentDefault::ConstructorFunction, QZ::ObjectStateSchema(schema.Get()),
-    XQUtil::FieldMaskProperty(&PipeRigidSegmentDefault::FieldMaskFunction));
+    XQUtil::FieldMaskProperty(&PipeRigidSegmentDefault::FieldMaskFunction, "FieldMaskFunction"));
 
 namespace {
 

@@ -22,6 +22,10 @@ AssociativeRigidSegmentCrossSectionData::AssociativeRigidSegmentCrossSectionData
     : AssociativeCrossSectionData(&dynamicClass) {}
 
 AssociativeRigidSegmentCrossSectionData::AssociativeRigidSegmentCrossSectionData(
+    const ODB::ConstRef<RoutingSegment>& routingSegment)
+    : AssociativeRigidSegmentCrossSectionData(ODB::ConstCast(routingSegment)) {}
+
+AssociativeRigidSegmentCrossSectionData::AssociativeRigidSegmentCrossSectionData(
     const ODB::Ref<RoutingSegment>& routingSegment)
     : AssociativeCrossSectionData(&dynamicClass) {
     const ODB::Ref<MEPCrossSectionData> source = routingSegment.IsNull()

@@ -23,6 +23,8 @@ public:
     /// Follows the routing segment's cross section; follows nothing when the segment has none. Legal on the
     /// stack: route generation makes short-lived ones to read a leg's size.
     explicit AssociativeRigidSegmentCrossSectionData(const ODB::Ref<RoutingSegment>& routingSegment);
+    /// The same from a read-only reference, for the short-lived ones that only read the leg's size.
+    explicit AssociativeRigidSegmentCrossSectionData(const ODB::ConstRef<RoutingSegment>& routingSegment);
     AssociativeRigidSegmentCrossSectionData(const AssociativeRigidSegmentCrossSectionData& other);
     AssociativeRigidSegmentCrossSectionData& operator=(const AssociativeRigidSegmentCrossSectionData& other);
     ~AssociativeRigidSegmentCrossSectionData() override;

@@ -50,12 +50,13 @@ protected:
     QZ::ErrorStatus RestoreValidated(const QZ::ObjectState& os) override {
         return this->RestoreWithWallThickness(os);
     }
-    /// Settings of another class differ.
+    /// Settings of another class are not compared and answer 0 (Equal), as the bases do; callers compare
+    /// settings of one domain only.
     EDB::DefaultElem::CompareResult CompareInternal(const EDB::DefaultElem& other,
                                                     const XQUtil::FieldMask& mask,
                                                     XQUtil::FieldMask* differences) const override {
         if (dynamic_cast<const Self*>(&other) == nullptr) {
-            return EDB::DefaultElem::Different;
+            return EDB::DefaultElem::Equal;
         }
         return Base::CompareInternal(other, mask, differences);
     }

@@ -124,8 +124,9 @@ ODB::Ref<EDB::GeneralElem> RigidSegment::GetDerivationSource() {
     if (IsDefaultSubElement()) {
         return {};
     }
-    return ODB::ConstCast(
-        ODB::ConstRef<EDB::GeneralElem>(RoutingSegment::GetRigidSegmentGenerator(GetOwnerRoutingSegment())));
+    const ODB::Ref<RoutingSegment> segment = RoutingSegment::GetOwnerSegment(ODB::Ref<RigidSegment>(this));
+    return segment.IsNull() ? ODB::Ref<EDB::GeneralElem>()
+                            : ODB::Ref<EDB::GeneralElem>(RoutingSegment::GetRigidSegmentGenerator(segment));
 }
 
 bool RigidSegment::IsEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& other) const {

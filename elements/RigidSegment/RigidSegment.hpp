@@ -58,7 +58,8 @@ public:
     /// Nothing: the geometry is route generation's.
     void Transform(const TRANMAT& tm, const SelType* selection, const TransformEnv* environment) override;
 
-    /// The generator piece of the owning routing segment; null for a default sub-element.
+    /// The generator piece of the owning routing segment, whose settings derived pieces follow; null for a
+    /// default sub-element and for a piece that no routing segment owns.
     ODB::Ref<EDB::GeneralElem> GetDerivationSource() override;
     /// Equal port counts and insulation (with thickness within 1e-5): the route updater may keep the piece.
     /// Length, place and size do not count. False for an element that is no rigid segment.

@@ -20,18 +20,22 @@ constexpr const char* WallThicknessKey = "wallThickness";
 constexpr int BeginRow = 1;
 constexpr int EndRow = 2;
 
-const SettingsSchema schema({{.key = LengthKey,
-                              .type = QZ::ObjectState::Type::Real,
-                              .optionality = QZ::ObjectState::Optionality::Optional}},
-                            {&RigidSegmentDefault::classInfo, SegmentDefault::GetClassInfoStatic(),
-                             MEPElementDefault::GetClassInfoStatic()});
+/// The class's own field; each domain's schema adds those of its bases.
+const QZ::ObjectState::Schema& GetOwnSchema() {
+    static const QZ::ObjectState::Schema schema{
+        {.key = LengthKey,
+         .type = QZ::ObjectState::Type::Real,
+         .optionality = QZ::ObjectState::Optionality::Optional},
+    };
+    return schema;
+}
 
 }  // namespace
 
 QZ::ClassInfo RigidSegmentDefault::classInfo = BuildSegmentDefaultClassInfo(
     "RigidSegmentDefault", QZ::Guid("{F98C9694-A136-40ED-8058-5C43AC92F8A0}"), QZ::ClassVersion{1, 0},
-    XQUtil::ClassSinceVQ27, QZ::ObjectStateSchema(schema.Get()), *SegmentDefault::GetClassInfoStatic(),
-    XQUtil::FieldMaskProperty(&RigidSegmentDefault::FieldMaskFunction));
+    XQUtil::ClassSinceVQ27, QZ::ObjectStateSchema(&GetOwnSchema()), *SegmentDefault::GetClassInfoStatic(),
+    XQUtil::FieldMaskProperty(&RigidSegmentDefault::FieldMaskFunction, "FieldMaskFunction"));
 
 QZ::Owner<XQUtil::FieldMask> RigidSegmentDefault::FieldMaskFunction(const XQUtil::FieldMask* source) {
     return XQUtil::MakeFieldMask<RigidSegmentDefault>(source);
@@ -148,7 +152,7 @@ EDB::DefaultElem::CompareResult RigidSegmentDefault::CompareInternal(const EDB::
                                                                      const XQUtil::FieldMask& mask,
                                                                      XQUtil::FieldMask* differences) const {
     if (dynamic_cast<const RigidSegmentDefault*>(&other) == nullptr) {
-        return Different;
+        return Equal;  // another kind is not compared
     }
     return SegmentDefault::CompareInternal(other, mask, differences) == Different ? Different : Equal;
 }

@@ -33,6 +33,10 @@ public:
     using SegmentDefault::Attach;
     using SegmentDefault::Detach;
 
+    /// The segment settings' assignment, then UpdateAddpar, announced once with the full mask; the routing
+    /// segment settings assign the rigid-segment settings they own through it.
+    RigidSegmentDefault& operator=(const RigidSegmentDefault& other);
+
     double GetLength() const;
     /// Stores the parameters again even for an equal length; never sets "SetProgram".
     void SetLength(double length);
@@ -58,11 +62,11 @@ protected:
 
     explicit RigidSegmentDefault(const QZ::ClassInfo& ownClass);
     RigidSegmentDefault(const RigidSegmentDefault& other);
-    RigidSegmentDefault& operator=(const RigidSegmentDefault& other);
 
     /// The segment's values, then "length".
     QZ::ErrorStatus RestoreValidated(const QZ::ObjectState& os) override;
     void CopyInternal(const EDB::DefaultElem& source, const XQUtil::FieldMask& mask) override;
+    /// Different only when the segment settings find settings of this kind different; 0 (Equal) for another.
     CompareResult CompareInternal(const EDB::DefaultElem& other, const XQUtil::FieldMask& mask,
                                   XQUtil::FieldMask* differences) const override;
     void Notify(EDB::IDefaultObserver* observer, const XQUtil::FieldMask* changed,

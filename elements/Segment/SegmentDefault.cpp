@@ -8,7 +8,6 @@
 #include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPortParameters.hpp"
 #include "Registration/ValueClassForms.hpp"
-#include "Segment/SettingsSchema.hpp"
 
 namespace MEPElem {
 
@@ -22,20 +21,25 @@ constexpr int EndRow = 2;
 constexpr const char* WidthKey = "width";
 constexpr const char* HeightKey = "height";
 
-const SettingsSchema schema({{.key = WidthKey,
-                              .type = QZ::ObjectState::Type::Real,
-                              .optionality = QZ::ObjectState::Optionality::Optional},
-                             {.key = HeightKey,
-                              .type = QZ::ObjectState::Type::Real,
-                              .optionality = QZ::ObjectState::Optionality::Optional}},
-                            {&SegmentDefault::classInfo, MEPElementDefault::GetClassInfoStatic()});
+/// The class's own fields; each concrete class's schema adds those of its bases.
+const QZ::ObjectState::Schema& GetOwnSchema() {
+    static const QZ::ObjectState::Schema schema{
+        {.key = WidthKey,
+         .type = QZ::ObjectState::Type::Real,
+         .optionality = QZ::ObjectState::Optionality::Optional},
+        {.key = HeightKey,
+         .type = QZ::ObjectState::Type::Real,
+         .optionality = QZ::ObjectState::Optionality::Optional},
+    };
+    return schema;
+}
 
 }  // namespace
 
 QZ::ClassInfo SegmentDefault::classInfo = BuildSegmentDefaultClassInfo(
     "SegmentDefault", QZ::Guid("{61D1AF37-E52B-47C1-B2F0-55A0DA4FD7FB}"), QZ::ClassVersion{1, 0},
-    XQUtil::ClassSinceVQ27, QZ::ObjectStateSchema(schema.Get()), *MEPElementDefault::GetClassInfoStatic(),
-    XQUtil::FieldMaskProperty(&SegmentDefault::FieldMaskFunction));
+    XQUtil::ClassSinceVQ27, QZ::ObjectStateSchema(&GetOwnSchema()), *MEPElementDefault::GetClassInfoStatic(),
+    XQUtil::FieldMaskProperty(&SegmentDefault::FieldMaskFunction, "FieldMaskFunction"));
 
 QZ::Owner<XQUtil::FieldMask> SegmentDefault::FieldMaskFunction(const XQUtil::FieldMask* source) {
     return XQUtil::MakeFieldMask<SegmentDefault>(source);
@@ -179,9 +183,10 @@ void SegmentDefault::CopyInternal(const EDB::DefaultElem& source, const XQUtil::
 EDB::DefaultElem::CompareResult SegmentDefault::CompareInternal(const EDB::DefaultElem& other,
                                                                 const XQUtil::FieldMask& mask,
                                                                 XQUtil::FieldMask* differences) const {
-    // Settings of another kind never compare equal.
+    // Settings of another kind are not compared: the answer is 0, as every settings class of the family
+    // gives.
     if (dynamic_cast<const SegmentDefault*>(&other) == nullptr) {
-        return Different;
+        return Equal;
     }
     return MEPElementDefault::CompareInternal(other, mask, differences) == Different ? Different : Equal;
 }

@@ -47,6 +47,10 @@ public:
     void SetWidth(double width);
     void SetHeight(double height);
 
+    /// The base's values, then UpdateAddpar, announced once with the full mask. The owners of segment
+    /// settings assign them through this class.
+    SegmentDefault& operator=(const SegmentDefault& other);
+
     /// No MEP domain at this level.
     XQAttr::MEPDomain GetDomain() const override;
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFullFieldMask() const override;
@@ -63,14 +67,12 @@ protected:
 
     explicit SegmentDefault(const QZ::ClassInfo& ownClass);
     SegmentDefault(const SegmentDefault& other);
-    /// The base's values, then UpdateAddpar, announced once with the full mask.
-    SegmentDefault& operator=(const SegmentDefault& other);
 
     /// The base's values, then width and height: a circular segment takes both from "height".
     QZ::ErrorStatus RestoreValidated(const QZ::ObjectState& os) override;
     /// Only from other segment settings; then UpdateAddpar.
     void CopyInternal(const EDB::DefaultElem& source, const XQUtil::FieldMask& mask) override;
-    /// Equal only with a mask and settings of this kind that the base finds equal.
+    /// Different only when the base finds settings of this kind different; 0 (Equal) for another kind.
     CompareResult CompareInternal(const EDB::DefaultElem& other, const XQUtil::FieldMask& mask,
                                   XQUtil::FieldMask* differences) const override;
     void Notify(EDB::IDefaultObserver* observer, const XQUtil::FieldMask* changed,

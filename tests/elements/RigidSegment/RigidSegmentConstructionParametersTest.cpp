@@ -66,10 +66,12 @@ TEST(RigidSegmentConstructionParametersTest, AFailedReadAnswersItsErrorAndChange
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Testing::ExpectedReports warned(QZ::Report::Kind::Warning, c.warning);
-        RigidSegmentConstructionParameters read;
+        const RigidSegmentConstructionParameters before({9.0, 8.0, 7.0}, {0.0, 0.0, 1.0}, {1.0, 0.0, 0.0},
+                                                        7.5);
+        RigidSegmentConstructionParameters read = before;
         QZ::IChannel ic(c.record);
         EXPECT_EQ(read.Read(ic), c.expected);
-        EXPECT_TRUE(read == RigidSegmentConstructionParameters());
+        EXPECT_TRUE(read == before);
     }
 }
 

@@ -1,4 +1,7 @@
 #include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +175,28 @@ TEST_F(RigidSegmentSettingsTest, LengthAndWallThicknessAreStoredWithoutComparing
     settings.Detach(recorder);
 }
 
+TEST_F(RigidSegmentSettingsTest, AssigningThroughTheBaseTakesEveryValueAndTellsOnce) {
+    auto source = Duct(0.35, 0.15, ConnectorShape::Oval);
+    source.SetLength(4.25);
+    source.SetWallThickness(0.0012);
+    source.SetInfoString(QZ::UniString("DUCT - 042"));
+    auto target = Duct(0.8, 0.6, ConnectorShape::Rectangular);
+    Recorder recorder;
+    target.Attach(recorder);
+
+    RigidSegmentDefault& owned = target;
+    owned = source;
+
+    EXPECT_DOUBLE_EQ(target.GetWidth(), 0.35);
+    EXPECT_DOUBLE_EQ(target.GetHeight(), 0.15);
+    EXPECT_EQ(target.GetShape(), ConnectorShape::Oval);
+    EXPECT_DOUBLE_EQ(target.GetLength(), 4.25);
+    EXPECT_DOUBLE_EQ(target.GetWallThickness(), 0.0012);
+    EXPECT_EQ(target.GetInfoString(), QZ::UniString("DUCT - 042"));
+    EXPECT_EQ(recorder.changes, 1);
+    target.Detach(recorder);
+}
+
 TEST_F(RigidSegmentSettingsTest, RestoringTakesSizesLengthAndWallThickness) {
     struct Case {
         const char* name;
@@ -285,13 +310,58 @@ TEST_F(RigidSegmentSettingsTest, TheSchemaListsTheOwnFieldsFirstAndEachKeyOnce) 
             }
         }
     }
+    // The bases name their own fields only.
+    const std::pair<const QZ::ClassInfo*, std::vector<std::string_view>> bases[] = {
+        {MEPElem::SegmentDefault::GetClassInfoStatic(), {"width", "height"}},
+        {RigidSegmentDefault::GetClassInfoStatic(), {"length"}},
+    };
+    for (const auto& [info, keys] : bases) {
+        SCOPED_TRACE(info->GetName());
+        const auto* named = info->GetProperties().Find(QZ::ObjectStateSchema);
+        ASSERT_NE(named, nullptr);
+        std::vector<std::string_view> registered;
+        for (const auto& field : named->value->GetFields()) {
+            registered.emplace_back(field.key);
+        }
+        EXPECT_EQ(registered, keys);
+    }
 }
 
-TEST_F(RigidSegmentSettingsTest, SettingsOfAnotherDomainNeverCompareEqual) {
+TEST_F(RigidSegmentSettingsTest, EverySettingsClassNamesItsMaskFunction) {
+    for (const QZ::ClassInfo* info :
+         {MEPElem::SegmentDefault::GetClassInfoStatic(), RigidSegmentDefault::GetClassInfoStatic(),
+          MEPElem::DuctRigidSegmentDefault::GetClassInfoStatic(),
+          MEPElem::PipeRigidSegmentDefault::GetClassInfoStatic(),
+          MEPElem::CableCarrierRigidSegmentDefault::GetClassInfoStatic()}) {
+        SCOPED_TRACE(info->GetName());
+        const auto* property = info->GetProperties().Find(XQUtil::FieldMaskProperty);
+        ASSERT_NE(property, nullptr);
+        EXPECT_EQ(property->name, "FieldMaskFunction");
+        EXPECT_EQ(property->value(nullptr)->GetClassInfo(), info);
+    }
+}
+
+TEST_F(RigidSegmentSettingsTest, OnlySettingsOfTheOwnDomainAreCompared) {
     const auto duct = Stocked<MEPElem::DuctRigidSegmentDefault>(StockPart::DuctStraight);
+    const auto same = Stocked<MEPElem::DuctRigidSegmentDefault>(StockPart::DuctStraight);
+    auto insulated = Stocked<MEPElem::DuctRigidSegmentDefault>(StockPart::DuctStraight);
+    insulated.SetInsulationThickness(duct.GetInsulationThickness() + 0.02);
     const auto pipe = Stocked<MEPElem::PipeRigidSegmentDefault>(StockPart::PipeStraight);
-    EXPECT_EQ(duct.Compare(duct), EDB::DefaultElem::Equal);
-    EXPECT_EQ(duct.Compare(pipe, *duct.GetComparisonMask()), EDB::DefaultElem::Different);
+    struct Case {
+        const char* name;
+        const RigidSegmentDefault& other;
+        EDB::DefaultElem::CompareResult expected;
+    };
+    // Settings of another domain are not looked into: the answer is 0 at every level of the family.
+    const Case cases[] = {
+        {"equal settings", same, EDB::DefaultElem::Equal},
+        {"another insulation", insulated, EDB::DefaultElem::Different},
+        {"another domain", pipe, EDB::DefaultElem::Equal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(duct.Compare(c.other, *duct.GetComparisonMask(), nullptr), c.expected);
+    }
 }
 
 QZ::Array<UInt8> Frame(UInt8 main, UInt8 minor, const QZ::Array<UInt8>& body) {

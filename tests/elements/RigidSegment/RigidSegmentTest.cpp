@@ -128,7 +128,9 @@ TEST_F(RigidSegmentTest, ADerivedPieceTakesTheGeneratorsSettingsAndJoinsTheSegme
     ASSERT_EQ(pieces.size(), 1U);
     EXPECT_EQ(pieces[0], piece);
     EXPECT_EQ(piece->GetOwnerElem(), ODB::Ref<EDB::GeneralElem>(duct.segment));
-    EXPECT_EQ(piece->GetDerivationSource(), ODB::Ref<EDB::GeneralElem>(generator));
+    // The host asks any element for the source of its settings.
+    EDB::GeneralElem& asElement = *piece;
+    EXPECT_EQ(asElement.GetDerivationSource(), ODB::Ref<EDB::GeneralElem>(generator));
     EXPECT_DOUBLE_EQ(piece->GetLength(), 2.0);
     ExpectNear(piece->GetPosition(), {1.0, 0.0, 0.0});
     // The straight part's script puts the far end at the length along the direction.
@@ -151,6 +153,7 @@ TEST_F(RigidSegmentTest, OnlyGeneratorsAndPiecesOfATemplateSegmentAreDefaultSubE
     EXPECT_FALSE(piece->IsDefaultSubElement());
     EXPECT_TRUE(templatePiece->IsDefaultSubElement());
     EXPECT_TRUE(templatePiece->GetDerivationSource().IsNull());
+    EXPECT_TRUE(RoutingSegment::GetRigidSegmentGenerator(duct.segment)->GetDerivationSource().IsNull());
     // A default sub-element keeps its own sizes.
     EXPECT_FALSE(
         MEPElem::IsAssociativeCrossSectionData(MEPPort::GetCrossSetionData(templatePiece->GetPort(0))));
@@ -184,6 +187,11 @@ TEST_F(RigidSegmentTest, TheEndPortsFollowTheRoutingSegmentsCrossSection) {
     }
     EXPECT_DOUBLE_EQ(piece->GetWidth(), 0.65);
     EXPECT_DOUBLE_EQ(piece->GetHeight(), 0.35);
+    // A short-lived one, made from a read-only reference to the leg, reads the same size.
+    const MEPElem::AssociativeRigidSegmentCrossSectionData reader(
+        ODB::ConstRef<RoutingSegment>(duct.segment));
+    EXPECT_DOUBLE_EQ(reader.GetWidth(), 0.65);
+    EXPECT_DOUBLE_EQ(reader.GetHeight(), 0.35);
     piece->UpdateAssociativePorts();
     EXPECT_EQ(MEPPort::GetCrossSetionData(piece->GetPort(0)), begin);
 }
