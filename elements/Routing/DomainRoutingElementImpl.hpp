@@ -44,11 +44,13 @@ ODB::Ref<Self> DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shape
         idSpace->SetId(*element, id);
     }
 
-    if (floorStructure.IsNull()) {
-        return nullptr;
-    }
-    const ODB::Ref<EDB::Floor> story = floorStructure->GetFloorRefFromNumber(settings.GetHomeStory());
+    const ODB::Ref<EDB::Floor> story = floorStructure.IsNull()
+                                           ? ODB::Ref<EDB::Floor>()
+                                           : floorStructure->GetFloorRefFromNumber(settings.GetHomeStory());
     if (story.IsNull()) {
+        // The id space holds the element by its id: without this it would stay there, keep the requested
+        // id taken and be saved with the project.
+        element->Delete();
         return nullptr;
     }
     EDB::Floor::ConnectElementToHome(story, element);
@@ -207,6 +209,20 @@ QZ::ErrorCode DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, D
     return QZ::FirstError([&] { return RoutingElementDefault::Write(oc); },
                           [&] { return GetRoutingSegmentDefault().Write(oc); },
                           [&] { return GetRoutingNodeDefault().Write(oc); });
+}
+
+template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
+QZ::ErrorStatus DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Store(
+    QZ::ObjectState& os) const {
+    using namespace DomainRoutingObjectState;
+    if (QZ::ErrorStatus status = RoutingElementDefault::Store(os); !status.IsOk()) {
+        return status;
+    }
+    if (QZ::ErrorStatus status = StoreOwned(GetRoutingSegmentDefault(), os, SegmentDefaultKey);
+        !status.IsOk()) {
+        return status;
+    }
+    return StoreOwned(GetRoutingNodeDefault(), os, NodeDefaultKey);
 }
 
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>

@@ -16,6 +16,18 @@ QZ::ErrorStatus RestoreOwned(EDB::DefaultElem& owned, const QZ::ObjectState& os,
     return owned.Restore(nested);
 }
 
+QZ::ErrorStatus StoreOwned(const EDB::DefaultElem& owned, QZ::ObjectState& os, const char* key) {
+    QZ::ObjectState nested;
+    if (QZ::ErrorStatus status = owned.Store(nested); !status.IsOk()) {
+        return status;
+    }
+    if (const QZ::ErrorCode code = os.Add(key, std::move(nested)); QZ::Failed(code)) {
+        return {code, QZ::UniString("The object state holds \"") + QZ::UniString(key) +
+                          QZ::UniString("\" already.")};
+    }
+    return {};
+}
+
 const QZ::ObjectState::Schema* GetSchema(const QZ::ClassInfo& classInfo) {
     const auto* named = classInfo.GetProperties().Find(QZ::ObjectStateSchema);
     return named != nullptr ? named->value : nullptr;

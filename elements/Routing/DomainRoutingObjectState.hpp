@@ -21,6 +21,9 @@ inline constexpr const char* TransitionDefaultKey = "transitionDefault";
 /// changed, when the key is missing.
 MEP_API QZ::ErrorStatus RestoreOwned(EDB::DefaultElem& owned, const QZ::ObjectState& os, const char* key);
 
+/// Adds the state of the owned settings under `key`; their error, or an error when the key is taken.
+MEP_API QZ::ErrorStatus StoreOwned(const EDB::DefaultElem& owned, QZ::ObjectState& os, const char* key);
+
 /// The schema that a class names (`QZ::ObjectStateSchema`); null when it names none.
 MEP_API const QZ::ObjectState::Schema* GetSchema(const QZ::ClassInfo& classInfo);
 

@@ -328,10 +328,16 @@ TEST_F(DomainRoutingElementTest, DegenerateAndRefusedRequestsLeaveNothingBehind)
     EXPECT_FALSE(RoutingElement::GetDefaultRoutingNode(single).IsNull());
     EXPECT_FALSE(RoutingElement::GetDefaultRoutingSegment(single).IsNull());
 
+    // A run refused for want of its story leaves neither an element nor the id it was asked to take.
     const UInt32 countBefore = ElementCount();
+    const ODB::IdSpace* ids = stock.GetProject()->GetMainElemSet()->GetIdSpace();
+    const UInt32 idsBefore = ids->GetCount();
+    const ODB::Id requested = ODB::Id::Generate();
     settings->SetHomeStory(7);
-    EXPECT_TRUE(duct.create(*settings, Corner, stock, ODB::NullId).IsNull());
+    EXPECT_TRUE(duct.create(*settings, Corner, stock, requested).IsNull());
     EXPECT_EQ(ElementCount(), countBefore);
+    EXPECT_FALSE(ids->Contains(requested));
+    EXPECT_EQ(ids->GetCount(), idsBefore);
 }
 
 TEST_F(DomainRoutingElementTest, ARunTakesAFreeRequestedIdOnly) {
