@@ -218,11 +218,8 @@ QZ::ErrorStatus DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings,
     if (QZ::ErrorStatus status = RoutingElementDefault::Store(os); !status.IsOk()) {
         return status;
     }
-    if (QZ::ErrorStatus status = StoreOwned(GetRoutingSegmentDefault(), os, SegmentDefaultKey);
-        !status.IsOk()) {
-        return status;
-    }
-    return StoreOwned(GetRoutingNodeDefault(), os, NodeDefaultKey);
+    return StoreOwned(
+        os, {{GetRoutingSegmentDefault(), SegmentDefaultKey}, {GetRoutingNodeDefault(), NodeDefaultKey}});
 }
 
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>

@@ -206,10 +206,8 @@ QZ::ErrorStatus DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings,
     if (QZ::ErrorStatus status = RoutingNodeDefault::Store(os); !status.IsOk()) {
         return status;
     }
-    if (QZ::ErrorStatus status = StoreOwned(GetBendDefault(), os, BendDefaultKey); !status.IsOk()) {
-        return status;
-    }
-    return StoreOwned(GetTransitionDefault(), os, TransitionDefaultKey);
+    return StoreOwned(os,
+                      {{GetBendDefault(), BendDefaultKey}, {GetTransitionDefault(), TransitionDefaultKey}});
 }
 
 template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>

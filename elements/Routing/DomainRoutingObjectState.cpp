@@ -16,14 +16,16 @@ QZ::ErrorStatus RestoreOwned(EDB::DefaultElem& owned, const QZ::ObjectState& os,
     return owned.Restore(nested);
 }
 
-QZ::ErrorStatus StoreOwned(const EDB::DefaultElem& owned, QZ::ObjectState& os, const char* key) {
-    QZ::ObjectState nested;
-    if (QZ::ErrorStatus status = owned.Store(nested); !status.IsOk()) {
-        return status;
-    }
-    if (const QZ::ErrorCode code = os.Add(key, std::move(nested)); QZ::Failed(code)) {
-        return {code, QZ::UniString("The object state holds \"") + QZ::UniString(key) +
-                          QZ::UniString("\" already.")};
+QZ::ErrorStatus StoreOwned(QZ::ObjectState& os, std::initializer_list<OwnedState> owned) {
+    for (const OwnedState& item : owned) {
+        QZ::ObjectState nested;
+        if (QZ::ErrorStatus status = item.settings.Store(nested); !status.IsOk()) {
+            return status;
+        }
+        if (const QZ::ErrorCode code = os.Add(item.key, std::move(nested)); QZ::Failed(code)) {
+            return {code, QZ::UniString("The object state holds \"") + QZ::UniString(item.key) +
+                              QZ::UniString("\" already.")};
+        }
     }
     return {};
 }
