@@ -26,6 +26,7 @@
 #include "ElementDatabase/ToolRegistration.hpp"
 #include "ElementSets/ElemSet.hpp"
 #include "Kernel/FeedbackMode.hpp"
+#include "MEPElement/MEPElementConstructionParameters.hpp"
 #include "ModelElements/ModelElementCreatorExtension.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
 #include "PipeBend/PipeBend.hpp"
@@ -487,6 +488,14 @@ TEST_F(DomainRoutingElementTest, CreatorExtensionsTakeWhatTheirDomainCanUse) {
             Corner, sections, std::nullopt, std::nullopt, {});
         const UInt32 countBefore = ElementCount();
         EXPECT_TRUE(cable->Create(cableParameters, *ductSettings, stories, set, ODB::NullId).IsNull());
+        EXPECT_EQ(ElementCount(), countBefore);
+    }
+    {
+        // Parameters that are no run's hold no chain to read.
+        const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition, "params.GetClassInfo ()");
+        const MEPElem::MEPElementConstructionParameters pointParameters(Geometry::Vector3<double>{1, 2, 0});
+        const UInt32 countBefore = ElementCount();
+        EXPECT_TRUE(cable->Create(pointParameters, *cableSettings, stories, set, ODB::NullId).IsNull());
         EXPECT_EQ(ElementCount(), countBefore);
     }
 }
