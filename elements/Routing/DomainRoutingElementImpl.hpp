@@ -59,9 +59,17 @@ ODB::Ref<Self> DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shape
     // The level is the tool settings' level above the story, which a new run does not take over.
     XQUtil::FieldMaskT<RoutingElementDefault> mask = XQUtil::FieldMaskT<RoutingElementDefault>::Full();
     mask.ClearField(RoutingElementDefault::Level);
-    if (element->CreateDefaultRoutingSegment(settings).IsNull() ||
-        element->CreateDefaultRoutingNode(settings).IsNull() ||
-        element->FillWithDefaults(settings, mask) != 0) {
+    bool made = false;
+    try {
+        // Settings of another domain make the templates throw std::bad_cast, which the caller gets.
+        made = !element->CreateDefaultRoutingSegment(settings).IsNull() &&
+               !element->CreateDefaultRoutingNode(settings).IsNull() &&
+               element->FillWithDefaults(settings, mask) == 0;
+    } catch (...) {
+        element->Delete();
+        throw;
+    }
+    if (!made) {
         // Nothing of a failed run stays behind: not on its story, not its templates.
         element->Delete();
         return nullptr;

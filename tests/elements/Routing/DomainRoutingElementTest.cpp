@@ -1,4 +1,5 @@
 #include <functional>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -336,6 +337,14 @@ TEST_F(DomainRoutingElementTest, DegenerateAndRefusedRequestsLeaveNothingBehind)
     const ODB::Id requested = ODB::Id::Generate();
     settings->SetHomeStory(7);
     EXPECT_TRUE(duct.create(*settings, Corner, stock, requested).IsNull());
+    EXPECT_EQ(ElementCount(), countBefore);
+    EXPECT_FALSE(ids->Contains(requested));
+    EXPECT_EQ(ids->GetCount(), idsBefore);
+
+    // Settings of another domain hold parts that a duct run cannot make: the error reaches the caller, and
+    // the run it began is gone.
+    const QZ::Owner<RoutingElementDefault> pipeSettings = SettingsOf(Domains[1]);
+    EXPECT_THROW(duct.create(*pipeSettings, Corner, stock, requested), std::bad_cast);
     EXPECT_EQ(ElementCount(), countBefore);
     EXPECT_FALSE(ids->Contains(requested));
     EXPECT_EQ(ids->GetCount(), idsBefore);
