@@ -95,6 +95,8 @@ public:
     /// The first error of the three records.
     QZ::ErrorCode Read(QZ::IChannel& ic) override;
     QZ::ErrorCode Write(QZ::OChannel& oc) const override;
+    /// The base's state, then the segment's and the node's under their keys, so that the state restores.
+    QZ::ErrorStatus Store(QZ::ObjectState& os) const override;
     XQAttr::MEPDomain GetDomain() const override { return Domain; }
     Int32 GetMEPDomain() const override { return static_cast<Int32>(Domain); }
 

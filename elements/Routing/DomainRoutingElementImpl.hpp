@@ -44,11 +44,13 @@ ODB::Ref<Self> DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shape
         idSpace->SetId(*element, id);
     }
 
-    if (floorStructure.IsNull()) {
-        return nullptr;
-    }
-    const ODB::Ref<EDB::Floor> story = floorStructure->GetFloorRefFromNumber(settings.GetHomeStory());
+    const ODB::Ref<EDB::Floor> story = floorStructure.IsNull()
+                                           ? ODB::Ref<EDB::Floor>()
+                                           : floorStructure->GetFloorRefFromNumber(settings.GetHomeStory());
     if (story.IsNull()) {
+        // The id space holds the element by its id: without this it would stay there, keep the requested
+        // id taken and be saved with the project.
+        element->Delete();
         return nullptr;
     }
     EDB::Floor::ConnectElementToHome(story, element);
@@ -57,9 +59,17 @@ ODB::Ref<Self> DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shape
     // The level is the tool settings' level above the story, which a new run does not take over.
     XQUtil::FieldMaskT<RoutingElementDefault> mask = XQUtil::FieldMaskT<RoutingElementDefault>::Full();
     mask.ClearField(RoutingElementDefault::Level);
-    if (element->CreateDefaultRoutingSegment(settings).IsNull() ||
-        element->CreateDefaultRoutingNode(settings).IsNull() ||
-        element->FillWithDefaults(settings, mask) != 0) {
+    bool made = false;
+    try {
+        // Settings of another domain make the templates throw std::bad_cast, which the caller gets.
+        made = !element->CreateDefaultRoutingSegment(settings).IsNull() &&
+               !element->CreateDefaultRoutingNode(settings).IsNull() &&
+               element->FillWithDefaults(settings, mask) == 0;
+    } catch (...) {
+        element->Delete();
+        throw;
+    }
+    if (!made) {
         // Nothing of a failed run stays behind: not on its story, not its templates.
         element->Delete();
         return nullptr;
@@ -207,6 +217,17 @@ QZ::ErrorCode DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, D
     return QZ::FirstError([&] { return RoutingElementDefault::Write(oc); },
                           [&] { return GetRoutingSegmentDefault().Write(oc); },
                           [&] { return GetRoutingNodeDefault().Write(oc); });
+}
+
+template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
+QZ::ErrorStatus DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Store(
+    QZ::ObjectState& os) const {
+    using namespace DomainRoutingObjectState;
+    if (QZ::ErrorStatus status = RoutingElementDefault::Store(os); !status.IsOk()) {
+        return status;
+    }
+    return StoreOwned(
+        os, {{GetRoutingSegmentDefault(), SegmentDefaultKey}, {GetRoutingNodeDefault(), NodeDefaultKey}});
 }
 
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>

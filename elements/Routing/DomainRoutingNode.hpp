@@ -60,6 +60,8 @@ public:
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFieldMask() const override;
     /// The full mask.
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetComparisonMask() const override;
+    /// The base's state, then the bend's and the transition's under their keys, so that the state restores.
+    QZ::ErrorStatus Store(QZ::ObjectState& os) const override;
     XQAttr::MEPDomain GetDomain() const override { return Domain; }
 
 protected:

@@ -200,6 +200,17 @@ DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::GetCom
 }
 
 template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>
+QZ::ErrorStatus DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::Store(
+    QZ::ObjectState& os) const {
+    using namespace DomainRoutingObjectState;
+    if (QZ::ErrorStatus status = RoutingNodeDefault::Store(os); !status.IsOk()) {
+        return status;
+    }
+    return StoreOwned(os,
+                      {{GetBendDefault(), BendDefaultKey}, {GetTransitionDefault(), TransitionDefaultKey}});
+}
+
+template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>
 QZ::ErrorStatus DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::RestoreValidated(
     const QZ::ObjectState& os) {
     using namespace DomainRoutingObjectState;

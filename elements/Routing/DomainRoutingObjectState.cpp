@@ -16,6 +16,20 @@ QZ::ErrorStatus RestoreOwned(EDB::DefaultElem& owned, const QZ::ObjectState& os,
     return owned.Restore(nested);
 }
 
+QZ::ErrorStatus StoreOwned(QZ::ObjectState& os, std::initializer_list<OwnedState> owned) {
+    for (const OwnedState& item : owned) {
+        QZ::ObjectState nested;
+        if (QZ::ErrorStatus status = item.settings.Store(nested); !status.IsOk()) {
+            return status;
+        }
+        if (const QZ::ErrorCode code = os.Add(item.key, std::move(nested)); QZ::Failed(code)) {
+            return {code, QZ::UniString("The object state holds \"") + QZ::UniString(item.key) +
+                              QZ::UniString("\" already.")};
+        }
+    }
+    return {};
+}
+
 const QZ::ObjectState::Schema* GetSchema(const QZ::ClassInfo& classInfo) {
     const auto* named = classInfo.GetProperties().Find(QZ::ObjectStateSchema);
     return named != nullptr ? named->value : nullptr;

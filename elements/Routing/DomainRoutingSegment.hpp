@@ -101,6 +101,8 @@ public:
                            Int32 flags = 0) const override;
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFullFieldMask() const override;
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFieldMask() const override;
+    /// The state of the rigid-segment settings, which is what restoring reads.
+    QZ::ErrorStatus Store(QZ::ObjectState& os) const override;
 
     SegmentDimensionConcept GetDimensionConcept() const override;
     double GetCrossSectionWidth() const override;

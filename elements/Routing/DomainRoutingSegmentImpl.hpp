@@ -334,6 +334,12 @@ DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::GetFieldMask() 
 }
 
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
+QZ::ErrorStatus DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::Store(
+    QZ::ObjectState& os) const {
+    return GetRigidSegmentDefault().Store(os);
+}
+
+template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
 SegmentDimensionConcept DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::GetDimensionConcept()
     const {
     return DimensionConceptOf(Sizes, shape);

@@ -1,4 +1,5 @@
 #include <functional>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "ElementDatabase/ToolRegistration.hpp"
 #include "ElementSets/ElemSet.hpp"
 #include "Kernel/FeedbackMode.hpp"
+#include "MEPElement/MEPElementConstructionParameters.hpp"
 #include "ModelElements/ModelElementCreatorExtension.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
 #include "PipeBend/PipeBend.hpp"
@@ -328,10 +330,24 @@ TEST_F(DomainRoutingElementTest, DegenerateAndRefusedRequestsLeaveNothingBehind)
     EXPECT_FALSE(RoutingElement::GetDefaultRoutingNode(single).IsNull());
     EXPECT_FALSE(RoutingElement::GetDefaultRoutingSegment(single).IsNull());
 
+    // A run refused for want of its story leaves neither an element nor the id it was asked to take.
     const UInt32 countBefore = ElementCount();
+    const ODB::IdSpace* ids = stock.GetProject()->GetMainElemSet()->GetIdSpace();
+    const UInt32 idsBefore = ids->GetCount();
+    const ODB::Id requested = ODB::Id::Generate();
     settings->SetHomeStory(7);
-    EXPECT_TRUE(duct.create(*settings, Corner, stock, ODB::NullId).IsNull());
+    EXPECT_TRUE(duct.create(*settings, Corner, stock, requested).IsNull());
     EXPECT_EQ(ElementCount(), countBefore);
+    EXPECT_FALSE(ids->Contains(requested));
+    EXPECT_EQ(ids->GetCount(), idsBefore);
+
+    // Settings of another domain hold parts that a duct run cannot make: the error reaches the caller, and
+    // the run it began is gone.
+    const QZ::Owner<RoutingElementDefault> pipeSettings = SettingsOf(Domains[1]);
+    EXPECT_THROW(duct.create(*pipeSettings, Corner, stock, requested), std::bad_cast);
+    EXPECT_EQ(ElementCount(), countBefore);
+    EXPECT_FALSE(ids->Contains(requested));
+    EXPECT_EQ(ids->GetCount(), idsBefore);
 }
 
 TEST_F(DomainRoutingElementTest, ARunTakesAFreeRequestedIdOnly) {
@@ -481,6 +497,14 @@ TEST_F(DomainRoutingElementTest, CreatorExtensionsTakeWhatTheirDomainCanUse) {
             Corner, sections, std::nullopt, std::nullopt, {});
         const UInt32 countBefore = ElementCount();
         EXPECT_TRUE(cable->Create(cableParameters, *ductSettings, stories, set, ODB::NullId).IsNull());
+        EXPECT_EQ(ElementCount(), countBefore);
+    }
+    {
+        // Parameters that are no run's hold no chain to read.
+        const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition, "params.GetClassInfo ()");
+        const MEPElem::MEPElementConstructionParameters pointParameters(Geometry::Vector3<double>{1, 2, 0});
+        const UInt32 countBefore = ElementCount();
+        EXPECT_TRUE(cable->Create(pointParameters, *cableSettings, stories, set, ODB::NullId).IsNull());
         EXPECT_EQ(ElementCount(), countBefore);
     }
 }

@@ -1,10 +1,13 @@
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CableCarrierRouting/CableCarrierRoutingSegment.hpp"
 #include "DuctRouting/DuctRoutingSegment.hpp"
 #include "ObjectDatabase/Database.hpp"
+#include "ObjectDatabase/DynamicAccess.hpp"
 #include "PipeRouting/PipeRoutingSegment.hpp"
 #include "Port/MEPPortData.hpp"
 
@@ -13,12 +16,32 @@ namespace {
 using MEPElem::ConnectorShape;
 using MEPElem::RoutingSegment;
 
+/// A value that an old store kept in one of a segment's deleted fields.
+struct OldValue {
+    const char* field;
+    double size = 0.0;
+    ConnectorShape shape = ConnectorShape::Rectangular;
+};
+
 /// A segment without a cross section, saved as of the given step of its class's history and read back, as
-/// a segment of a store that predates cross-section objects.
+/// a segment of a store that predates cross-section objects. The deleted fields hold `values`, the others
+/// their initial values.
 template <class Segment>
-ODB::Ref<RoutingSegment> StoredAsOfStep(ODB::Database& target, UInt32 step) {
+ODB::Ref<RoutingSegment> StoredAsOfStep(ODB::Database& target, UInt32 step,
+                                        const std::vector<OldValue>& values = {}) {
     ODB::Database source;
     const ODB::Ref<Segment> segment = ODB::New<Segment>();
+    for (const OldValue& value : values) {
+        for (const QZ::Owner<ODB::Imp::HistoryField>& field : Segment::dynamicClass.GetHistoryFields()) {
+            if (field->name == value.field) {
+                const bool isShape = std::string_view(value.field) == "mCrossSectionShape";
+                const void* data =
+                    isShape ? static_cast<const void*>(&value.shape) : static_cast<const void*>(&value.size);
+                ODB::Imp::DynamicAccess::KeepDeletedValue(*segment, field.get(),
+                                                          ODB::FieldValue(field->type, data));
+            }
+        }
+    }
     EXPECT_EQ(source.Add(segment), QZ::NoError);
     QZ::Bytes bytes;
     ODB::SaveOptions options;
@@ -42,6 +65,22 @@ TEST(DomainRoutingSegmentConversionTest, OnlyAStoreWithEveryOldSizeGetsACrossSec
         {"duct with width, height and shape",
          [](ODB::Database& db) { return StoredAsOfStep<MEPElem::DuctRoutingSegment>(db, 3); }, true, 0.8, 0.5,
          ConnectorShape::Rectangular},
+        {"duct with stored sizes",
+         [](ODB::Database& db) {
+             return StoredAsOfStep<MEPElem::DuctRoutingSegment>(
+                 db, 3, {{"mCrossSectionWidth", 0.6}, {"mCrossSectionHeight", 0.4}});
+         },
+         true, 0.6, 0.4, ConnectorShape::Rectangular},
+        // A circular section has one size: its height is its width, whatever the old height field held.
+        {"circular duct",
+         [](ODB::Database& db) {
+             return StoredAsOfStep<MEPElem::DuctRoutingSegment>(
+                 db, 3,
+                 {{"mCrossSectionWidth", 0.6},
+                  {"mCrossSectionHeight", 0.4},
+                  {"mCrossSectionShape", 0.0, ConnectorShape::Circular}});
+         },
+         true, 0.6, 0.6, ConnectorShape::Circular},
         {"duct without its shape",
          [](ODB::Database& db) { return StoredAsOfStep<MEPElem::DuctRoutingSegment>(db, 2); }, false, 0, 0,
          ConnectorShape::Rectangular},
@@ -55,6 +94,17 @@ TEST(DomainRoutingSegmentConversionTest, OnlyAStoreWithEveryOldSizeGetsACrossSec
         {"cable carrier with width and height",
          [](ODB::Database& db) { return StoredAsOfStep<MEPElem::CableCarrierRoutingSegment>(db, 3); }, true,
          0.8, 0.4, ConnectorShape::Rectangular},
+        {"cable carrier with stored sizes",
+         [](ODB::Database& db) {
+             return StoredAsOfStep<MEPElem::CableCarrierRoutingSegment>(
+                 db, 3, {{"mCrossSectionWidth", 0.3}, {"mCrossSectionHeight", 0.1}});
+         },
+         true, 0.3, 0.1, ConnectorShape::Rectangular},
+        {"pipe with a stored diameter",
+         [](ODB::Database& db) {
+             return StoredAsOfStep<MEPElem::PipeRoutingSegment>(db, 1, {{"mCrossSectionDiameter", 0.05}});
+         },
+         true, 0.05, 0.05, ConnectorShape::Circular},
         {"cable carrier with its width only",
          [](ODB::Database& db) { return StoredAsOfStep<MEPElem::CableCarrierRoutingSegment>(db, 2); }, false,
          0, 0, ConnectorShape::Rectangular},

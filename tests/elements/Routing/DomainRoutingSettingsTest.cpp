@@ -322,20 +322,106 @@ TEST(DomainRoutingSettingsTest, ARestoredStateChangesOnlyTheSettingsItNames) {
     EXPECT_TRUE(target.Restore(QZ::ObjectState()).IsOk());
 }
 
-TEST(DomainRoutingSettingsTest, RunSettingsSurviveTheirBinaryForm) {
-    MEPElem::PipeRoutingElementDefault source;
-    source.SetHomeStory(2);
-    source.GetRoutingSegmentDefault().SetCrossSectionWidth(0.05);
-    source.GetRoutingNodeDefault().GetTransitionDefault().SetAngle(0.5);
+/// Run settings of a domain, with the stock parts that their restore looks up.
+struct RunDomain {
+    const char* name;
+    std::function<QZ::Owner<RoutingElementDefault>()> make;
+    Workbench::StockPart straight;
+    Workbench::StockPart bend;
+    Workbench::StockPart transition;
+};
 
-    const QZ::OChannel oc = Written(source);
-    QZ::IChannel ic(oc.GetBytes());
-    MEPElem::PipeRoutingElementDefault target;
-    ASSERT_EQ(target.Read(ic), QZ::NoError);
-    EXPECT_EQ(target.GetHomeStory(), 2);
-    EXPECT_EQ(target.GetRoutingSegmentDefault().GetCrossSectionWidth(), 0.05);
-    EXPECT_EQ(target.GetRoutingNodeDefault().GetTransitionDefault().GetAngle(), 0.5);
-    EXPECT_EQ(ic.GetRemaining(), 0u);
+template <class Settings>
+QZ::Owner<RoutingElementDefault> MakeRunSettings() {
+    return std::make_unique<Settings>();
+}
+
+/// One stored form: writes the source and reads the result into the target; whether it holds the run's and
+/// the node's own values besides those of the settings they own.
+struct StoredForm {
+    const char* name;
+    std::function<void(const RoutingElementDefault&, RoutingElementDefault&)> transfer;
+    bool holdsOwnValues;
+};
+
+const StoredForm StoredForms[] = {
+    {"binary",
+     [](const RoutingElementDefault& source, RoutingElementDefault& target) {
+         const QZ::OChannel oc = Written(source);
+         QZ::IChannel ic(oc.GetBytes());
+         ASSERT_EQ(target.Read(ic), QZ::NoError);
+         EXPECT_EQ(ic.GetRemaining(), 0u);
+     },
+     true},
+    {"XML",
+     [](const RoutingElementDefault& source, RoutingElementDefault& target) {
+         QZ::XMLOChannel ox;
+         ASSERT_EQ(source.WriteXML(ox), QZ::NoError);
+         QZ::XMLIChannel ix(ox.GetText());
+         ASSERT_EQ(target.ReadXML(ix), QZ::NoError);
+     },
+     true},
+    // The state of run settings holds their segment and node settings only.
+    {"object state",
+     [](const RoutingElementDefault& source, RoutingElementDefault& target) {
+         QZ::ObjectState os;
+         ASSERT_TRUE(source.Store(os).IsOk());
+         const QZ::ErrorStatus restored = target.Restore(os);
+         ASSERT_TRUE(restored.IsOk()) << restored.GetMessage().ToUtf8();
+     },
+     false},
+};
+
+TEST(DomainRoutingSettingsTest, RunSettingsSurviveEveryStoredForm) {
+    using Workbench::StockPart;
+    const RunDomain domains[] = {
+        {"duct", MakeRunSettings<MEPElem::DuctRoutingElementDefault>, StockPart::DuctStraight,
+         StockPart::DuctBend, StockPart::DuctTransition},
+        {"pipe", MakeRunSettings<MEPElem::PipeRoutingElementDefault>, StockPart::PipeStraight,
+         StockPart::PipeBend, StockPart::PipeTransition},
+        {"cable carrier", MakeRunSettings<MEPElem::CableCarrierRoutingElementDefault>,
+         StockPart::CableCarrierStraight, StockPart::CableCarrierBend, StockPart::CableCarrierTransition},
+    };
+    const Workbench::StockProject stock;
+    for (const RunDomain& domain : domains) {
+        const QZ::Owner<RoutingElementDefault> source = domain.make();
+        MEPElem::RoutingSegmentDefault& segment = source->GetRoutingSegmentDefault();
+        MEPElem::RoutingNodeDefault& node = source->GetRoutingNodeDefault();
+        ASSERT_EQ(Workbench::SetUpToolSettings(segment.GetRigidSegmentDefault(), domain.straight,
+                                               stock.GetLibrarySet()),
+                  QZ::NoError);
+        ASSERT_EQ(Workbench::SetUpToolSettings(node.GetBendDefault(), domain.bend, stock.GetLibrarySet()),
+                  QZ::NoError);
+        ASSERT_EQ(Workbench::SetUpToolSettings(node.GetTransitionDefault(), domain.transition,
+                                               stock.GetLibrarySet()),
+                  QZ::NoError);
+        source->SetHomeStory(2);
+        segment.SetCrossSectionWidth(0.3);
+        segment.GetRigidSegmentDefault().SetLength(2.5);
+        node.SetPreferredTransitionPlacement(MEPElem::RouteGeneration::PreferredTransitionPlacement::Wider);
+
+        for (const StoredForm& form : StoredForms) {
+            SCOPED_TRACE(std::string(domain.name) + ", " + form.name);
+            const QZ::Owner<RoutingElementDefault> target = domain.make();
+            form.transfer(*source, *target);
+            const MEPElem::RoutingSegmentDefault& readSegment = target->GetRoutingSegmentDefault();
+            const MEPElem::RoutingNodeDefault& readNode = target->GetRoutingNodeDefault();
+            EXPECT_EQ(readSegment.GetRigidSegmentDefault().GetWidth(), 0.3);
+            EXPECT_EQ(readSegment.GetRigidSegmentDefault().GetLength(), 2.5);
+            EXPECT_EQ(readSegment.GetRigidSegmentDefault().GetMainSymbLibPartId(),
+                      segment.GetRigidSegmentDefault().GetMainSymbLibPartId());
+            EXPECT_EQ(readNode.GetBendDefault().GetMainSymbLibPartId(),
+                      node.GetBendDefault().GetMainSymbLibPartId());
+            EXPECT_EQ(readNode.GetTransitionDefault().GetMainSymbLibPartId(),
+                      node.GetTransitionDefault().GetMainSymbLibPartId());
+            if (form.holdsOwnValues) {
+                EXPECT_EQ(target->GetHomeStory(), 2);
+                EXPECT_EQ(readSegment.GetCrossSectionWidth(), 0.3);
+                EXPECT_EQ(readNode.GetPreferredTransitionPlacement(),
+                          MEPElem::RouteGeneration::PreferredTransitionPlacement::Wider);
+            }
+        }
+    }
 }
 
 }  // namespace
