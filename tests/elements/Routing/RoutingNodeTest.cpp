@@ -257,6 +257,21 @@ TEST(RoutingNodeTest, RolesLinkNothingOfTheWrongClass) {
     EXPECT_EQ(RoutingNode::GetTransitionGenerator(node), ODB::NullRef);
 }
 
+TEST(RoutingNodeTest, ARefusedConversionLeavesTheElementInItsList) {
+    const auto run = MakeRun({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}}, {});
+    const ODB::Ref<RoutingNode> node = NodeOf(run, 0);
+    const ODB::Ref<MEPElem::DuctBend> bend = ODB::New<MEPElem::DuctBend>();
+    const ODB::Ref<MEPElem::DuctTransition> transition = ODB::New<MEPElem::DuctTransition>();
+    MEPElem::BendSubElemRole().Connect(node, bend);
+    MEPElem::TransitionSubElemRole().Connect(node, transition);
+    const ODB::Ref<RoutingSegment> notANode = RoutingElement::GetSegment(ODB::Ref<RoutingElement>(run), 0);
+    const Testing::ExpectedReports refused(QZ::Report::Kind::Precondition, "owner node and sub-element", 2);
+    MEPElem::BendSubElemRole::ConvertToGeneratorElem(notANode, bend);
+    MEPElem::TransitionSubElemRole::ConvertToGeneratorElem(notANode, transition);
+    EXPECT_EQ(RoutingNode::GetBends(node), ODB::RefList<MEPElem::Bend>{bend});
+    EXPECT_EQ(RoutingNode::GetTransitions(node), ODB::RefList<MEPElem::Transition>{transition});
+}
+
 TEST(RoutingNodeTest, InFeedbackModeOrdinaryNodesAnswerWithTheTemplatesGenerators) {
     const auto run = MakeRun({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}}, {});
     const ODB::Ref<RoutingNode> templateNode =
