@@ -26,12 +26,10 @@ QZ::Owner<MEPPreferences::DNTableEntryBase> CloneEntry(const MEPPreferences::DNT
         static_cast<MEPPreferences::DNTableEntryBase*>(copy.release()));
 }
 
-/// A new, empty entry of the class that the GUID names; null (reported) for a class that is no DN entry.
+/// A new, empty entry of the class that the GUID names; null for an unknown class or one that is no DN entry.
 QZ::Owner<MEPPreferences::DNTableEntryBase> CreateEntry(const QZ::Guid& classGuid) {
     const QZ::ClassInfo* classInfo = QZ::ClassInfo::Find(classGuid);
-    if (!QZ::Assert(
-            classInfo != nullptr && classInfo->IsCompatibleWith(&MEPPreferences::DNTableEntryBase::classInfo),
-            "entry class is a DN table entry")) {
+    if (classInfo == nullptr || !classInfo->IsCompatibleWith(&MEPPreferences::DNTableEntryBase::classInfo)) {
         return nullptr;
     }
     QZ::Owner<QZ::Object> object = classInfo->CreateInstance();
@@ -73,6 +71,7 @@ DEPRECATED_PreferenceData& DEPRECATED_PreferenceData::operator=(DEPRECATED_Prefe
 DEPRECATED_PreferenceData::~DEPRECATED_PreferenceData() = default;
 
 QZ::ErrorCode DEPRECATED_PreferenceData::Read(QZ::IChannel& ic) {
+    // Every version of the value has the same layout.
     const QZ::InputFrame frame(ic, &classInfo);
     ODB::Id readTableId;
     QZ::UniString readText;
@@ -81,7 +80,6 @@ QZ::ErrorCode DEPRECATED_PreferenceData::Read(QZ::IChannel& ic) {
     QZ::Owner<MEPPreferences::DNTableEntryBase> readEntry;
     const QZ::ErrorCode code = QZ::FirstError(
         [&] { return Warned(frame.GetStatus(), "frame.GetStatus ()"); },
-        [&] { return CheckVersion(frame, CurrentVersion.main); },
         [&] { return Warned(ic.Read(readTableId), "ic.Read (tableId)"); },
         [&] { return Warned(ic.Read(readText), "ic.Read (text)"); },
         [&] { return Warned(ic.Read(hasEntry), "ic.Read (hasEntry)"); },
@@ -92,7 +90,7 @@ QZ::ErrorCode DEPRECATED_PreferenceData::Read(QZ::IChannel& ic) {
             }
             readEntry = CreateEntry(entryClass);
             return readEntry != nullptr ? Warned(readEntry->Read(ic), "entry->Read (ic)")
-                                        : QZ::ErrorCode::ReadFailed;
+                                        : QZ::ErrorCode::BadParameter;
         });
     if (QZ::Failed(code)) {
         return code;

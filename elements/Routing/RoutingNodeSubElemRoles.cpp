@@ -41,7 +41,9 @@ void ConvertToGenerator(const ODB::Ref<EDB::GeneralElem>& owner, const ODB::Ref<
                         const ODB::Association11<RoutingNode, Element>& generatorAssociation,
                         const ODB::Association1N<RoutingNode, Element>& listAssociation) {
     const ODB::Ref<Element> element = ODB::DynamicCast<Element>(subElement);
-    if (element != ODB::NullRef && listAssociation.GetLeft(element) != ODB::NullRef) {
+    // Released only once it can be linked again: an element refused here stays where it was.
+    if (ODB::DynamicCast<RoutingNode>(owner) != ODB::NullRef && element != ODB::NullRef &&
+        listAssociation.GetLeft(element) != ODB::NullRef) {
         listAssociation.ReleaseAsRight(element);
     }
     ConnectToNode(owner, subElement, generatorAssociation, listAssociation, Link::Generator);

@@ -283,8 +283,10 @@ void RigidSegmentSubElemRole::Connect(ODB::Ref<EDB::GeneralElem> owner,
 
 void RigidSegmentSubElemRole::ConvertToGeneratorElem(const ODB::Ref<EDB::GeneralElem>& owner,
                                                      const ODB::Ref<EDB::GeneralElem>& subElement) {
+    // Released only once it can be linked again: a rigid segment refused here stays where it was.
     if (const ODB::Ref<RigidSegment> rigidSegment = ODB::DynamicCast<RigidSegment>(subElement);
-        rigidSegment != ODB::NullRef && rigidSegmentsAssociation.GetLeft(rigidSegment) != ODB::NullRef) {
+        ODB::DynamicCast<RoutingSegment>(owner) != ODB::NullRef && rigidSegment != ODB::NullRef &&
+        rigidSegmentsAssociation.GetLeft(rigidSegment) != ODB::NullRef) {
         rigidSegmentsAssociation.ReleaseAsRight(rigidSegment);
     }
     ConnectToSegment(owner, subElement, Link::Generator);

@@ -75,3 +75,40 @@ TEST(DEPRECATED_PreferenceDataTest, HasNoObjectStateForm) {
     EXPECT_EQ(value.Store(os).GetCode(), QZ::ErrorCode::BadParameter);
     EXPECT_EQ(value.Restore(os).GetCode(), QZ::ErrorCode::BadParameter);
 }
+
+TEST(DEPRECATED_PreferenceDataTest, AnEntryOfAClassThatIsNoTableEntryIsRefused) {
+    const struct {
+        const char* name;
+        QZ::Guid entryClass;
+    } cases[] = {
+        {"unknown class", QZ::Guid("{0D7F3C5E-6A1B-4E2C-9B8D-7F6E5D4C3B2A}")},
+        {"a class that is no table entry", DEPRECATED_PreferenceData::classInfo.GetGuid()},
+    };
+    for (const auto& [name, entryClass] : cases) {
+        SCOPED_TRACE(name);
+        QZ::OChannel oc;
+        {
+            const QZ::OutputFrame frame(oc, &DEPRECATED_PreferenceData::classInfo);
+            ASSERT_EQ(oc.Write(TableId), QZ::NoError);
+            ASSERT_EQ(oc.Write(QZ::UniString()), QZ::NoError);
+            ASSERT_EQ(oc.Write(true), QZ::NoError);
+            ASSERT_EQ(oc.Write(entryClass), QZ::NoError);
+        }
+        const QZ::Array<UInt8> bytes(oc.GetBytes().begin(), oc.GetBytes().end());
+        QZ::IChannel ic(bytes);
+        DEPRECATED_PreferenceData value = WithEntry();
+        EXPECT_EQ(value.Read(ic), QZ::ErrorCode::BadParameter);
+        EXPECT_EQ(value, WithEntry());
+    }
+}
+
+TEST(DEPRECATED_PreferenceDataTest, EveryVersionReadsInTheSameLayout) {
+    QZ::Array<UInt8> bytes = Bytes(WithEntry());
+    // A frame opens with its main and its minor version.
+    bytes[0] = 2;
+    bytes[1] = 3;
+    QZ::IChannel ic(bytes);
+    DEPRECATED_PreferenceData read;
+    ASSERT_EQ(read.Read(ic), QZ::NoError);
+    EXPECT_EQ(read, WithEntry());
+}

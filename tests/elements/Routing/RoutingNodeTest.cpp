@@ -12,11 +12,13 @@
 #include "Kernel/SplitPointReferenceDistanceGuard.hpp"
 #include "ModelElements/SelType.hpp"
 #include "Port/MEPPortData.hpp"
+#include "RouteGenerator/Routing.hpp"
 #include "Routing/RoutingHole.hpp"
 #include "Routing/RoutingNodeSubElemRoles.hpp"
 #include "Support/Elements/TestRouting.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 #include "ToolSettings/FieldMask.hpp"
+#include "elements/RouteGenerator/RunFixture.hpp"
 #include "elements/Routing/TestRuns.hpp"
 
 using MEPElem::RoutingElement;
@@ -255,6 +257,21 @@ TEST(RoutingNodeTest, RolesLinkNothingOfTheWrongClass) {
     EXPECT_EQ(RoutingNode::GetTransitionGenerator(node), ODB::NullRef);
 }
 
+TEST(RoutingNodeTest, ARefusedConversionLeavesTheElementInItsList) {
+    const auto run = MakeRun({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}}, {});
+    const ODB::Ref<RoutingNode> node = NodeOf(run, 0);
+    const ODB::Ref<MEPElem::DuctBend> bend = ODB::New<MEPElem::DuctBend>();
+    const ODB::Ref<MEPElem::DuctTransition> transition = ODB::New<MEPElem::DuctTransition>();
+    MEPElem::BendSubElemRole().Connect(node, bend);
+    MEPElem::TransitionSubElemRole().Connect(node, transition);
+    const ODB::Ref<RoutingSegment> notANode = RoutingElement::GetSegment(ODB::Ref<RoutingElement>(run), 0);
+    const Testing::ExpectedReports refused(QZ::Report::Kind::Precondition, "owner node and sub-element", 2);
+    MEPElem::BendSubElemRole::ConvertToGeneratorElem(notANode, bend);
+    MEPElem::TransitionSubElemRole::ConvertToGeneratorElem(notANode, transition);
+    EXPECT_EQ(RoutingNode::GetBends(node), ODB::RefList<MEPElem::Bend>{bend});
+    EXPECT_EQ(RoutingNode::GetTransitions(node), ODB::RefList<MEPElem::Transition>{transition});
+}
+
 TEST(RoutingNodeTest, InFeedbackModeOrdinaryNodesAnswerWithTheTemplatesGenerators) {
     const auto run = MakeRun({{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}}, {});
     const ODB::Ref<RoutingNode> templateNode =
@@ -328,5 +345,42 @@ TEST(RoutingNodeTest, FillsItsBendsFromTheBendSettingsOutsideFeedbackMode) {
         EXPECT_EQ(node->FillWithDefaults(settings, mask), 0);
         EXPECT_EQ(generator->GetRadiusFactor(), radiusFactor);
         EXPECT_EQ(placed->GetRadiusFactor(), radiusFactor);
+    }
+}
+
+namespace {
+
+class DrawnRoutingNodeTest : public Testing::RunFixture {};
+
+}  // namespace
+
+TEST_F(DrawnRoutingNodeTest, NodesOfRunsDrawnAlikeAreEqualForTheRouteUpdater) {
+    const struct {
+        const char* name;
+        QZ::Array<Point> points;
+        QZ::Array<Testing::Leg> legs;
+    } cases[] = {
+        {"corner in plan", {{0.0, 0.0, 0.0}, {3.0, 0.0, 0.0}, {3.0, 3.0, 0.0}}, {}},
+        {"riser", {{0.0, 0.0, 0.0}, {3.0, 0.0, 0.0}, {3.0, 0.0, 3.0}}, {}},
+        {"size change", {{0.0, 0.0, 0.0}, {3.0, 0.0, 0.0}, {6.0, 0.0, 0.0}}, {{}, {0.2, 0.1}}},
+    };
+    for (const auto& [name, points, legs] : cases) {
+        for (const bool generated : {false, true}) {
+            SCOPED_TRACE(testing::Message() << name << (generated ? ", parts generated" : ", as drawn"));
+            const ODB::Ref<RoutingElement> run = Draw(points, legs);
+            const ODB::Ref<RoutingElement> alike = Draw(points, legs);
+            if (generated) {
+                MEPElem::RouteGeneration::UpdateRoutingElement(run);
+                MEPElem::RouteGeneration::UpdateRoutingElement(alike);
+            }
+            EXPECT_TRUE(RoutingElement::GetDefaultRoutingNode(run)->IsEqualForRouteUpdater(
+                RoutingElement::GetDefaultRoutingNode(alike)));
+            for (UInt32 i = 0; i < points.size(); ++i) {
+                EXPECT_TRUE(RoutingElement::GetNode(run, i)->IsEqualForRouteUpdater(
+                    RoutingElement::GetNode(alike, i)))
+                    << "node " << i;
+            }
+            EXPECT_TRUE(run->IsEqualForRouteUpdater(alike));
+        }
     }
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "DuctRigidSegment/DuctRigidSegment.hpp"
 #include "DuctRouting/DuctRoutingNodeDefault.hpp"
 #include "DuctRouting/DuctRoutingSegmentDefault.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "Geometry/TRANMAT.hpp"
+#include "Kernel/FeedbackMode.hpp"
 #include "ObjectDatabase/Database.hpp"
 #include "Port/MEPPortData.hpp"
 #include "PreferenceTable.hpp"
@@ -14,6 +16,7 @@
 #include "Routing/DEPRECATED_PreferenceData.hpp"
 #include "Routing/RoutingHole.hpp"
 #include "Routing/RoutingSegmentCrossSectionData.hpp"
+#include "Routing/RoutingSegmentSubElemRoles.hpp"
 #include "SegmentDNTableEntry.hpp"
 #include "ShapedPreferenceTableT.hpp"
 #include "Support/Elements/TestRouting.hpp"
@@ -323,6 +326,33 @@ TEST(RoutingSegmentTest, TakesTheSegmentSettingsUnderTheMask) {
     EXPECT_EQ(segment->GetAnchor(), Anchor::LeftTop);
     EXPECT_EQ(segment->GetReferenceOffsetX(), 0.25);
     EXPECT_EQ(segment->GetFlangeWidth(), 0.0);
+}
+
+TEST(RoutingSegmentTest, FillsItsRigidSegmentsFromTheStraightSettingsOutsideFeedbackMode) {
+    MEPElem::DuctRoutingSegmentDefault settings;
+    settings.GetRigidSegmentDefault().SetInfoString(QZ::UniString("straight"));
+    XQUtil::FieldMaskT<MEPElem::RoutingSegmentDefault> mask;
+    MEPElem::RoutingSegmentDefault::SetRigidSegmentDefaultField(mask, MEPElem::MEPElementDefault::InfoString);
+    const struct {
+        const char* name;
+        bool feedback;
+        const char* infoString;
+    } cases[] = {{"editing the model", false, "straight"}, {"showing feedback", true, ""}};
+    for (const auto& [name, feedback, infoString] : cases) {
+        SCOPED_TRACE(name);
+        const auto run = Leg();
+        const ODB::Ref<RoutingSegment> segment = SegmentOf(run);
+        const ODB::Ref<MEPElem::DuctRigidSegment> generator = ODB::New<MEPElem::DuctRigidSegment>();
+        const ODB::Ref<MEPElem::DuctRigidSegment> placed = ODB::New<MEPElem::DuctRigidSegment>();
+        const XQElem::SubElementRole& generatorRole = MEPElem::GeneratorRigidSegmentSubElemRole();
+        const XQElem::SubElementRole& listRole = MEPElem::RigidSegmentSubElemRole();
+        generatorRole.Connect(segment, generator);
+        listRole.Connect(segment, placed);
+        const MEPUtils::FeedbackModeScope mode(feedback);
+        EXPECT_EQ(segment->FillWithDefaults(settings, mask), 0);
+        EXPECT_EQ(generator->GetOwnInfoString(), QZ::UniString(infoString));
+        EXPECT_EQ(placed->GetOwnInfoString(), QZ::UniString(infoString));
+    }
 }
 
 TEST(RoutingSegmentTest, SettingsOfAnotherClassAreReportedAndLeaveTheSegmentAlone) {

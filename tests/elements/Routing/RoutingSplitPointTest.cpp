@@ -241,6 +241,19 @@ TEST(RoutingSplitPointTest, ASegmentKeepsAGeneratorRigidSegmentApartFromItsGener
     EXPECT_EQ(RoutingSegment::GetRigidSegmentCount(segment), 1u);
 }
 
+TEST(RoutingSplitPointTest, ARefusedConversionLeavesTheRigidSegmentInItsList) {
+    const auto run = Leg();
+    const ODB::Ref<RoutingSegment> segment = SegmentOf(run);
+    const ODB::Ref<MEPElem::DuctRigidSegment> piece = ODB::New<MEPElem::DuctRigidSegment>();
+    const XQElem::SubElementRole& listRole = MEPElem::RigidSegmentSubElemRole();
+    listRole.Connect(segment, piece);
+    const Testing::ExpectedReports refused(QZ::Report::Kind::Precondition, "owner routing segment");
+    MEPElem::RigidSegmentSubElemRole::ConvertToGeneratorElem(
+        RoutingElement::GetNode(ODB::Ref<RoutingElement>(run), 0), piece);
+    EXPECT_EQ(RoutingSegment::GetRigidSegments(segment), ODB::RefList<MEPElem::RigidSegment>{piece});
+    EXPECT_EQ(RoutingSegment::GetRigidSegmentGenerator(segment), ODB::NullRef);
+}
+
 TEST(RoutingSplitPointTest, InFeedbackModeOrdinarySegmentsAnswerWithTheTemplatesRigidSegment) {
     const auto run = Leg();
     const ODB::Ref<MEPElem::DuctRigidSegment> own = ODB::New<MEPElem::DuctRigidSegment>();
