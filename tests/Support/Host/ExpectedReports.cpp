@@ -16,7 +16,14 @@ ExpectedReports::ExpectedReports(QZ::Report::Kind kind, std::string_view text, i
 }
 
 ExpectedReports::~ExpectedReports() {
-    innermost = outer;
+    // Expectations may end in any order (a test may keep several in a container): unlink this one wherever
+    // it stands in the chain.
+    for (ExpectedReports** link = &innermost; *link != nullptr; link = &(*link)->outer) {
+        if (*link == this) {
+            *link = outer;
+            break;
+        }
+    }
     EXPECT_EQ(seen, count) << "reports containing \"" << text << "\"";
 }
 
