@@ -365,7 +365,8 @@ QZ::ErrorStatus BendDefault::RestoreValidated(const QZ::ObjectState& os) {
     if (QZ::Failed(os.Get(FactorRadiusKey, factor))) {
         return {};
     }
-    if (factor < MinRadiusFactor || factor > MaxRadiusFactor) {
+    // Written so that a factor that is not a number is refused too.
+    if (!(factor >= MinRadiusFactor && factor <= MaxRadiusFactor)) {
         return {QZ::ErrorCode::BadParameter, "Factor value not in range of [0.6, 3.0]."};
     }
     SetRadiusFactor(factor);

@@ -1,3 +1,4 @@
+#include <limits>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -214,7 +215,8 @@ TEST_F(BendDefaultTest, AnObjectStateGivesAFactorWithinItsRangeOnly) {
         double factor;
         bool accepted;
     };
-    const Case cases[] = {{0.6, true}, {3.0, true}, {1.7, true}, {0.59, false}, {3.01, false}};
+    const Case cases[] = {{0.6, true},   {3.0, true},   {1.7, true},
+                          {0.59, false}, {3.01, false}, {std::numeric_limits<double>::quiet_NaN(), false}};
     for (const auto& [factor, accepted] : cases) {
         SCOPED_TRACE(factor);
         DuctBendDefault restored(settings);
