@@ -108,6 +108,10 @@ void BendDefault::SetRadiusFactor(double factor) {
     if (std::abs(factor - mRadiusFactor) <= FactorTolerance) {
         return;
     }
+    StoreRadiusFactor(factor);
+}
+
+void BendDefault::StoreRadiusFactor(double factor) {
     mRadiusFactor = factor;
     UpdateRadius();
     NotifyField(RadiusFactor);
@@ -476,9 +480,10 @@ QZ::ErrorCode BendDefault::ReadXML(QZ::XMLIChannel& ix) {
     QZ::Guid tableId;
     return QZ::FirstError([&] { return MEPElementDefault::ReadXML(ix); },
                           [&] {
+                              // The stored value exactly, not only a change beyond the tolerance.
                               const QZ::ErrorCode code = ix.ReadXML(XMLRadiusFactorName, factor);
-                              if (!QZ::Failed(code)) {
-                                  SetRadiusFactor(factor);
+                              if (!QZ::Failed(code) && factor != mRadiusFactor) {
+                                  StoreRadiusFactor(factor);
                               }
                               return code;
                           },
