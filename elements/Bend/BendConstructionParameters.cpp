@@ -56,6 +56,21 @@ QZ::ErrorCode BendConstructionParameters::Read(QZ::IChannel& ic) {
     if (frame.GetVersion().main != CurrentMainVersion) {
         return QZ::ErrorCode::BadParameter;
     }
+    return ReadVersion1(ic);
+}
+
+QZ::ErrorCode BendConstructionParameters::Write(QZ::OChannel& oc) const {
+    const QZ::OutputFrame frame(oc, &classInfo);
+    if (QZ::Failed(frame.GetStatus())) {
+        return frame.GetStatus();
+    }
+    if (frame.GetVersion().main != CurrentMainVersion) {
+        return QZ::ErrorCode::BadParameter;
+    }
+    return WriteVersion1(oc);
+}
+
+QZ::ErrorCode BendConstructionParameters::ReadVersion1(QZ::IChannel& ic) {
     // Read into a copy, so that a damaged record leaves the parameters as they were.
     BendConstructionParameters read(*this);
     if (const QZ::ErrorCode code = read.MEPElementConstructionParameters::Read(ic); QZ::Failed(code)) {
@@ -68,14 +83,7 @@ QZ::ErrorCode BendConstructionParameters::Read(QZ::IChannel& ic) {
     return QZ::NoError;
 }
 
-QZ::ErrorCode BendConstructionParameters::Write(QZ::OChannel& oc) const {
-    const QZ::OutputFrame frame(oc, &classInfo);
-    if (QZ::Failed(frame.GetStatus())) {
-        return frame.GetStatus();
-    }
-    if (frame.GetVersion().main != CurrentMainVersion) {
-        return QZ::ErrorCode::BadParameter;
-    }
+QZ::ErrorCode BendConstructionParameters::WriteVersion1(QZ::OChannel& oc) const {
     if (const QZ::ErrorCode code = MEPElementConstructionParameters::Write(oc); QZ::Failed(code)) {
         return code;
     }

@@ -39,6 +39,10 @@ public:
     QZ::ErrorCode Read(QZ::IChannel& ic) override;
     /// The first error of the frame or of the body.
     QZ::ErrorCode Write(QZ::OChannel& oc) const override;
+    /// The body of version 1, inside a frame that the caller opened: the element's parameters, then the
+    /// angle. Reading gives the first error and then changes nothing.
+    QZ::ErrorCode ReadVersion1(QZ::IChannel& ic);
+    QZ::ErrorCode WriteVersion1(QZ::OChannel& oc) const;
 
 private:
     double bendAngle;

@@ -108,6 +108,10 @@ void BendDefault::SetRadiusFactor(double factor) {
     if (std::abs(factor - mRadiusFactor) <= FactorTolerance) {
         return;
     }
+    StoreRadiusFactor(factor);
+}
+
+void BendDefault::StoreRadiusFactor(double factor) {
     mRadiusFactor = factor;
     UpdateRadius();
     NotifyField(RadiusFactor);
@@ -365,7 +369,8 @@ QZ::ErrorStatus BendDefault::RestoreValidated(const QZ::ObjectState& os) {
     if (QZ::Failed(os.Get(FactorRadiusKey, factor))) {
         return {};
     }
-    if (factor < MinRadiusFactor || factor > MaxRadiusFactor) {
+    // Written so that a factor that is not a number is refused too.
+    if (!(factor >= MinRadiusFactor && factor <= MaxRadiusFactor)) {
         return {QZ::ErrorCode::BadParameter, "Factor value not in range of [0.6, 3.0]."};
     }
     SetRadiusFactor(factor);
@@ -475,9 +480,10 @@ QZ::ErrorCode BendDefault::ReadXML(QZ::XMLIChannel& ix) {
     QZ::Guid tableId;
     return QZ::FirstError([&] { return MEPElementDefault::ReadXML(ix); },
                           [&] {
+                              // The stored value exactly, not only a change beyond the tolerance.
                               const QZ::ErrorCode code = ix.ReadXML(XMLRadiusFactorName, factor);
-                              if (!QZ::Failed(code)) {
-                                  SetRadiusFactor(factor);
+                              if (!QZ::Failed(code) && factor != mRadiusFactor) {
+                                  StoreRadiusFactor(factor);
                               }
                               return code;
                           },

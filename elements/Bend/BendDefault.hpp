@@ -142,6 +142,8 @@ private:
     /// Stores a changed copy of the parameters; nothing for a null set.
     template <class Change>
     void ChangeParameters(Change change);
+    /// Stores the factor, keeps the radius parameters in step and tells the observers.
+    void StoreRadiusFactor(double factor);
 
     double mRadiusFactor = 1.0;
     ODB::Id mPreferenceTableId;

@@ -3,10 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "ElementDatabase/INeigInfo.hpp"
-#include "ElementDatabase/NeigStore.hpp"
 #include "ElementDatabase/Tool.hpp"
 #include "Export.hpp"
+#include "Fitting/GeneratedFittingNeigInfo.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "MEPElement/MEPElementDefault.hpp"
 #include "ObjectDatabase/DynamicClass.hpp"
@@ -136,24 +135,6 @@ private:
         return ODB::StaticCast<Self>(
             GeneratedFittingSteps::CreateSubElement(owner, role, parameters, settings, id, &Make));
     }
-};
-
-/// The neighbour information of one domain's class: its element type id with `neig`, then with `onNeig`. The
-/// domain's source file holds the one object and the function that hands it out.
-template <class Element>
-class GeneratedFittingNeigInfo final : public EDB::INeigInfo {
-public:
-    bool StoreNeigs(EDB::NeigStore& store) const override {
-        StoreElemNeig(store);
-        return StoreOnNeig(store);
-    }
-    bool StoreElemNeig(EDB::NeigStore& store) const override {
-        return store.SetElemNeig(Element::elemTypeId, Element::neig);
-    }
-    bool StoreOnNeig(EDB::NeigStore& store) const override {
-        return store.SetElemNeig(Element::elemTypeId, Element::onNeig);
-    }
-    bool StoreSectionOnNeig(EDB::NeigStore& store) const override { return StoreOnNeig(store); }
 };
 
 }  // namespace MEPElem

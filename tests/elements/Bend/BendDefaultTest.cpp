@@ -1,3 +1,4 @@
+#include <limits>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -214,7 +215,8 @@ TEST_F(BendDefaultTest, AnObjectStateGivesAFactorWithinItsRangeOnly) {
         double factor;
         bool accepted;
     };
-    const Case cases[] = {{0.6, true}, {3.0, true}, {1.7, true}, {0.59, false}, {3.01, false}};
+    const Case cases[] = {{0.6, true},   {3.0, true},   {1.7, true},
+                          {0.59, false}, {3.01, false}, {std::numeric_limits<double>::quiet_NaN(), false}};
     for (const auto& [factor, accepted] : cases) {
         SCOPED_TRACE(factor);
         DuctBendDefault restored(settings);
@@ -354,15 +356,20 @@ TEST_F(BendDefaultTest, TheVariantsRecordWrapsTheBendRecord) {
     EXPECT_EQ(untouched.GetRadiusFactor(), 1.0);
 }
 
+// The factor comes back as written, also when it lies within the setter's tolerance of the reader's own.
 TEST_F(BendDefaultTest, TheXMLFormHoldsTheFactorAndTheTable) {
-    settings.SetRadiusFactor(1.75);
     settings.SetPreferenceTable(TableId);
-    QZ::XMLOChannel ox;
-    ASSERT_EQ(settings.BendDefault::WriteXML(ox), QZ::NoError);
-    DuctBendDefault read;
-    QZ::XMLIChannel ix(ox.GetText());
-    EXPECT_EQ(read.BendDefault::ReadXML(ix), QZ::NoError);
-    EXPECT_EQ(read.GetRadiusFactor(), 1.75);
-    EXPECT_EQ(read.GetPreferenceTableId(), TableId);
-    EXPECT_EQ(read.GetMainSymbLibPartId(), settings.GetMainSymbLibPartId());
+    for (const double factor : {1.75, 1.000008}) {
+        SCOPED_TRACE(factor);
+        settings.SetRadiusFactor(2.0);
+        settings.SetRadiusFactor(factor);
+        QZ::XMLOChannel ox;
+        ASSERT_EQ(settings.BendDefault::WriteXML(ox), QZ::NoError);
+        DuctBendDefault read;
+        QZ::XMLIChannel ix(ox.GetText());
+        EXPECT_EQ(read.BendDefault::ReadXML(ix), QZ::NoError);
+        EXPECT_EQ(read.GetRadiusFactor(), factor);
+        EXPECT_EQ(read.GetPreferenceTableId(), TableId);
+        EXPECT_EQ(read.GetMainSymbLibPartId(), settings.GetMainSymbLibPartId());
+    }
 }

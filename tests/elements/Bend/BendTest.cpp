@@ -9,6 +9,7 @@
 #include "CableCarrierBend/CableCarrierBend.hpp"
 #include "DuctBend/DuctBend.hpp"
 #include "ElementDatabase/Project.hpp"
+#include "ObjectDatabase/Database.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "PipeBend/PipeBend.hpp"
 #include "Port/MEPPort.hpp"
@@ -301,4 +302,43 @@ TEST_F(BendTest, AnIdOfAnObjectThatIsNoTableIsReportedAndChangesNothing) {
     bend->SetPreferenceTable(other.GetId());
     EXPECT_EQ(Bend::GetPreferenceTable(ODB::ConstRef<Bend>(bend)), table);
     EXPECT_TRUE(bend->GetPendingPreferenceTableId().IsNull());
+}
+
+// A bend stored before its history was complete reads back its angle and factor where the stored step had
+// them, takes the defaults (90 degrees, factor 1) where it had not, and drops the fields that were retired.
+TEST(BendHistoryTest, OlderBendsKeepWhatTheirStepHeldAndTakeDefaultsForTheRest) {
+    struct Case {
+        const char* name;
+        QZ::Optional<UInt32> step;
+        double degrees;
+        double factor;
+    };
+    // Steps: 1 the angle, 2 the factor, 3 and 4 the fields that 5 and 6 retire again.
+    const Case cases[] = {
+        {"before any field", 0u, 90.0, 1.0},
+        {"with the angle only", 1u, 45.0, 1.0},
+        {"with the retired fields", 4u, 45.0, 1.5},
+        {"as of today", std::nullopt, 45.0, 1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ODB::Database source;
+        const ODB::Ref<DuctBend> bend = ODB::New<DuctBend>();
+        bend->SetAngle(Pi / 4);
+        bend->SetRadiusFactor(1.5);
+        ASSERT_EQ(source.Add(bend), QZ::NoError);
+        ODB::SaveOptions options;
+        if (c.step.has_value()) {
+            options.historySteps.push_back({&Bend::dynamicClass, *c.step});
+        }
+        QZ::Bytes bytes;
+        ASSERT_TRUE(source.SaveToBytes(bytes, options).IsOk());
+        ODB::Database target;
+        ASSERT_TRUE(target.LoadFromBytes(bytes).IsOk());
+        const ODB::ConstRef<DuctBend> loaded =
+            ODB::DynamicCast<DuctBend>(target.GetIdSpace().Find(bend->GetId()));
+        ASSERT_FALSE(loaded.IsNull());
+        EXPECT_NEAR(loaded->GetAngle(), c.degrees * Pi / 180.0, 1e-12);
+        EXPECT_EQ(loaded->GetRadiusFactor(), c.factor);
+    }
 }
