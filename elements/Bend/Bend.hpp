@@ -128,7 +128,7 @@ public:
     /// take the MEP element's steps only.
     Int32 FillWithDefaults(const EDB::DefaultElem& defaults, const XQUtil::FieldMask& mask) override;
     /// The node's generator bend; null for a default sub-element.
-    virtual ODB::Ref<EDB::GeneralElem> GetDerivationSource();
+    ODB::Ref<EDB::GeneralElem> GetDerivationSource() override;
     /// False, after a report, for an element that is no bend.
     bool IsEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& other) const override;
     /// Gives both ports a cross section that follows the owner node.

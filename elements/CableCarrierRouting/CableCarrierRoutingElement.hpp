@@ -16,9 +16,11 @@ extern template class MEP_API DomainRoutingElement<
 
 /// A run of cable carrier, always rectangular: "MEP::CableCarrierRoutingElement".
 class MEP_API CableCarrierRoutingElement final
-    : public DomainRoutingElement<CableCarrierRoutingElement, CableCarrierRoutingNode,
-                                  CableCarrierRoutingSegment, CableCarrierRoutingElementDefault,
-                                  XQAttr::MEPDomain::CableCarrier, ConnectorShape::Rectangular> {
+    : public DomainRoutingPartIdentity<
+          CableCarrierRoutingElement,
+          DomainRoutingElement<CableCarrierRoutingElement, CableCarrierRoutingNode,
+                               CableCarrierRoutingSegment, CableCarrierRoutingElementDefault,
+                               XQAttr::MEPDomain::CableCarrier, ConnectorShape::Rectangular>> {
 public:
     static ODB::DynamicClass dynamicClass;
     /// Filled by the host when it resolves the tools; 0 before.

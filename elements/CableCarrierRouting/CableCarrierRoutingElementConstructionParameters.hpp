@@ -1,11 +1,10 @@
 #pragma once
 
+#include "CableCarrierRouting/CableCarrierRoutingElement.hpp"
 #include "Export.hpp"
 #include "Routing/DomainRoutingElement.hpp"
 
 namespace MEPElem {
-
-class CableCarrierRoutingElement;
 
 /// What the routing tool gives to build a cable-carrier run:
 /// "MEP::CableCarrierRoutingElementConstructionParameters".

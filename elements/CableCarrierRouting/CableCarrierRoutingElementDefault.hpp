@@ -25,8 +25,10 @@ extern template class MEP_API
 
 /// The tool settings of cable-carrier runs: "CableCarrierRoutingElementDefault", version 1.0.
 class MEP_API CableCarrierRoutingElementDefault final
-    : public DomainRoutingElementDefault<CableCarrierRoutingElementDefault, CableCarrierRoutingNodeDefault,
-                                         CableCarrierRoutingSegmentDefault, XQAttr::MEPDomain::CableCarrier> {
+    : public DomainRoutingSettingsIdentity<
+          CableCarrierRoutingElementDefault,
+          DomainRoutingElementDefault<CableCarrierRoutingElementDefault, CableCarrierRoutingNodeDefault,
+                                      CableCarrierRoutingSegmentDefault, XQAttr::MEPDomain::CableCarrier>> {
 public:
     static QZ::ClassInfo classInfo;
 

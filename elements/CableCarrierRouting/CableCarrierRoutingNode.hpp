@@ -15,8 +15,10 @@ extern template class MEP_API DomainRoutingNode<CableCarrierRoutingNode, CableCa
 
 /// A node of a cable-carrier run: "MEP::CableCarrierRoutingNode".
 class MEP_API CableCarrierRoutingNode final
-    : public DomainRoutingNode<CableCarrierRoutingNode, CableCarrierBend, CableCarrierTransition,
-                               CableCarrierRoutingNodeDefault> {
+    : public DomainRoutingPartIdentity<
+          CableCarrierRoutingNode,
+          DomainRoutingNode<CableCarrierRoutingNode, CableCarrierBend, CableCarrierTransition,
+                            CableCarrierRoutingNodeDefault>> {
 public:
     static ODB::DynamicClass dynamicClass;
     /// Filled by the host when it resolves the tools; 0 before.

@@ -25,8 +25,10 @@ extern template class MEP_API
 
 /// The tool settings of the nodes of cable-carrier runs: "CableCarrierRoutingNodeDefault", version 1.0.
 class MEP_API CableCarrierRoutingNodeDefault final
-    : public DomainRoutingNodeDefault<CableCarrierRoutingNodeDefault, CableCarrierBendDefault,
-                                      CableCarrierTransitionDefault, XQAttr::MEPDomain::CableCarrier> {
+    : public DomainRoutingSettingsIdentity<
+          CableCarrierRoutingNodeDefault,
+          DomainRoutingNodeDefault<CableCarrierRoutingNodeDefault, CableCarrierBendDefault,
+                                   CableCarrierTransitionDefault, XQAttr::MEPDomain::CableCarrier>> {
 public:
     static QZ::ClassInfo classInfo;
 

@@ -16,9 +16,11 @@ extern template class MEP_API
 
 /// A leg of a cable-carrier run: "MEP:::CableCarrierRoutingSegment".
 class MEP_API CableCarrierRoutingSegment final
-    : public DomainRoutingSegment<CableCarrierRoutingSegment, CableCarrierCrossSectionData,
-                                  CableCarrierRigidSegment, CableCarrierRoutingSegmentDefault,
-                                  SegmentSizes::WidthAndHeight> {
+    : public DomainRoutingPartIdentity<
+          CableCarrierRoutingSegment,
+          DomainRoutingSegment<CableCarrierRoutingSegment, CableCarrierCrossSectionData,
+                               CableCarrierRigidSegment, CableCarrierRoutingSegmentDefault,
+                               SegmentSizes::WidthAndHeight>> {
 public:
     static ODB::DynamicClass dynamicClass;
     /// Filled by the host when it resolves the tools; 0 before.

@@ -24,8 +24,10 @@ extern template class MEP_API
 
 /// The tool settings of the segments of cable-carrier runs: "CableCarrierRoutingSegmentDefault", version 1.1.
 class MEP_API CableCarrierRoutingSegmentDefault final
-    : public DomainRoutingSegmentDefault<CableCarrierRoutingSegmentDefault, CableCarrierRigidSegmentDefault,
-                                         SegmentSizes::WidthAndHeight, XQAttr::MEPDomain::CableCarrier> {
+    : public DomainRoutingSettingsIdentity<
+          CableCarrierRoutingSegmentDefault,
+          DomainRoutingSegmentDefault<CableCarrierRoutingSegmentDefault, CableCarrierRigidSegmentDefault,
+                                      SegmentSizes::WidthAndHeight, XQAttr::MEPDomain::CableCarrier>> {
 public:
     static QZ::ClassInfo classInfo;
     static constexpr double InitialWidth = 0.8;

@@ -16,9 +16,10 @@ extern template class MEP_API
 
 /// A run of ductwork, rectangular or circular: "MEP::DuctRoutingElement".
 class MEP_API DuctRoutingElement final
-    : public DomainRoutingElement<DuctRoutingElement, DuctRoutingNode, DuctRoutingSegment,
-                                  DuctRoutingElementDefault, XQAttr::MEPDomain::Duct,
-                                  ConnectorShape::Rectangular, ConnectorShape::Circular> {
+    : public DomainRoutingPartIdentity<
+          DuctRoutingElement, DomainRoutingElement<DuctRoutingElement, DuctRoutingNode, DuctRoutingSegment,
+                                                   DuctRoutingElementDefault, XQAttr::MEPDomain::Duct,
+                                                   ConnectorShape::Rectangular, ConnectorShape::Circular>> {
 public:
     static ODB::DynamicClass dynamicClass;
     /// Filled by the host when it resolves the tools; 0 before.

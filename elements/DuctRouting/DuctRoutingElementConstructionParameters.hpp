@@ -1,11 +1,10 @@
 #pragma once
 
+#include "DuctRouting/DuctRoutingElement.hpp"
 #include "Export.hpp"
 #include "Routing/DomainRoutingElement.hpp"
 
 namespace MEPElem {
-
-class DuctRoutingElement;
 
 /// What the routing tool gives to build a duct run: "MEP::DuctRoutingElementConstructionParameters".
 class MEP_API DuctRoutingElementConstructionParameters final

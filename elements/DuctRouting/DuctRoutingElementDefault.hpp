@@ -23,8 +23,10 @@ extern template class MEP_API DomainRoutingElementDefault<DuctRoutingElementDefa
 
 /// The tool settings of duct runs: "DuctRoutingElementDefault", version 1.0.
 class MEP_API DuctRoutingElementDefault final
-    : public DomainRoutingElementDefault<DuctRoutingElementDefault, DuctRoutingNodeDefault,
-                                         DuctRoutingSegmentDefault, XQAttr::MEPDomain::Duct> {
+    : public DomainRoutingSettingsIdentity<
+          DuctRoutingElementDefault,
+          DomainRoutingElementDefault<DuctRoutingElementDefault, DuctRoutingNodeDefault,
+                                      DuctRoutingSegmentDefault, XQAttr::MEPDomain::Duct>> {
 public:
     static QZ::ClassInfo classInfo;
 

@@ -15,7 +15,9 @@ extern template class MEP_API
 
 /// A node of a duct run: "MEP::DuctRoutingNode".
 class MEP_API DuctRoutingNode final
-    : public DomainRoutingNode<DuctRoutingNode, DuctBend, DuctTransition, DuctRoutingNodeDefault> {
+    : public DomainRoutingPartIdentity<
+          DuctRoutingNode,
+          DomainRoutingNode<DuctRoutingNode, DuctBend, DuctTransition, DuctRoutingNodeDefault>> {
 public:
     static ODB::DynamicClass dynamicClass;
     /// Filled by the host when it resolves the tools; 0 before.

@@ -23,8 +23,9 @@ extern template class MEP_API DomainRoutingNodeDefault<DuctRoutingNodeDefault, D
 
 /// The tool settings of the nodes of duct runs: "DuctRoutingNodeDefault", version 1.0.
 class MEP_API DuctRoutingNodeDefault final
-    : public DomainRoutingNodeDefault<DuctRoutingNodeDefault, DuctBendDefault, DuctTransitionDefault,
-                                      XQAttr::MEPDomain::Duct> {
+    : public DomainRoutingSettingsIdentity<
+          DuctRoutingNodeDefault, DomainRoutingNodeDefault<DuctRoutingNodeDefault, DuctBendDefault,
+                                                           DuctTransitionDefault, XQAttr::MEPDomain::Duct>> {
 public:
     static QZ::ClassInfo classInfo;
 

@@ -16,8 +16,10 @@ extern template class MEP_API
 
 /// A leg of a duct run: "MEP:::DuctRoutingSegment".
 class MEP_API DuctRoutingSegment final
-    : public DomainRoutingSegment<DuctRoutingSegment, DuctCrossSectionData, DuctRigidSegment,
-                                  DuctRoutingSegmentDefault, SegmentSizes::WidthHeightAndShape> {
+    : public DomainRoutingPartIdentity<
+          DuctRoutingSegment,
+          DomainRoutingSegment<DuctRoutingSegment, DuctCrossSectionData, DuctRigidSegment,
+                               DuctRoutingSegmentDefault, SegmentSizes::WidthHeightAndShape>> {
 public:
     static ODB::DynamicClass dynamicClass;
     /// Filled by the host when it resolves the tools; 0 before.

@@ -23,8 +23,10 @@ extern template class MEP_API
 
 /// The tool settings of the segments of duct runs: "DuctRoutingSegmentDefault", version 1.1.
 class MEP_API DuctRoutingSegmentDefault final
-    : public DomainRoutingSegmentDefault<DuctRoutingSegmentDefault, DuctRigidSegmentDefault,
-                                         SegmentSizes::WidthHeightAndShape, XQAttr::MEPDomain::Duct> {
+    : public DomainRoutingSettingsIdentity<
+          DuctRoutingSegmentDefault,
+          DomainRoutingSegmentDefault<DuctRoutingSegmentDefault, DuctRigidSegmentDefault,
+                                      SegmentSizes::WidthHeightAndShape, XQAttr::MEPDomain::Duct>> {
 public:
     static QZ::ClassInfo classInfo;
     static constexpr double InitialWidth = 0.8;

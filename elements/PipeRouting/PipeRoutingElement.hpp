@@ -16,9 +16,10 @@ extern template class MEP_API
 
 /// A run of pipework, always circular: "MEP::PipeRoutingElement".
 class MEP_API PipeRoutingElement final
-    : public DomainRoutingElement<PipeRoutingElement, PipeRoutingNode, PipeRoutingSegment,
-                                  PipeRoutingElementDefault, XQAttr::MEPDomain::Pipe,
-                                  ConnectorShape::Circular> {
+    : public DomainRoutingPartIdentity<
+          PipeRoutingElement, DomainRoutingElement<PipeRoutingElement, PipeRoutingNode, PipeRoutingSegment,
+                                                   PipeRoutingElementDefault, XQAttr::MEPDomain::Pipe,
+                                                   ConnectorShape::Circular>> {
 public:
     static ODB::DynamicClass dynamicClass;
     /// Filled by the host when it resolves the tools; 0 before.

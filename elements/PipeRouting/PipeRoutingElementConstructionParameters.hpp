@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Export.hpp"
+#include "PipeRouting/PipeRoutingElement.hpp"
 #include "Routing/DomainRoutingElement.hpp"
 
 namespace MEPElem {
-
-class PipeRoutingElement;
 
 /// What the routing tool gives to build a pipe run: "MEP::PipeRoutingElementConstructionParameters".
 class MEP_API PipeRoutingElementConstructionParameters final

@@ -23,8 +23,10 @@ extern template class MEP_API DomainRoutingElementDefault<PipeRoutingElementDefa
 
 /// The tool settings of pipe runs: "PipeRoutingElementDefault", version 1.0.
 class MEP_API PipeRoutingElementDefault final
-    : public DomainRoutingElementDefault<PipeRoutingElementDefault, PipeRoutingNodeDefault,
-                                         PipeRoutingSegmentDefault, XQAttr::MEPDomain::Pipe> {
+    : public DomainRoutingSettingsIdentity<
+          PipeRoutingElementDefault,
+          DomainRoutingElementDefault<PipeRoutingElementDefault, PipeRoutingNodeDefault,
+                                      PipeRoutingSegmentDefault, XQAttr::MEPDomain::Pipe>> {
 public:
     static QZ::ClassInfo classInfo;
 

@@ -15,7 +15,9 @@ extern template class MEP_API
 
 /// A node of a pipe run: "MEP::PipeRoutingNode".
 class MEP_API PipeRoutingNode final
-    : public DomainRoutingNode<PipeRoutingNode, PipeBend, PipeTransition, PipeRoutingNodeDefault> {
+    : public DomainRoutingPartIdentity<
+          PipeRoutingNode,
+          DomainRoutingNode<PipeRoutingNode, PipeBend, PipeTransition, PipeRoutingNodeDefault>> {
 public:
     static ODB::DynamicClass dynamicClass;
     /// Filled by the host when it resolves the tools; 0 before.

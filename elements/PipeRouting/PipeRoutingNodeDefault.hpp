@@ -23,8 +23,9 @@ extern template class MEP_API DomainRoutingNodeDefault<PipeRoutingNodeDefault, P
 
 /// The tool settings of the nodes of pipe runs: "PipeRoutingNodeDefault", version 1.0.
 class MEP_API PipeRoutingNodeDefault final
-    : public DomainRoutingNodeDefault<PipeRoutingNodeDefault, PipeBendDefault, PipeTransitionDefault,
-                                      XQAttr::MEPDomain::Pipe> {
+    : public DomainRoutingSettingsIdentity<
+          PipeRoutingNodeDefault, DomainRoutingNodeDefault<PipeRoutingNodeDefault, PipeBendDefault,
+                                                           PipeTransitionDefault, XQAttr::MEPDomain::Pipe>> {
 public:
     static QZ::ClassInfo classInfo;
 

@@ -15,8 +15,9 @@ extern template class MEP_API DomainRoutingSegment<PipeRoutingSegment, PipeCross
 
 /// A leg of a pipe run: "MEP:::PipeRoutingSegment".
 class MEP_API PipeRoutingSegment final
-    : public DomainRoutingSegment<PipeRoutingSegment, PipeCrossSectionData, PipeRigidSegment,
-                                  PipeRoutingSegmentDefault, SegmentSizes::Diameter> {
+    : public DomainRoutingPartIdentity<
+          PipeRoutingSegment, DomainRoutingSegment<PipeRoutingSegment, PipeCrossSectionData, PipeRigidSegment,
+                                                   PipeRoutingSegmentDefault, SegmentSizes::Diameter>> {
 public:
     static ODB::DynamicClass dynamicClass;
     /// Filled by the host when it resolves the tools; 0 before.

@@ -22,8 +22,10 @@ extern template class MEP_API DomainRoutingSegmentDefault<PipeRoutingSegmentDefa
 
 /// The tool settings of the segments of pipe runs: "PipeRoutingSegmentDefault", version 1.1.
 class MEP_API PipeRoutingSegmentDefault final
-    : public DomainRoutingSegmentDefault<PipeRoutingSegmentDefault, PipeRigidSegmentDefault,
-                                         SegmentSizes::Diameter, XQAttr::MEPDomain::Pipe> {
+    : public DomainRoutingSettingsIdentity<
+          PipeRoutingSegmentDefault,
+          DomainRoutingSegmentDefault<PipeRoutingSegmentDefault, PipeRigidSegmentDefault,
+                                      SegmentSizes::Diameter, XQAttr::MEPDomain::Pipe>> {
 public:
     static QZ::ClassInfo classInfo;
     /// The diameter.

@@ -6,6 +6,7 @@
 #include "Foundation/HashSet.hpp"
 #include "ModelElements/MEPDomain.hpp"
 #include "ModelElements/ModelElementCreatorExtension.hpp"
+#include "Routing/DomainRoutingIdentity.hpp"
 #include "Routing/RoutingElement.hpp"
 // Before the construction parameters, which use it.
 #include "Routing/RoutingElementConstructionParameters.hpp"
@@ -36,12 +37,6 @@ template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDoma
           ConnectorShape... Shapes>
 class DomainRoutingElement : public RoutingElement {
 public:
-    static const ODB::DynamicClass* GetDynamicClassStatic() { return &Self::dynamicClass; }
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::dynamicClass; }
-    static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
-    /// 0 until the host resolves the element tools.
-    static Int16 GetStaticIDElem() { return Self::elemTypeId; }
-
     /// A complete new run on the tool settings' home story, in the element set; a null reference when the
     /// story is not in the floor structure, when no template segment or node can be made or when the
     /// settings cannot fill the element. A requested id that is null or already used is not taken.
@@ -50,10 +45,6 @@ public:
                                  const RoutingElementDefault& settings,
                                  const ODB::Ref<XQES::ElemSet>& elemSet,
                                  const ODB::Ref<EDB::FloorStructure>& floorStructure, const ODB::Id& id);
-
-    QZ::Owner<QZ::Object> Clone() const override;
-    const QZ::ClassInfo* GetClassInfo() const override { return &Self::dynamicClass; }
-    Int16 GetIDElem() const override { return GetStaticIDElem(); }
 
     UInt32 GetNeig() const override { return Self::neig; }
     UInt32 GetOnNeig() const override { return Self::onNeig; }
@@ -98,16 +89,9 @@ public:
     using NodeDefault = NodeSettings;
     using SegmentDefault = SegmentSettings;
 
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::classInfo; }
-    static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
-    static QZ::Owner<XQUtil::FieldMask> FieldMaskFunction(const XQUtil::FieldMask* source) {
-        return XQUtil::MakeFieldMask<Self>(source);
-    }
     /// Gives the schema its two fields; run once both embedded classes are registered.
     static void FillObjectStateSchema(QZ::ObjectState::Schema& schema);
 
-    QZ::Owner<QZ::Object> Clone() const override;
-    const QZ::ClassInfo* GetClassInfo() const override { return &Self::classInfo; }
     /// The first error of the three records.
     QZ::ErrorCode Read(QZ::IChannel& ic) override;
     QZ::ErrorCode Write(QZ::OChannel& oc) const override;

@@ -76,12 +76,6 @@ ODB::Ref<Self> DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shape
 
 template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
           ConnectorShape... Shapes>
-QZ::Owner<QZ::Object> DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::Clone() const {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-}
-
-template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,
-          ConnectorShape... Shapes>
 const QZ::ClassInfo*
 DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::GetBranchElemClassInfo() const {
     return nullptr;
@@ -198,12 +192,6 @@ DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Domain
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
 DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::~DomainRoutingElementDefault() =
     default;
-
-template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
-QZ::Owner<QZ::Object> DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Clone()
-    const {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-}
 
 template <class Self, class NodeSettings, class SegmentSettings, XQAttr::MEPDomain Domain>
 QZ::ErrorCode DomainRoutingElementDefault<Self, NodeSettings, SegmentSettings, Domain>::Read(

@@ -4,6 +4,7 @@
 #include "Fitting/GeneratedFitting.hpp"
 #include "ModelElements/MEPDomain.hpp"
 #include "ModelElements/SubElementRole.hpp"
+#include "Routing/DomainRoutingIdentity.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingNodeDefault.hpp"
 
@@ -21,21 +22,12 @@ class RoutingElement;
 template <class Self, class BendT, class TransitionT, class Settings>
 class DomainRoutingNode : public RoutingNode {
 public:
-    static const ODB::DynamicClass* GetDynamicClassStatic() { return &Self::dynamicClass; }
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::dynamicClass; }
-    static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
-    static Int16 GetStaticIDElem() { return Self::elemTypeId; }
-
     /// A complete node under `owner`; a null reference, and nothing left behind, when the owner is null or
     /// lies in a reference element cache, when a generator cannot be made or the settings cannot fill it.
     /// The generator settings must be of the domain's classes (std::bad_cast otherwise).
     static ODB::Ref<RoutingNode> CreateSubElement(const ODB::Ref<RoutingElement>& owner,
                                                   const XQElem::SubElementRole& role,
                                                   const RoutingNodeDefault& defaults, const ODB::Id& id);
-
-    QZ::Owner<QZ::Object> Clone() const override;
-    const QZ::ClassInfo* GetClassInfo() const override { return &Self::dynamicClass; }
-    Int16 GetIDElem() const override { return GetStaticIDElem(); }
 
     /// Whether the node's settings differ from its run's template node; never for the template itself.
     bool IsCustomSubElement() const override;
@@ -61,16 +53,9 @@ public:
     using BendSettingsType = BendSettings;
     using TransitionSettingsType = TransitionSettings;
 
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::classInfo; }
-    static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
-    static QZ::Owner<XQUtil::FieldMask> FieldMaskFunction(const XQUtil::FieldMask* source) {
-        return XQUtil::MakeFieldMask<Self>(source);
-    }
     /// Gives the schema its two fields; run once both embedded classes are registered.
     static void FillObjectStateSchema(QZ::ObjectState::Schema& schema);
 
-    QZ::Owner<QZ::Object> Clone() const override;
-    const QZ::ClassInfo* GetClassInfo() const override { return &Self::classInfo; }
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFullFieldMask() const override;
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFieldMask() const override;
     /// The full mask.

@@ -119,11 +119,6 @@ ODB::Ref<RoutingNode> DomainRoutingNode<Self, BendT, TransitionT, Settings>::Cre
 }
 
 template <class Self, class BendT, class TransitionT, class Settings>
-QZ::Owner<QZ::Object> DomainRoutingNode<Self, BendT, TransitionT, Settings>::Clone() const {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-}
-
-template <class Self, class BendT, class TransitionT, class Settings>
 bool DomainRoutingNode<Self, BendT, TransitionT, Settings>::IsCustomSubElement() const {
     if (IsDefaultSubElement()) {
         return false;
@@ -185,12 +180,6 @@ DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::Domain
 template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>
 DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::~DomainRoutingNodeDefault() =
     default;
-
-template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>
-QZ::Owner<QZ::Object> DomainRoutingNodeDefault<Self, BendSettings, TransitionSettings, Domain>::Clone()
-    const {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-}
 
 template <class Self, class BendSettings, class TransitionSettings, XQAttr::MEPDomain Domain>
 QZ::Ref<XQUtil::FieldMask, QZ::Counter>

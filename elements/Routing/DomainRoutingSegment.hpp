@@ -5,6 +5,7 @@
 #include "Fitting/GeneratedFitting.hpp"
 #include "ModelElements/MEPDomain.hpp"
 #include "ModelElements/SubElementRole.hpp"
+#include "Routing/DomainRoutingIdentity.hpp"
 #include "Routing/RoutingSegment.hpp"
 #include "Routing/RoutingSegmentDefault.hpp"
 
@@ -46,11 +47,6 @@ constexpr SegmentDimensionConcept DimensionConceptOf(SegmentSizes sizes, Connect
 template <class Self, class CrossSection, class Rigid, class Settings, SegmentSizes Sizes>
 class DomainRoutingSegment : public RoutingSegment {
 public:
-    static const ODB::DynamicClass* GetDynamicClassStatic() { return &Self::dynamicClass; }
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::dynamicClass; }
-    static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
-    static Int16 GetStaticIDElem() { return Self::elemTypeId; }
-
     /// A complete segment under `owner`; a null reference, and nothing left behind, when the owner is null
     /// or lies in a reference element cache, when the generator cannot be made or the settings cannot fill
     /// it. The rigid-segment settings must be of the domain's class (std::bad_cast otherwise).
@@ -58,10 +54,6 @@ public:
                                                      const XQElem::SubElementRole& role,
                                                      const RoutingSegmentDefault& defaults,
                                                      const ODB::Id& id);
-
-    QZ::Owner<QZ::Object> Clone() const override;
-    const QZ::ClassInfo* GetClassInfo() const override { return &Self::dynamicClass; }
-    Int16 GetIDElem() const override { return GetStaticIDElem(); }
 
     /// Gives a segment stored before cross sections were objects a cross section from its old fields; only
     /// when the stored version holds all of them, else nothing changes.
@@ -94,17 +86,10 @@ class DomainRoutingSegmentDefault : public RoutingSegmentDefault {
 public:
     using RigidSettingsType = RigidSettings;
 
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::classInfo; }
-    static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
-    static QZ::Owner<XQUtil::FieldMask> FieldMaskFunction(const XQUtil::FieldMask* source) {
-        return XQUtil::MakeFieldMask<Self>(source);
-    }
     /// Copies the rigid-segment settings' schema; run once their class is registered. The first settings made
     /// complete the copy with the keys of the rigid-segment settings' bases.
     static void FillObjectStateSchema(QZ::ObjectState::Schema& schema);
 
-    QZ::Owner<QZ::Object> Clone() const override;
-    const QZ::ClassInfo* GetClassInfo() const override { return &Self::classInfo; }
     /// Frame errors and the first error of the items; a block of another major version is skipped (0).
     QZ::ErrorCode Read(QZ::IChannel& ic) override;
     QZ::ErrorCode Write(QZ::OChannel& oc) const override;

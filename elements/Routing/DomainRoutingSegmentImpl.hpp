@@ -86,11 +86,6 @@ ODB::Ref<RoutingSegment> DomainRoutingSegment<Self, CrossSection, Rigid, Setting
 }
 
 template <class Self, class CrossSection, class Rigid, class Settings, SegmentSizes Sizes>
-QZ::Owner<QZ::Object> DomainRoutingSegment<Self, CrossSection, Rigid, Settings, Sizes>::Clone() const {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-}
-
-template <class Self, class CrossSection, class Rigid, class Settings, SegmentSizes Sizes>
 void DomainRoutingSegment<Self, CrossSection, Rigid, Settings,
                           Sizes>::ConvertDeletedFieldsToCrossSectionData() {
     using DomainRoutingSteps::ReadDeletedField;
@@ -189,11 +184,6 @@ DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::operator=(
 
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
 DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::~DomainRoutingSegmentDefault() = default;
-
-template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
-QZ::Owner<QZ::Object> DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::Clone() const {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-}
 
 template <class Self, class RigidSettings, SegmentSizes Sizes, XQAttr::MEPDomain Domain>
 void DomainRoutingSegmentDefault<Self, RigidSettings, Sizes, Domain>::Init() {

@@ -25,6 +25,7 @@
 #include "RigidSegment/RigidSegmentDefault.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
+#include "Routing/RoutingNodeTransitionPlacement.hpp"
 #include "Routing/RoutingSegment.hpp"
 #include "Support/Elements/PortCheckers.hpp"
 #include "Support/Host/ExpectedReports.hpp"
@@ -71,16 +72,19 @@ protected:
         }
     }
 
-    /// A duct run through the points, every leg of the section.
-    ODB::Ref<RoutingElement> DuctRun(const QZ::Array<Vector>& points, double width = 0.4,
-                                     double height = 0.2) {
+    /// A duct run through the points, every leg of the section but the last, which may have its own width.
+    ODB::Ref<RoutingElement> DuctRun(const QZ::Array<Vector>& points, double width = 0.4, double height = 0.2,
+                                     QZ::Optional<double> lastWidth = {}) {
         MEPElem::DuctRoutingElementDefault settings;
         SetUpParts(settings, StockPart::DuctBend, StockPart::DuctTransition, StockPart::DuctStraight);
         if (bendFactor.has_value()) {
             settings.GetRoutingNodeDefault().GetBendDefault().SetRadiusFactor(*bendFactor);
         }
-        const MEPElem::RoutingElementConstructionParameters::CrossSections sections(
+        MEPElem::RoutingElementConstructionParameters::CrossSections sections(
             points.size() - 1, {width, height, MEPElem::ConnectorShape::Rectangular, {}});
+        if (lastWidth.has_value()) {
+            sections.back().SetWidth(*lastWidth);
+        }
         const MEPElem::DuctRoutingElementConstructionParameters parameters(points, sections, {}, {}, {});
         return MEPElem::DuctRoutingElement::Create(parameters, settings, stock.GetProject()->GetMainElemSet(),
                                                    stock.GetProject()->GetFloorStructure(), ODB::NullId);
@@ -190,6 +194,26 @@ TEST_F(BendAtNodeTest, ABendAtAnInnerNodeMeetsItsLegsAtOneCutbackFromTheCorner) 
         EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(bend->GetAddPar(), "MEP_BendAngle"),
                          c.angle * 180 / Pi);
     }
+}
+
+// Where the legs differ the node takes the narrower or the wider one; the same sections follow a new choice.
+TEST_F(BendAtNodeTest, BothPortsTakeTheSizeOfTheLegThatTheNodeChooses) {
+    const ODB::Ref<RoutingElement> run = DuctRun({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, 0.4, 0.2, 0.6);
+    ASSERT_TRUE(run);
+    const ODB::Ref<RoutingNode> node = RoutingElement::GetNode(run, 1);
+    const ODB::Ref<MEPElem::DuctBend> bend = MEPElem::DuctBend::CreateDerivedSubElement(
+        node, BendConstructionParameters({3, 0, 0}, {1, 0, 0}, {0, 1, 0}, Pi / 2), ODB::NullId);
+    ASSERT_TRUE(bend);
+    const ODB::Ref<MEPElem::MEPCrossSectionData> section =
+        MEPElem::MEPPort::GetCrossSetionData(bend->GetPort(0));
+    EXPECT_EQ(bend->GetPort(0)->GetWidth(), 0.4);
+    EXPECT_EQ(bend->GetPort(1)->GetWidth(), 0.4);
+
+    node->SetPreferredTransitionPlacement(MEPElem::RouteGeneration::PreferredTransitionPlacement::Wider);
+    bend->UpdateAssociativePorts();
+    EXPECT_EQ(MEPElem::MEPPort::GetCrossSetionData(bend->GetPort(0)), section);
+    EXPECT_EQ(bend->GetPort(0)->GetWidth(), 0.6);
+    EXPECT_EQ(bend->GetPort(1)->GetWidth(), 0.6);
 }
 
 TEST_F(BendAtNodeTest, TheLegsConnectionDataReachesTheBendsRows) {

@@ -3,17 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "Bend/Bend.hpp"
+#include "Bend/BendConstructionParameters.hpp"
 #include "Bend/BendDefault.hpp"
+#include "CableCarrierBend/CableCarrierBend.hpp"
+#include "CableCarrierRigidSegment/CableCarrierRigidSegment.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingElement.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingElementConstructionParameters.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingNode.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingSegment.hpp"
+#include "CableCarrierTransition/CableCarrierTransition.hpp"
 #include "Connector/ConnectionType.hpp"
 #include "Connector/ConnectorEnums.hpp"
+#include "DuctBend/DuctBend.hpp"
+#include "DuctRigidSegment/DuctRigidSegment.hpp"
 #include "DuctRouting/DuctRoutingElement.hpp"
 #include "DuctRouting/DuctRoutingElementConstructionParameters.hpp"
 #include "DuctRouting/DuctRoutingNode.hpp"
 #include "DuctRouting/DuctRoutingSegment.hpp"
+#include "DuctTransition/DuctTransition.hpp"
 #include "ElementDatabase/FloorStructure.hpp"
 #include "ElementDatabase/NeigStore.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
@@ -21,12 +28,16 @@
 #include "Kernel/FeedbackMode.hpp"
 #include "ModelElements/ModelElementCreatorExtension.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
+#include "PipeBend/PipeBend.hpp"
+#include "PipeRigidSegment/PipeRigidSegment.hpp"
 #include "PipeRouting/PipeRoutingElement.hpp"
 #include "PipeRouting/PipeRoutingElementConstructionParameters.hpp"
 #include "PipeRouting/PipeRoutingNode.hpp"
 #include "PipeRouting/PipeRoutingSegment.hpp"
+#include "PipeTransition/PipeTransition.hpp"
 #include "Port/MEPPortData.hpp"
 #include "RigidSegment/RigidSegment.hpp"
+#include "RigidSegment/RigidSegmentConstructionParameters.hpp"
 #include "RigidSegment/RigidSegmentDefault.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingSegment.hpp"
@@ -35,6 +46,7 @@
 #include "Tools/ElementTools.hpp"
 #include "Tools/StockProject.hpp"
 #include "Transition/Transition.hpp"
+#include "Transition/TransitionConstructionParameters.hpp"
 #include "Transition/TransitionDefault.hpp"
 
 namespace {
@@ -126,6 +138,9 @@ struct Domain {
     XQAttr::MEPDomain domain;
     const QZ::ClassInfo* nodeClass;
     const QZ::ClassInfo* segmentClass;
+    const QZ::ClassInfo* bendClass;
+    const QZ::ClassInfo* transitionClass;
+    const QZ::ClassInfo* rigidClass;
     StockPart straight;
     StockPart bend;
     StockPart transition;
@@ -160,6 +175,9 @@ const Domain Domains[] = {
      XQAttr::MEPDomain::Duct,
      MEPElem::DuctRoutingNode::GetClassInfoStatic(),
      MEPElem::DuctRoutingSegment::GetClassInfoStatic(),
+     MEPElem::DuctBend::GetClassInfoStatic(),
+     MEPElem::DuctTransition::GetClassInfoStatic(),
+     MEPElem::DuctRigidSegment::GetClassInfoStatic(),
      StockPart::DuctStraight,
      StockPart::DuctBend,
      StockPart::DuctTransition},
@@ -170,6 +188,9 @@ const Domain Domains[] = {
      XQAttr::MEPDomain::Pipe,
      MEPElem::PipeRoutingNode::GetClassInfoStatic(),
      MEPElem::PipeRoutingSegment::GetClassInfoStatic(),
+     MEPElem::PipeBend::GetClassInfoStatic(),
+     MEPElem::PipeTransition::GetClassInfoStatic(),
+     MEPElem::PipeRigidSegment::GetClassInfoStatic(),
      StockPart::PipeStraight,
      StockPart::PipeBend,
      StockPart::PipeTransition},
@@ -181,6 +202,9 @@ const Domain Domains[] = {
      XQAttr::MEPDomain::CableCarrier,
      MEPElem::CableCarrierRoutingNode::GetClassInfoStatic(),
      MEPElem::CableCarrierRoutingSegment::GetClassInfoStatic(),
+     MEPElem::CableCarrierBend::GetClassInfoStatic(),
+     MEPElem::CableCarrierTransition::GetClassInfoStatic(),
+     MEPElem::CableCarrierRigidSegment::GetClassInfoStatic(),
      StockPart::CableCarrierStraight,
      StockPart::CableCarrierBend,
      StockPart::CableCarrierTransition},
@@ -269,6 +293,21 @@ TEST_F(DomainRoutingElementTest, ARunHasANodePerCoordinateASegmentPerLegAndTheir
             EXPECT_FALSE(MEPElem::RoutingSegment::GetCrossSectionData(segment).IsNull());
             EXPECT_EQ(segment->GetDrawIndex(), 8);
         }
+        // Route generation asks the parts for the domain's generated elements.
+        const ODB::Ref<MEPElem::RoutingNode> corner = RoutingElement::GetNode(run, 1);
+        const ODB::Ref<MEPElem::Bend> bend = corner->CreateBend(MEPElem::BendConstructionParameters());
+        const ODB::Ref<MEPElem::Transition> transition =
+            corner->CreateTransition(MEPElem::TransitionConstructionParameters());
+        const ODB::Ref<MEPElem::RigidSegment> straight =
+            RoutingElement::GetSegment(run, 0)->CreateRigidSegment(
+                MEPElem::RigidSegmentConstructionParameters());
+        ASSERT_FALSE(bend.IsNull());
+        ASSERT_FALSE(transition.IsNull());
+        ASSERT_FALSE(straight.IsNull());
+        EXPECT_EQ(bend->GetClassInfo(), domain.bendClass);
+        EXPECT_EQ(transition->GetClassInfo(), domain.transitionClass);
+        EXPECT_EQ(straight->GetClassInfo(), domain.rigidClass);
+        EXPECT_EQ(MEPElem::RoutingNode::GetBends(corner).size(), 1u);
         for (UInt32 i = 0; i < segments.size(); ++i) {
             EXPECT_EQ(RoutingElement::GetBeginNodeOfSegment(RoutingElement::GetSegment(run, i)),
                       RoutingElement::GetNode(run, i));

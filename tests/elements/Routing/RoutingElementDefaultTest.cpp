@@ -2,6 +2,8 @@
 
 #include "AddParWrapper.hpp"
 #include "AttributeDatabase/AttributeSet.hpp"
+#include "AttributeDatabase/IAttributeNewIndexTable.hpp"
+#include "AttributeDatabase/IUsedAttrCollection.hpp"
 #include "AttributeDatabase/MEPSystem.hpp"
 #include "Bend/BendDefault.hpp"
 #include "ElementDatabase/Project.hpp"
@@ -14,6 +16,7 @@
 #include "RigidSegment/RigidSegmentDefault.hpp"
 #include "Support/Elements/TestRouting.hpp"
 #include "TestRoutingSettings.hpp"
+#include "ToolSettings/AttributeTypes.hpp"
 #include "Transition/TransitionDefault.hpp"
 
 namespace {
@@ -481,4 +484,34 @@ TEST(RoutingElementDefaultTest, PicksUpTheMaskedValuesOfARunAndItsTemplateSegmen
     EXPECT_EQ(recorder.heard, (QZ::Array<QZ::String>{"ContourPen", "CutPlane"}));
     settings.Detach(recorder);
     run.Delete();
+}
+
+TEST(RoutingElementDefaultTest, ReportsAndRenumbersTheSystemAndTheOverheadLines) {
+    TestRunSettings settings;
+    settings.SetMEPSystemIndex(ADB::CreateAttributeIndex(3));
+    settings.SetOverheadLines(ADB::CreateAttributeIndex(8));
+    ADB::UsedAttrCollection used;
+    settings.CollectUsedAttrs(used);
+    const auto holds = [&](ADB::AttributeTypeId type, Int32 number) {
+        return std::ranges::count(used.GetAll(), QZ::Pair<ADB::AttributeTypeId, ADB::AttributeIndex>{
+                                                     type, ADB::CreateAttributeIndex(number)}) > 0;
+    };
+    EXPECT_TRUE(holds(XQAttr::idMEPSystem, 3));
+    EXPECT_TRUE(holds(XQAttr::idLineType, 8));
+    EXPECT_TRUE(holds(XQAttr::idFill, 24));  // the override parameters' fill type
+
+    /// Moves systems to 30 and line types to 80; keeps the rest.
+    class Table : public ADB::IAttributeNewIndexTable {
+    public:
+        ADB::AttributeIndex GetNewIndex(ADB::AttributeTypeId type,
+                                        const ADB::AttributeIndex&) const override {
+            return type == XQAttr::idMEPSystem  ? ADB::CreateAttributeIndex(30)
+                   : type == XQAttr::idLineType ? ADB::CreateAttributeIndex(80)
+                                                : ADB::InvalidAttributeIndex;
+        }
+    };
+    settings.ReindAttr(Table());
+    EXPECT_EQ(settings.GetMEPSystemIndex(), ADB::CreateAttributeIndex(30));
+    EXPECT_EQ(settings.GetOverheadLines(), ADB::CreateAttributeIndex(80));
+    EXPECT_EQ(settings.GetOverrideParameters().GetCenterLineType(), ADB::CreateAttributeIndex(80));
 }
