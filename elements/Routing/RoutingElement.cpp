@@ -363,18 +363,24 @@ ODB::RefList<RoutingElement> RoutingElement::GetConnectedRoutingElementsToBranch
 
 namespace {
 
-/// The object of the id in the element's id space; an object of another class is reported and answers null.
-ODB::Ref<MEPPreferences::PreferenceTable> ResolveTable(const RoutingElement& element, const ODB::Id& id) {
+/// What an id names in the element's id space.
+struct ResolvedTable {
+    ODB::Ref<MEPPreferences::PreferenceTable> table;
+    /// The id names an object that is no preference table; reported.
+    bool otherClass = false;
+};
+
+ResolvedTable ResolveTable(const RoutingElement& element, const ODB::Id& id) {
     const ODB::IdSpace* space = element.GetIdSpace();
     if (id.IsNull() || space == nullptr) {
-        return nullptr;
+        return {};
     }
     const ODB::Ref<ODB::Object> object = space->Find(id);
-    ODB::Ref<MEPPreferences::PreferenceTable> table =
-        ODB::DynamicCast<MEPPreferences::PreferenceTable>(object);
-    QZ::Assert(object.IsNull() || !table.IsNull(), "object->IsCompatibleWith (PreferenceTable)",
-               "The branch preference table id names an object of another class.");
-    return table;
+    ResolvedTable resolved{ODB::DynamicCast<MEPPreferences::PreferenceTable>(object)};
+    resolved.otherClass =
+        !QZ::Assert(object.IsNull() || !resolved.table.IsNull(), "object->IsCompatibleWith (PreferenceTable)",
+                    "The branch preference table id names an object of another class.");
+    return resolved;
 }
 
 }  // namespace
@@ -386,12 +392,16 @@ void RoutingElement::SetBranchPreferenceTable(const ODB::Id& id) {
         pendingBranchPreferenceTableId = ODB::Id();
         return;
     }
-    const ODB::Ref<MEPPreferences::PreferenceTable> table = ResolveTable(*this, id);
-    if (table.IsNull()) {
+    const ResolvedTable resolved = ResolveTable(*this, id);
+    if (resolved.otherClass) {
+        // The id can never become this run's table: the run keeps its table and any pending id.
+        return;
+    }
+    if (resolved.table.IsNull()) {
         pendingBranchPreferenceTableId = id;
         return;
     }
-    ConnectBranchPreferenceTable(table, ThisRoutingElement());
+    ConnectBranchPreferenceTable(resolved.table, ThisRoutingElement());
     pendingBranchPreferenceTableId = ODB::Id();
 }
 
@@ -399,10 +409,9 @@ void RoutingElement::RaiseFromTransientData() {
     if (pendingBranchPreferenceTableId.IsNull()) {
         return;
     }
-    const ODB::Ref<MEPPreferences::PreferenceTable> table =
-        ResolveTable(*this, pendingBranchPreferenceTableId);
-    if (!table.IsNull()) {
-        ConnectBranchPreferenceTable(table, ThisRoutingElement());
+    const ResolvedTable resolved = ResolveTable(*this, pendingBranchPreferenceTableId);
+    if (!resolved.table.IsNull()) {
+        ConnectBranchPreferenceTable(resolved.table, ThisRoutingElement());
         pendingBranchPreferenceTableId = ODB::Id();
     }
 }

@@ -163,6 +163,14 @@ TEST_F(RoutingElementSettingsTest, BranchTableWaitsForTheDatabaseAndALaterChoice
     relinked->AddedToDatabase(false);
     EXPECT_EQ(RoutingElement::GetBranchPreferenceTable(relinked), second);
 
+    // An id of an object of another class is reported once and leaves the table as it was.
+    {
+        const Testing::ExpectedReports expected(QZ::Report::Kind::Assertion, "PreferenceTable");
+        FillBranchTable(relinked, pending->GetId());
+    }
+    relinked->AddedToDatabase(false);
+    EXPECT_EQ(RoutingElement::GetBranchPreferenceTable(relinked), second);
+
     // A copy links to its source's table once it is in the database.
     const ODB::Ref<RoutingElement> copy =
         ODB::Adopt(static_cast<RoutingElement*>(relinked->Clone().release()));
