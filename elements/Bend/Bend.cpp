@@ -305,12 +305,11 @@ bool Bend::IsEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& other) const 
             return false;
         }
     } else {
-        const BendStyle style = GetStyle();
-        if (style != bend->GetStyle()) {
+        // A bend without a defined style (no "MEP_BendStyleID", say) cuts back as one by the radius and
+        // compares as one.
+        const BendStyle style = EffectiveStyle(GetStyle());
+        if (style != EffectiveStyle(bend->GetStyle())) {
             return false;
-        }
-        if (style != BendStyle::RadiusBased && style != BendStyle::ThroatBased) {
-            return false;  // a style that is not defined is not comparable
         }
         if (style == BendStyle::RadiusBased &&
             std::abs(GetRadiusFactor() - bend->GetRadiusFactor()) > SizeTolerance) {

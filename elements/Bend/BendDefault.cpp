@@ -361,6 +361,17 @@ void BendDefault::PickupDefaultsInternal(const ODB::ConstRef<EDB::GeneralElem>& 
 
 // Object state
 
+QZ::ErrorStatus BendDefault::Store(QZ::ObjectState& os) const {
+    if (QZ::ErrorStatus status = FittingDefault::Store(os); !status.IsOk()) {
+        return status;
+    }
+    if (QZ::Failed(os.Add(FactorRadiusKey, QZ::ObjectState::Value(mRadiusFactor)))) {
+        return {QZ::ErrorCode::BadParameter,
+                "The object state holds \"" + QZ::String(FactorRadiusKey) + "\" already."};
+    }
+    return {};
+}
+
 QZ::ErrorStatus BendDefault::RestoreValidated(const QZ::ObjectState& os) {
     if (QZ::ErrorStatus status = FittingDefault::RestoreValidated(os); !status.IsOk()) {
         return status;

@@ -113,6 +113,8 @@ public:
     QZ::ErrorCode WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& name = {},
                            Int32 flags = 0) const override;
     QZ::ErrorCode ReadXML(QZ::XMLIChannel& ix) override;
+    /// The MEP settings' state, then the radius factor as "factorRadius".
+    QZ::ErrorStatus Store(QZ::ObjectState& os) const override;
 
 protected:
     explicit BendDefault(const QZ::ClassInfo& ownClass);

@@ -110,11 +110,15 @@ protected:
             UpdateAddpar();
         }
     }
-    /// Settings of another class throw the runtime's bad cast.
+    /// Settings of another class are not compared and answer 0 (Equal), as the rigid segments' settings
+    /// do; callers compare settings of one domain only.
     typename Base::CompareResult CompareInternal(const EDB::DefaultElem& other, const XQUtil::FieldMask& mask,
                                                  XQUtil::FieldMask* differences) const override {
-        const Self& same = dynamic_cast<const Self&>(other);
-        return Base::CompareInternal(same, mask, differences) == EDB::DefaultElem::Different
+        const auto* same = dynamic_cast<const Self*>(&other);
+        if (same == nullptr) {
+            return EDB::DefaultElem::Equal;
+        }
+        return Base::CompareInternal(*same, mask, differences) == EDB::DefaultElem::Different
                    ? EDB::DefaultElem::Different
                    : EDB::DefaultElem::Equal;
     }

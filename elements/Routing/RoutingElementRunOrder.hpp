@@ -13,8 +13,10 @@ class RoutingSegment;
 namespace Imp {
 
 /// The chain order of one run, from one walk along its links: node and segment by position, position by
-/// object. It answers what walking the chain answers and stays true until the run's link counter moves or
-/// a segment-to-node link changes. It holds no references: the run's members would keep the run alive.
+/// object. It answers what walking the chain answers and stays true until the run's link counter or the
+/// counter of either segment-to-node association moves: a merge or a received change may relink segments
+/// to nodes without passing through the run. It holds no references: the run's members would keep the run
+/// alive.
 class RunOrder {
 public:
     explicit RunOrder(const RoutingElement& element);
@@ -32,6 +34,8 @@ public:
     UInt32 GetSegmentIdx(const RoutingSegment& segment) const;
 
 private:
+    static UInt64 CountLinkChanges(const RoutingElement& element);
+
     template <class Member>
     struct Walk {
         QZ::Array<const Member*> members;
@@ -40,7 +44,9 @@ private:
         bool endsAtLast = false;
     };
 
-    UInt32 linkChanges = 0;
+    /// The run's link counter plus those of both segment-to-node associations: all three only grow, so
+    /// the sum moves whenever one of them does, and one comparison tells.
+    UInt64 linkChanges = 0;
     const RoutingNode* firstNode = nullptr;
     const RoutingNode* lastNode = nullptr;
     const RoutingSegment* firstSegment = nullptr;

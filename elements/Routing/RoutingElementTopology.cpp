@@ -54,7 +54,13 @@ UInt32 PositionOf(const QZ::Array<const Member*>& members,
 
 }  // namespace
 
-RunOrder::RunOrder(const RoutingElement& element) : linkChanges(element.GetLinkChangeCount()) {
+UInt64 RunOrder::CountLinkChanges(const RoutingElement& element) {
+    return element.GetLinkChangeCount() +
+           RoutingElement::GetSegmentToBeginNodeAssociation().GetLinkChangeCount() +
+           RoutingElement::GetSegmentToEndNodeAssociation().GetLinkChangeCount();
+}
+
+RunOrder::RunOrder(const RoutingElement& element) : linkChanges(CountLinkChanges(element)) {
     const ODB::ConstRefList<RoutingNode> nodeList = RoutingElement::GetNodes(element.ThisRoutingElement());
     for (const ODB::ConstRef<RoutingNode>& node : nodeList) {
         if (firstNode == nullptr && !RoutingElement::HasNodeIncomingSegment(node)) {
@@ -98,7 +104,7 @@ ODB::ConstRef<RoutingSegment> RunOrder::GetLastSegment() const {
 }
 
 bool RunOrder::IsCurrent(const RoutingElement& element) const {
-    return linkChanges == element.GetLinkChangeCount();
+    return linkChanges == CountLinkChanges(element);
 }
 
 ODB::ConstRef<RoutingNode> RunOrder::GetNode(UInt32 index, UInt32 nodeCount) const {

@@ -163,6 +163,7 @@ QZ::ErrorCode Association::ConnectObjectsAt(Object* left, Object* right, UInt32 
     }
     ObjectAccess::CountLinkChange(*left);
     ObjectAccess::CountLinkChange(*right);
+    ++linkChanges;
     return QZ::NoError;
 }
 
@@ -293,6 +294,7 @@ void Association::SortAgain(Object* right) const {
     InsertAfter(*slot, link, SortedPlace(*slot, *right, comparison));
     ObjectAccess::CountLinkChange(*link->left);
     ObjectAccess::CountLinkChange(*right);
+    ++linkChanges;
 }
 
 RefList<Object> GetConnectionsOnRight(const ConstRef<Object>& object) {
@@ -322,6 +324,7 @@ void Unlink(Link* link, QZ::Array<Object*>* release) {
     rightSlot->count = 0;
     ObjectAccess::CountLinkChange(*left);
     ObjectAccess::CountLinkChange(*right);
+    ++association->linkChanges;
     delete link;
 
     QZ::Array<Object*> now;

@@ -11,6 +11,11 @@
 
 namespace ODB {
 
+namespace Imp {
+struct Link;
+void Unlink(Link* link, QZ::Array<Object*>* release);
+}  // namespace Imp
+
 /// How a sorted association's comparison places a second right object against a first one.
 enum class OrderRelation : Int32 { SecondIsSmaller = 0, Equal = 1, SecondIsLarger = 2 };
 
@@ -82,7 +87,13 @@ public:
     /// Whether `side` of a link may hold objects of that class.
     bool Accepts(const Object* left, const Object* right) const;
 
+    /// Grows whenever any link of the association is made, broken or moved in its list, by whatever
+    /// path (connecting, merging, reading, deleting); a cache over the links compares it to stay true.
+    UInt64 GetLinkChangeCount() const { return linkChanges; }
+
 private:
+    friend void Imp::Unlink(Imp::Link* link, QZ::Array<Object*>* release);
+
     Kind kind;
     Id id;
     const QZ::ClassInfo* leftClass;
@@ -96,6 +107,7 @@ private:
     UInt32 minLeft = 0;
     UInt32 minRight = 0;
     bool derived = false;
+    mutable UInt64 linkChanges = 0;
 };
 
 namespace Imp {

@@ -49,6 +49,19 @@ double Cell(const KPS::Parameters& parameters, int row, int column) {
     return AddParWrapper::GetDoubleArrayOneValue(parameters, Parameter::NumConnectionData, row, column);
 }
 
+// The settings' stored state with every key but the factor.
+QZ::ObjectState StoredWithoutFactor(const BendDefault& settings) {
+    QZ::ObjectState stored;
+    EXPECT_TRUE(settings.Store(stored).IsOk());
+    QZ::ObjectState os;
+    for (const QZ::String& key : stored.GetKeys()) {
+        if (key != "factorRadius") {
+            os.Add(key, *stored.Find(key));
+        }
+    }
+    return os;
+}
+
 class BendDefaultTest : public testing::Test {
 protected:
     BendDefaultTest() {
@@ -189,8 +202,27 @@ TEST_F(BendDefaultTest, ComparingAndCopyingTakeTheOwnFieldsUnderTheMask) {
     settings.Copy(other, factorOnly);
     EXPECT_EQ(settings.GetRadiusFactor(), 1.5);
     EXPECT_TRUE(settings.GetPreferenceTableId().IsNull());
+}
 
-    EXPECT_THROW(static_cast<void>(settings.Compare(Testing::TestElementDefault())), std::bad_cast);
+TEST_F(BendDefaultTest, SettingsOfAnotherClassAreNotLookedIntoAndAnswerEqual) {
+    MEPElem::PipeBendDefault pipe;
+    ASSERT_EQ(Workbench::SetUpToolSettings(pipe, StockPart::PipeBend, stock.GetLibrarySet()), QZ::NoError);
+    pipe.SetRadiusFactor(2.5);
+    pipe.SetPreferenceTable(TableId);
+    const Testing::TestElementDefault element;
+    struct Case {
+        const char* name;
+        const EDB::DefaultElem& other;
+    };
+    const Case cases[] = {{"a pipe bend's settings with another factor and table", pipe},
+                          {"settings that are no bend's", element}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XQUtil::FieldMask differences(&DuctBendDefault::classInfo);
+        EXPECT_EQ(settings.Compare(c.other, *settings.GetFullFieldMask(), &differences),
+                  EDB::DefaultElem::Equal);
+        EXPECT_TRUE(differences.IsEmpty());
+    }
 }
 
 TEST_F(BendDefaultTest, SettingsPickUpNothingFromAnElementThatIsNoBend) {
@@ -220,8 +252,7 @@ TEST_F(BendDefaultTest, AnObjectStateGivesAFactorWithinItsRangeOnly) {
     for (const auto& [factor, accepted] : cases) {
         SCOPED_TRACE(factor);
         DuctBendDefault restored(settings);
-        QZ::ObjectState os;
-        ASSERT_TRUE(settings.Store(os).IsOk());
+        QZ::ObjectState os = StoredWithoutFactor(settings);
         os.Add("factorRadius", factor);
         const QZ::ErrorStatus status = restored.Restore(os);
         EXPECT_EQ(status.IsOk(), accepted);
@@ -230,11 +261,31 @@ TEST_F(BendDefaultTest, AnObjectStateGivesAFactorWithinItsRangeOnly) {
             EXPECT_EQ(status.GetMessage(), QZ::UniString("Factor value not in range of [0.6, 3.0]."));
         }
     }
-    QZ::ObjectState without;
-    ASSERT_TRUE(settings.Store(without).IsOk());
     DuctBendDefault restored(settings);
-    EXPECT_TRUE(restored.Restore(without).IsOk());
-    EXPECT_EQ(restored.GetRadiusFactor(), 1.0);
+    restored.SetRadiusFactor(2.0);
+    EXPECT_TRUE(restored.Restore(StoredWithoutFactor(settings)).IsOk());
+    EXPECT_EQ(restored.GetRadiusFactor(), 2.0);
+}
+
+TEST_F(BendDefaultTest, AStoredObjectStateRestoresTheFactor) {
+    for (const double factor : {0.6, 1.7, 3.0}) {
+        SCOPED_TRACE(factor);
+        settings.SetRadiusFactor(factor);
+        QZ::ObjectState os;
+        ASSERT_TRUE(settings.Store(os).IsOk());
+        double stored = 0.0;
+        ASSERT_EQ(os.Get("factorRadius", stored), QZ::NoError);
+        EXPECT_EQ(stored, factor);
+
+        DuctBendDefault restored;
+        ASSERT_TRUE(restored.Restore(os).IsOk());
+        EXPECT_EQ(restored.GetRadiusFactor(), factor);
+        EXPECT_EQ(restored.GetMainSymbLibPartId(), settings.GetMainSymbLibPartId());
+    }
+    // A state that holds the factor already is not overwritten.
+    QZ::ObjectState taken;
+    taken.Add("factorRadius", 2.0);
+    EXPECT_FALSE(settings.Store(taken).IsOk());
 }
 
 // Version 4 keeps factor and table; version 1 the factor only.

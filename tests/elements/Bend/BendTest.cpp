@@ -168,6 +168,7 @@ TEST_F(BendTest, BothEndsOfABendTakeThePartnersSize) {
 }
 
 // Rectangular bends compare by style and, within 1e-5, by factor or throat length; circular ones by radius.
+// A style other than 1 or 2 compares as style 1, by which it cuts back.
 TEST_F(BendTest, RouteUpdatesCompareBendsByTheirStylesSize) {
     struct Case {
         const char* name;
@@ -183,7 +184,11 @@ TEST_F(BendTest, RouteUpdatesCompareBendsByTheirStylesSize) {
         {"styles apart", BendStyle::RadiusBased, 1.0, BendStyle::ThroatBased, 1.0, false},
         {"equal throats", BendStyle::ThroatBased, 1.5, BendStyle::ThroatBased, 1.5, true},
         {"throats apart", BendStyle::ThroatBased, 1.5, BendStyle::ThroatBased, 1.6, false},
-        {"undefined style", static_cast<BendStyle>(0), 1.0, static_cast<BendStyle>(0), 1.0, false},
+        {"both undefined, same factor", static_cast<BendStyle>(0), 1.0, static_cast<BendStyle>(0), 1.0, true},
+        {"both undefined, factors apart", static_cast<BendStyle>(0), 1.0, static_cast<BendStyle>(7), 1.0001,
+         false},
+        {"undefined against radius", static_cast<BendStyle>(7), 1.5, BendStyle::RadiusBased, 1.5, true},
+        {"undefined against throat", static_cast<BendStyle>(0), 1.0, BendStyle::ThroatBased, 1.0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ObjectDatabase/Delta.hpp"
+#include "ObjectDatabase/IdSpace.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Support/Elements/TestRouting.hpp"
 
@@ -97,6 +99,40 @@ TEST(RoutingElementTopologyTest, OrderStaysTrueAsLinksNodesAndSegmentsChange) {
         RoutingElement::GetFirstSegment(ODB::Ref<RoutingElement>(made.run));
     RoutingElement::ConnectNodesToSegment(first, made.chain[1], made.chain[0]);
     EXPECT_EQ(RoutingElement::GetFirstNode(ODB::Ref<RoutingElement>(made.run)), made.chain[1]);
+}
+
+// A merge relinks segments to nodes without passing through the run; its answers follow all the same.
+TEST(RoutingElementTopologyTest, OrderFollowsSegmentsThatAMergeTurnsRound) {
+    const Chain made = MakeChain({0, 1, 2});
+    const QZ::Array<ODB::Ref<RoutingNode>>& chain = made.chain;
+    ODB::IdSpace space;
+    ODB::ConstRefList<ODB::Object> members;
+    for (const ODB::Ref<RoutingNode>& node : chain) {
+        ASSERT_EQ(space.GenerateId(*node), QZ::NoError);
+        members.emplace_back(node);
+    }
+    for (const ODB::Ref<RoutingSegment>& segment : made.segments) {
+        ASSERT_EQ(space.GenerateId(*segment), QZ::NoError);
+        members.emplace_back(segment);
+    }
+    const auto link = [&](bool reversed) {
+        for (std::size_t k = 0; k < made.segments.size(); ++k) {
+            const ODB::Ref<RoutingNode>& from = chain[reversed ? k + 1 : k];
+            const ODB::Ref<RoutingNode>& to = chain[reversed ? k : k + 1];
+            RoutingElement::ConnectNodesToSegment(made.segments[k], from, to);
+        }
+    };
+
+    // C -> B -> A recorded, then A -> B -> C again, asked, and the recorded links merged back.
+    link(true);
+    ODB::Delta turned("turned round");
+    ASSERT_EQ(ODB::CreateDelta(turned, members, ODB::DeltaLinks::Inner), QZ::NoError);
+    link(false);
+    ExpectOrder(made.run, chain);
+    ASSERT_TRUE(ODB::MergeDelta(turned, space).IsOk());
+    ExpectOrder(made.run, {chain[2], chain[1], chain[0]});
+    EXPECT_EQ(RoutingElement::GetFirstSegment(ODB::Ref<RoutingElement>(made.run)), made.segments[1]);
+    EXPECT_EQ(RoutingElement::GetLastSegment(ODB::Ref<RoutingElement>(made.run)), made.segments[0]);
 }
 
 TEST(RoutingElementTopologyTest, BrokenChainsAnswerAsTheWalkDoes) {

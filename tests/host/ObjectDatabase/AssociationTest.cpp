@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "host/ObjectDatabase/TestClasses.hpp"
@@ -112,4 +114,41 @@ TEST(AssociationTest, TheConnectionsOnTheRightSpanAllAssociations) {
     EXPECT_TRUE(rights.Contains(used));
     EXPECT_TRUE(ODB::GetConnectionsOnRight(owned).empty());
     node.Delete();
+}
+
+// Caches over links compare the counter, so it must move on every path that makes or breaks a link of the
+// association, and only on those.
+TEST(AssociationTest, TheLinkChangeCounterMovesWithEveryLinkOfItsAssociationOnly) {
+    const ODB::Ref<Node> first = ODB::New<Node>();
+    const ODB::Ref<Node> second = ODB::New<Node>();
+    const ODB::Ref<Part> part = ODB::New<Part>();
+    const ODB::Ref<Part> doomed = ODB::New<Part>();
+    const ODB::Ref<Part> kept = ODB::New<Part>();
+    const auto& used = Testing::usedParts;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"connecting", [&] { used.Connect(first, part); }, true},
+        {"connecting a linked pair, refused", [&] { used.Connect(first, part); }, false},
+        {"connecting a taken right end, refused", [&] { used.Connect(second, part); }, false},
+        {"a link of another association", [&] { Testing::derivedParts.Connect(second, doomed); }, false},
+        {"reconnecting to another left", [&] { used.Reconnect(second, part); }, true},
+        {"disconnecting", [&] { used.Disconnect(second, part); }, true},
+        {"disconnecting what is not linked, refused", [&] { used.Disconnect(second, part); }, false},
+        {"deleting a linked object", [&] { doomed.Delete(); }, true},
+        {"unlinking a left's rights", [&] { used.DisconnectLeft(first); }, true},
+        {"unlinking a left without rights", [&] { used.DisconnectLeft(first); }, false},
+    };
+    used.Connect(first, doomed);
+    used.Connect(first, kept);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UInt64 before = used.GetLinkChangeCount();
+        c.change();
+        EXPECT_EQ(used.GetLinkChangeCount() != before, c.moves);
+    }
+    Testing::derivedParts.DisconnectLeft(second);
 }
