@@ -386,7 +386,7 @@ private:
     void OffsetNodeLevels(double difference);
     void CalcStoryVisibilityInternal();
     const Imp::RunOrder& GetRunOrder() const;
-    /// Changed only through the segment-to-node functions above.
+    /// Linked by the segment-to-node functions above; the run order also notices links that a merge changes.
     static const ODB::Association11<RoutingSegment, RoutingNode>& GetSegmentToBeginNodeAssociation();
     static const ODB::Association11<RoutingSegment, RoutingNode>& GetSegmentToEndNodeAssociation();
     static void ForgetRunOrder(const ODB::ConstRef<RoutingElement>& element);
