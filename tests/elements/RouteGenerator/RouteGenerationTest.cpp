@@ -289,7 +289,8 @@ TEST_F(RouteGenerationTest, HoleKSitsOnPortKPlusTwo) {
         holes.back()->SetAssociatedCrossSection(RoutingSegment::GetCrossSectionData(segment));
     }
     UpdateRoutingElement(run);
-    const auto expectHolesInOrder = [&](const QZ::Array<ODB::Ref<MEPElem::RoutingHole>>& expected) {
+    const auto expectHolesInOrder = [&](const QZ::Array<ODB::Ref<MEPElem::RoutingHole>>& expected,
+                                        const QZ::Array<double>& positions) {
         const ODB::Ref<RigidSegment> piece = RigidSegmentOf(run, 0);
         ASSERT_EQ(piece->GetKPSPortCount(), expected.size() + 2);
         for (UInt32 index = 0; index < expected.size(); ++index) {
@@ -298,19 +299,22 @@ TEST_F(RouteGenerationTest, HoleKSitsOnPortKPlusTwo) {
             ASSERT_FALSE(port.IsNull());
             EXPECT_EQ(port->GetIndex(), index + 2);
             EXPECT_EQ(MEPElem::MEPElement::GetMEPElement(port), piece);
+            // An unturned hole opens along the run's width vector (0, 1, 0): its port sits on that wall, half
+            // the 0.4 width out, level with the routing hole.
+            EXPECT_TRUE(VectorsNear(port->GetPosition(), {positions[index], 0.2, 0}));
         }
     };
-    expectHolesInOrder(holes);
+    expectHolesInOrder(holes, {1.0, 2.0, 3.0});
     // Removing a hole that is not the last moves the ones after it down a port.
     holes.front().Delete();
     holes.erase(holes.begin());
     UpdateRoutingElement(run);
-    expectHolesInOrder(holes);
+    expectHolesInOrder(holes, {2.0, 3.0});
     for (const auto& hole : holes) {
         hole.Delete();
     }
     UpdateRoutingElement(run);
-    expectHolesInOrder({});
+    expectHolesInOrder({}, {});
 }
 
 TEST_F(RouteGenerationTest, APieceWithoutItsTwoEndPortsGetsNoHoles) {
