@@ -121,6 +121,28 @@ TEST_F(RouteGenerationTest, EachNodeAndLegGetsThePartsItNeeds) {
     }
 }
 
+TEST_F(RouteGenerationTest, ABendFitsWhenItsCutBackTakesNoMoreThanTheLeg) {
+    // A 0.3 wide duct turning at a right angle: radius 0.3, so a cut back of 0.3 on either leg. A bend that
+    // needs up to 1e-5 more than a leg has still fits, and leaves that leg no straight.
+    struct Case {
+        double leg;
+        PartCounts counts;
+    };
+    const Case cases[] = {
+        {0.31, {{0, 1, 0}, {0, 0, 0}, {1, 1}}},
+        {0.3, {{0, 1, 0}, {0, 0, 0}, {0, 0}}},
+        {0.3 - 0.5e-5, {{0, 1, 0}, {0, 0, 0}, {0, 0}}},
+        {0.3 - 2e-5, {{0, 0, 0}, {0, 0, 0}, {1, 1}}},
+    };
+    for (const auto& [leg, counts] : cases) {
+        SCOPED_TRACE(leg);
+        const Leg section{0.3, 0.2};
+        const ODB::Ref<RoutingElement> run =
+            DrawAndGenerate({{0, 0, 0}, {leg, 0, 0}, {leg, leg, 0}}, {section, section});
+        EXPECT_EQ(CountParts(run), counts);
+    }
+}
+
 TEST_F(RouteGenerationTest, PartsSitWhereTheStraightPartsEnd) {
     // A 0.4 wide duct turning left at (3, 0, 0): radius 0.4, so a cut back of 0.4 on either side.
     const ODB::Ref<RoutingElement> run = DrawAndGenerate({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
