@@ -20,8 +20,9 @@ struct RefLineAnswers {
 ///
 /// Degenerate geometry never fails: a zero-length segment borrows a neighbour's direction, a run without any
 /// segment of length gets (0, 1, 0), and a vertical segment takes its width vector from the nearest
-/// non-vertical segment, then from the connections, then (0, 1, 0). Nothing is cached: every answer reflects
-/// the coordinates at the moment of the call. Indices must lie within the polyline.
+/// non-vertical segment, then from the connections, then (0, 1, 0). Every answer reflects the coordinates at
+/// the moment of the call; only while a FixedRefLineScope of the run lives are its directions and width
+/// vectors those worked out when the scope began. Indices must lie within the polyline.
 class MEP_API RefLineAdapter {
 public:
     RefLineAdapter() = default;

@@ -116,16 +116,36 @@ TEST_F(RouteGenerationTest, EachNodeAndLegGetsThePartsItNeeds) {
     };
     for (const auto& [name, points, legs, counts] : cases) {
         SCOPED_TRACE(name);
-        const ODB::Ref<RoutingElement> run = Draw(points, legs);
-        UpdateRoutingElement(run);
+        const ODB::Ref<RoutingElement> run = DrawAndGenerate(points, legs);
+        EXPECT_EQ(CountParts(run), counts);
+    }
+}
+
+TEST_F(RouteGenerationTest, ABendFitsWhenItsCutBackTakesNoMoreThanTheLeg) {
+    // A 0.3 wide duct turning at a right angle: radius 0.3, so a cut back of 0.3 on either leg. A bend that
+    // needs up to 1e-5 more than a leg has still fits, and leaves that leg no straight.
+    struct Case {
+        double leg;
+        PartCounts counts;
+    };
+    const Case cases[] = {
+        {0.31, {{0, 1, 0}, {0, 0, 0}, {1, 1}}},
+        {0.3, {{0, 1, 0}, {0, 0, 0}, {0, 0}}},
+        {0.3 - 0.5e-5, {{0, 1, 0}, {0, 0, 0}, {0, 0}}},
+        {0.3 - 2e-5, {{0, 0, 0}, {0, 0, 0}, {1, 1}}},
+    };
+    for (const auto& [leg, counts] : cases) {
+        SCOPED_TRACE(leg);
+        const Leg section{0.3, 0.2};
+        const ODB::Ref<RoutingElement> run =
+            DrawAndGenerate({{0, 0, 0}, {leg, 0, 0}, {leg, leg, 0}}, {section, section});
         EXPECT_EQ(CountParts(run), counts);
     }
 }
 
 TEST_F(RouteGenerationTest, PartsSitWhereTheStraightPartsEnd) {
     // A 0.4 wide duct turning left at (3, 0, 0): radius 0.4, so a cut back of 0.4 on either side.
-    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
-    UpdateRoutingElement(run);
+    const ODB::Ref<RoutingElement> run = DrawAndGenerate({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
     const ODB::Ref<RigidSegment> first = RigidSegmentOf(run, 0);
     const ODB::Ref<RigidSegment> second = RigidSegmentOf(run, 1);
     EXPECT_TRUE(VectorsNear(first->GetPosition(), {0, 0, 0}));
@@ -161,8 +181,7 @@ TEST_F(RouteGenerationTest, ACornersPartsMeetPortToPort) {
     };
     for (const auto& [name, points, leg, bendBegin, bendEnd] : cases) {
         SCOPED_TRACE(name);
-        const ODB::Ref<RoutingElement> run = Draw(points, {leg, leg});
-        UpdateRoutingElement(run);
+        const ODB::Ref<RoutingElement> run = DrawAndGenerate(points, {leg, leg});
         const ODB::Ref<MEPElem::Bend> bend = RoutingNode::GetBends(RoutingElement::GetNode(run, 1)).front();
         EXPECT_TRUE(VectorsNear(portAt(RigidSegmentOf(run, 0), 0), points[0]));
         EXPECT_TRUE(VectorsNear(portAt(RigidSegmentOf(run, 0), 1), bendBegin, 1e-5));
@@ -190,9 +209,8 @@ TEST_F(RouteGenerationTest, ASizeChangesPartsMeetPortToPort) {
     };
     for (const auto& [name, anchor, transitionBegin, transitionEnd] : cases) {
         SCOPED_TRACE(name);
-        const ODB::Ref<RoutingElement> run =
-            Draw({{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {Leg{0.4, 0.2, anchor}, Leg{0.2, 0.1, anchor}});
-        UpdateRoutingElement(run);
+        const ODB::Ref<RoutingElement> run = DrawAndGenerate({{0, 0, 0}, {3, 0, 0}, {6, 0, 0}},
+                                                             {Leg{0.4, 0.2, anchor}, Leg{0.2, 0.1, anchor}});
         const ODB::RefList<MEPElem::Transition> transitions =
             RoutingNode::GetTransitions(RoutingElement::GetNode(run, 1));
         ASSERT_EQ(transitions.size(), 1U);
@@ -205,9 +223,9 @@ TEST_F(RouteGenerationTest, ASizeChangesPartsMeetPortToPort) {
 
 TEST_F(RouteGenerationTest, UpdatingAgainKeepsEveryPart) {
     // Three bends, a transition where the size changes at the second corner, and four straight pieces.
-    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {6, 3, 0}, {6, 3, 3}},
-                                              {Leg{0.4, 0.2}, Leg{0.4, 0.2}, Leg{0.3, 0.2}, Leg{0.3, 0.2}});
-    UpdateRoutingElement(run);
+    const ODB::Ref<RoutingElement> run =
+        DrawAndGenerate({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {6, 3, 0}, {6, 3, 3}},
+                        {Leg{0.4, 0.2}, Leg{0.4, 0.2}, Leg{0.3, 0.2}, Leg{0.3, 0.2}});
     const QZ::Array<ODB::Ref<ODB::Object>> parts = PartsOf(run);
     ASSERT_EQ(parts.size(), 8U);
     UpdateRoutingElement(run);
@@ -215,12 +233,10 @@ TEST_F(RouteGenerationTest, UpdatingAgainKeepsEveryPart) {
 }
 
 TEST_F(RouteGenerationTest, AnUpdateAfterAMoveEqualsAFreshRun) {
-    const ODB::Ref<RoutingElement> moved = Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
-    UpdateRoutingElement(moved);
+    const ODB::Ref<RoutingElement> moved = DrawAndGenerate({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
     RoutingElement::GetNode(moved, 2)->SetPosition({6, -3, 0});
     UpdateRoutingElement(moved);
-    const ODB::Ref<RoutingElement> fresh = Draw({{0, 0, 0}, {3, 0, 0}, {6, -3, 0}});
-    UpdateRoutingElement(fresh);
+    const ODB::Ref<RoutingElement> fresh = DrawAndGenerate({{0, 0, 0}, {3, 0, 0}, {6, -3, 0}});
     ASSERT_EQ(CountParts(moved), CountParts(fresh));
     for (UInt32 index = 0; index < 2; ++index) {
         SCOPED_TRACE(index);
@@ -234,8 +250,7 @@ TEST_F(RouteGenerationTest, AnUpdateAfterAMoveEqualsAFreshRun) {
 }
 
 TEST_F(RouteGenerationTest, PartsNoLongerWantedAreDeleted) {
-    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
-    UpdateRoutingElement(run);
+    const ODB::Ref<RoutingElement> run = DrawAndGenerate({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
     ASSERT_EQ(CountParts(run), (PartCounts{{0, 1, 0}, {0, 0, 0}, {1, 1}}));
     RoutingElement::GetNode(run, 2)->SetPosition({6, 0, 0});
     UpdateRoutingElement(run);
@@ -246,8 +261,7 @@ TEST_F(RouteGenerationTest, StraightPartsShorterThanTheMinimumGetNoRigidSegment)
     const std::pair<double, UInt32> cases[] = {{1.0e-5, 1}, {2.0e-5, 1}, {0.99e-5, 0}, {0.0, 0}};
     for (const auto& [length, count] : cases) {
         SCOPED_TRACE(length);
-        const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {1, 0, 0}});
-        UpdateRoutingElement(run);
+        const ODB::Ref<RoutingElement> run = DrawAndGenerate({{0, 0, 0}, {1, 0, 0}});
         RoutingElement::GetNode(run, 1)->SetPosition({length, 0, 0});
         UpdateRoutingElement(run);
         EXPECT_EQ(RoutingSegment::GetRigidSegmentCount(RoutingElement::GetSegment(run, 0)), count);
@@ -297,7 +311,8 @@ TEST_F(RouteGenerationTest, HoleKSitsOnPortKPlusTwo) {
         holes.back()->SetAssociatedCrossSection(RoutingSegment::GetCrossSectionData(segment));
     }
     UpdateRoutingElement(run);
-    const auto expectHolesInOrder = [&](const QZ::Array<ODB::Ref<MEPElem::RoutingHole>>& expected) {
+    const auto expectHolesInOrder = [&](const QZ::Array<ODB::Ref<MEPElem::RoutingHole>>& expected,
+                                        const QZ::Array<double>& positions) {
         const ODB::Ref<RigidSegment> piece = RigidSegmentOf(run, 0);
         ASSERT_EQ(piece->GetKPSPortCount(), expected.size() + 2);
         for (UInt32 index = 0; index < expected.size(); ++index) {
@@ -306,24 +321,26 @@ TEST_F(RouteGenerationTest, HoleKSitsOnPortKPlusTwo) {
             ASSERT_FALSE(port.IsNull());
             EXPECT_EQ(port->GetIndex(), index + 2);
             EXPECT_EQ(MEPElem::MEPElement::GetMEPElement(port), piece);
+            // An unturned hole opens along the run's width vector (0, 1, 0): its port sits on that wall, half
+            // the 0.4 width out, level with the routing hole.
+            EXPECT_TRUE(VectorsNear(port->GetPosition(), {positions[index], 0.2, 0}));
         }
     };
-    expectHolesInOrder(holes);
+    expectHolesInOrder(holes, {1.0, 2.0, 3.0});
     // Removing a hole that is not the last moves the ones after it down a port.
     holes.front().Delete();
     holes.erase(holes.begin());
     UpdateRoutingElement(run);
-    expectHolesInOrder(holes);
+    expectHolesInOrder(holes, {2.0, 3.0});
     for (const auto& hole : holes) {
         hole.Delete();
     }
     UpdateRoutingElement(run);
-    expectHolesInOrder({});
+    expectHolesInOrder({}, {});
 }
 
 TEST_F(RouteGenerationTest, APieceWithoutItsTwoEndPortsGetsNoHoles) {
-    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {4, 0, 0}});
-    UpdateRoutingElement(run);
+    const ODB::Ref<RoutingElement> run = DrawAndGenerate({{0, 0, 0}, {4, 0, 0}});
     const ODB::Ref<RigidSegment> piece = RigidSegmentOf(run, 0);
     KPS::Parameters parameters = piece->GetAddPar();
     MEPElem::AddParWrapper::SetInt(parameters, "MEP_NumberConnections", 1);

@@ -27,9 +27,12 @@ protected:
     /// routing tool does.
     void SetUp() override;
 
-    /// One leg fewer than points; a missing leg takes the default one.
+    /// One leg fewer than points; a missing leg takes the default one. The run's parts are not generated.
     ODB::Ref<MEPElem::RoutingElement> Draw(const QZ::Array<Geometry::Vector3<double>>& points,
                                            const QZ::Array<Leg>& legs = {});
+    /// The same run as the routing tool draws it, its parts generated.
+    ODB::Ref<MEPElem::RoutingElement> DrawAndGenerate(const QZ::Array<Geometry::Vector3<double>>& points,
+                                                      const QZ::Array<Leg>& legs = {});
 
     Workbench::StockProject project;
     MEPElem::DuctRoutingElementDefault settings;

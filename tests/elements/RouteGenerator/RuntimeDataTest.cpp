@@ -3,16 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include "AddParWrapper.hpp"
+#include "Bend/BendDefault.hpp"
+#include "Connector/ConnectionType.hpp"
 #include "Foundation/Profiler.hpp"
+#include "PartRuntime/Parameters.hpp"
+#include "PipeRouting/PipeRoutingElementDefault.hpp"
 #include "Port/MEPPort.hpp"
+#include "Port/MEPPortParameters.hpp"
 #include "RigidSegment/RigidSegmentConstructionParameters.hpp"
 #include "RouteGenerator/Routing.hpp"
 #include "RouteGenerator/RoutingElementCalculationRuntimeData.hpp"
 #include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
+#include "Routing/RoutingNodeDefault.hpp"
+#include "Routing/RoutingSegment.hpp"
 #include "RunFixture.hpp"
 #include "Support/Elements/PortCheckers.hpp"
+#include "Tools/RunTools.hpp"
+#include "Tools/StockProject.hpp"
 #include "Transition/Transition.hpp"
 #include "elements/MEPElement/PlacedTestElement.hpp"
 
@@ -247,4 +257,51 @@ TEST_F(RuntimeDataTest, ARiserTakesItsWidthVectorFromAConnectedPort) {
     // Answers worked out once for a generation pass are the same.
     const MEPElem::RouteCalculation::FixedRefLineScope fixed{ODB::ConstRef<RoutingElement>(run)};
     EXPECT_TRUE(VectorsNear(line.GetWidthVector(0), {0.6, 0.8, 0}));
+}
+
+// A pipe slides into its bend's connectors: where a leg's connection type has a connector, its depth comes on
+// top of the bend's cut back on that leg, and only on that one.
+TEST(PipeBendRuntimeDataTest, ConnectorDepthLengthensTheCutBackOfItsOwnLeg) {
+    constexpr double Depth = 0.03;
+    Workbench::StockProject project;
+    MEPElem::PipeRoutingElementDefault settings;
+    ASSERT_EQ(Workbench::SetUpRunSettings(settings, project.GetLibrarySet()), QZ::NoError);
+    MEPElem::BendDefault& bendSettings = settings.GetRoutingNodeDefault().GetBendDefault();
+    KPS::Parameters parameters(bendSettings.GetMainSymbParameters());
+    for (const int row : {1, 2}) {
+        MEPElem::AddParWrapper::SetDoubleArrayOneValue(parameters, MEPElem::PortParameter::NumConnectionData,
+                                                       row, MEPElem::PortColumn::ConnectorDepth, Depth);
+    }
+    ASSERT_TRUE(bendSettings.SetMainSymbParameters(parameters));
+    QZ::Optional<MEPElem::ConnectionType> plainType;
+    QZ::Optional<MEPElem::ConnectionType> socket;
+    for (const MEPElem::ConnectionType& type : MEPElem::ConnectionType::GetAvailableConnectionTypes()) {
+        if (type.GetConnectorClass() == MEPElem::ConnectorClass::Pipe) {
+            (type.GetStyle() == MEPElem::ConnectionStyle::Plain ? plainType : socket) = type;
+        }
+    }
+    ASSERT_TRUE(plainType.has_value());
+    ASSERT_TRUE(socket.has_value());
+
+    const MEPElem::RouteGeneration::RoutingSegmentCrossSectionData round(
+        0.1, 0.1, MEPElem::ConnectorShape::Circular, std::nullopt);
+    const Workbench::RunSketch sketch{{{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {{round}, {round}}};
+    const auto bendOf = [&](int socketLeg) {
+        const ODB::Ref<RoutingElement> run = Workbench::DrawRun(settings, sketch, *project.GetProject());
+        for (UInt32 leg = 0; leg < 2; ++leg) {
+            RoutingElement::GetSegment(run, leg)->SetConnectionType(
+                static_cast<int>(leg) == socketLeg ? *socket : *plainType);
+        }
+        RoutingElementCalculationRuntimeData data(run);
+        data.CalculateGenerationData();
+        EXPECT_TRUE(data.HasBendAtNode(1));
+        return data.GetNodeData(1).GetBendCalculation();
+    };
+    const BendCalculationRuntimeData plain = bendOf(-1);
+    const BendCalculationRuntimeData incoming = bendOf(0);
+    const BendCalculationRuntimeData outgoing = bendOf(1);
+    EXPECT_TRUE(VectorsNear(incoming.GetBegCoord(), plain.GetBegCoord() - Vector{Depth, 0, 0}));
+    EXPECT_TRUE(VectorsNear(incoming.GetEndCoord(), plain.GetEndCoord()));
+    EXPECT_TRUE(VectorsNear(outgoing.GetBegCoord(), plain.GetBegCoord()));
+    EXPECT_TRUE(VectorsNear(outgoing.GetEndCoord(), plain.GetEndCoord() + Vector{0, Depth, 0}));
 }
