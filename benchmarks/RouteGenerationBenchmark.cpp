@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
+#include "MEPElement/MEPElement.hpp"
 #include "RouteGenerator/Routing.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
