@@ -17,6 +17,7 @@
 #include "ObjectDatabase/Association.hpp"
 #include "ObjectDatabase/Field.hpp"
 #include "Routing/CutPlanePosition.hpp"
+#include "Routing/RoutingSubElemLogicalId.hpp"
 
 namespace MEPPreferences {
 class PreferenceTable;
@@ -243,6 +244,10 @@ public:
 
     /// The stored logical id of the segment's 1-based place in the database's list; the null Guid when none.
     QZ::Guid GetLogicalRoutingSegmentId_ForConversionOnly(const ODB::ConstRef<RoutingSegment>& segment) const;
+
+    /// The lasting id of a bend, transition or rigid segment that generation made for the run; the default id
+    /// for any other element.
+    RoutingSubElemLogicalId GetRoutingSubElemIdentifier(const ODB::ConstRef<MEPElement>& element) const;
 
     // Segment-to-node links. Every change of them goes through these, so that the run's order stays true.
 
