@@ -7,6 +7,7 @@
 #include "ElementDatabase/Floor.hpp"
 #include "ElementSets/ElemSet.hpp"
 #include "Port/MEPPort.hpp"
+#include "PreferenceTable.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingHole.hpp"
 #include "Routing/RoutingNode.hpp"
@@ -124,6 +125,14 @@ TEST_F(RoutingElementEditingSplitTest, SplittingAtANodeHandsTheRestOfTheRunToACo
     RoutingElement::ConnectRoutingElementEndToPort(run, port);
     AddHole(run, 2, 1.0);
     const ODB::Ref<RoutingNode> corner = RoutingElement::GetNode(run, 1);
+    const ODB::Ref<MEPElem::Bend> templateBend =
+        RoutingNode::GetBendGenerator(RoutingElement::GetDefaultRoutingNode(run));
+    const ODB::Ref<MEPPreferences::PreferenceTable> table =
+        ODB::New<MEPPreferences::PreferenceTable>(QZ::UniString("ducts"));
+    ASSERT_EQ(project.GetProject()->Add(table), QZ::NoError);
+    RoutingSegment::Connect(table, RoutingElement::GetDefaultRoutingSegment(run));
+    MEPElem::Bend::Connect(table, templateBend);
+    RoutingElement::ConnectBranchPreferenceTable(table, run);
 
     const RunRef rest = RoutingElement::SplitRoutingElementAtNode(run, corner);
     ASSERT_FALSE(rest.IsNull());
@@ -138,6 +147,14 @@ TEST_F(RoutingElementEditingSplitTest, SplittingAtANodeHandsTheRestOfTheRunToACo
     EXPECT_EQ(rest->GetHomeFloor(), run->GetHomeFloor());
     EXPECT_EQ(XQES::ElemSet::GetConnectedElemSet(rest), XQES::ElemSet::GetConnectedElemSet(run));
     EXPECT_TRUE(Testing::SameHoles({{{4, 3, 0}, 0.0}}, Holes(rest)));
+
+    // The new run and its first node use the run's size tables.
+    EXPECT_EQ(RoutingSegment::GetPreferenceTable(RoutingElement::GetDefaultRoutingSegment(rest)), table);
+    EXPECT_EQ(RoutingElement::GetBranchPreferenceTable(rest), table);
+    EXPECT_EQ(MEPElem::Bend::GetPreferenceTable(RoutingNode::GetBendGenerator(copy)), table);
+    EXPECT_EQ(MEPElem::Bend::GetPreferenceTable(
+                  RoutingNode::GetBendGenerator(RoutingElement::GetDefaultRoutingNode(rest))),
+              table);
 
     // The copies own parts of their own: a shallow copy would share the run's bend settings or have none.
     for (const ODB::Ref<RoutingNode>& node : {copy, RoutingElement::GetDefaultRoutingNode(rest)}) {
