@@ -141,7 +141,9 @@ ODB::Ref<RoutingElement> RoutingElement::SplitRoutingElementAtNode(const ODB::Re
     GetNodesAssociation().Connect(split, copy);
 
     QZ::Array<ODB::Ref<RoutingSegment>> moving;
-    for (ODB::Ref<RoutingSegment> segment = GetOutgoingSegmentOfNode(node); !segment.IsNull();
+    // Bounded by the run's legs, should its links ever close a ring.
+    for (ODB::Ref<RoutingSegment> segment = GetOutgoingSegmentOfNode(node);
+         !segment.IsNull() && moving.size() < element->GetSegmentCount();
          segment = GetOutgoingSegmentOfNode(GetEndNodeOfSegment(segment))) {
         moving.push_back(segment);
     }
