@@ -51,7 +51,7 @@ ODB::Ref<RoutingNode> RoutingElement::InsertNodeIntoSegment(const ODB::Ref<Routi
         }
     }
 
-    const ODB::Ref<RoutingNode> node = CreateRoutingNode();
+    ODB::Ref<RoutingNode> node = CreateRoutingNode();
     if (node.IsNull()) {
         return nullptr;
     }
@@ -124,8 +124,8 @@ ODB::Ref<RoutingElement> RoutingElement::SplitRoutingElementAtNode(const ODB::Re
         return nullptr;
     }
     // The new run brings its own templates and their parts; the members it takes over come from element.
-    const ODB::Ref<RoutingElement> split = CopyOwning(ODB::ConstRef<RoutingElement>(element),
-                                                      {&GetNodesAssociation(), &GetSegmentsAssociation()});
+    ODB::Ref<RoutingElement> split = CopyOwning(ODB::ConstRef<RoutingElement>(element),
+                                                {&GetNodesAssociation(), &GetSegmentsAssociation()});
     const ODB::Ref<RoutingNode> copy = CopyOwning(ODB::ConstRef<RoutingNode>(node), {});
     if (split.IsNull() || copy.IsNull()) {
         if (!split.IsNull()) {
