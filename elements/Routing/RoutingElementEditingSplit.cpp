@@ -51,13 +51,17 @@ ODB::Ref<RoutingNode> RoutingElement::InsertNodeIntoSegment(const ODB::Ref<Routi
         }
     }
 
+    // The new leg takes the settings of the leg it is split from.
+    const QZ::Owner<RoutingSegmentDefault> settings = segment->CreateDefault();
+    if (settings == nullptr) {
+        return nullptr;
+    }
+    settings->PickupDefaults(segment, *settings->GetFullFieldMask());
     ODB::Ref<RoutingNode> node = CreateRoutingNode();
     if (node.IsNull()) {
         return nullptr;
     }
     node->SetPosition(split);
-    const QZ::Owner<RoutingSegmentDefault> settings = segment->CreateDefault();
-    settings->PickupDefaults(segment, *settings->GetFullFieldMask());
     SetEndNodeOfSegment(segment, node);
     const ODB::Ref<RoutingSegment> second = CreateRoutingSegment(*settings, node, end);
     if (second.IsNull()) {
