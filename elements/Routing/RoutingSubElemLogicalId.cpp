@@ -79,11 +79,17 @@ QZ::ErrorCode RoutingSubElemLogicalId::Read(QZ::IChannel& ic) {
     if (frame.GetVersion().main != CurrentVersion.main) {
         return QZ::NoError;
     }
-    return QZ::FirstError(
-        [&] { return Warned(ic.Read(ownerId), "ic.Read (ownerId)"); },
-        [&] { return Warned(ic.Read(index), "ic.Read (index)"); },
-        [&] { return Warned(ic.ReadEnum<UInt8>(type), "ic.ReadEnum<UInt8> (type)"); },
-        [&] { return Warned(ic.ReadEnum<Int16>(selector), "ic.ReadEnum<Int16> (selector)"); });
+    // Read into a copy: an id read only in part is no id, and the one held stays.
+    RoutingSubElemLogicalId read;
+    const QZ::ErrorCode result = QZ::FirstError(
+        [&] { return Warned(ic.Read(read.ownerId), "ic.Read (ownerId)"); },
+        [&] { return Warned(ic.Read(read.index), "ic.Read (index)"); },
+        [&] { return Warned(ic.ReadEnum<UInt8>(read.type), "ic.ReadEnum<UInt8> (type)"); },
+        [&] { return Warned(ic.ReadEnum<Int16>(read.selector), "ic.ReadEnum<Int16> (selector)"); });
+    if (!QZ::Failed(result)) {
+        *this = read;
+    }
+    return result;
 }
 
 }  // namespace MEPElem

@@ -8,6 +8,7 @@
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingSegment.hpp"
 #include "Routing/RoutingSubElemLogicalId.hpp"
+#include "Support/Host/ExpectedReports.hpp"
 #include "Tools/RunTools.hpp"
 #include "Tools/StockProject.hpp"
 #include "Transition/Transition.hpp"
@@ -93,6 +94,23 @@ TEST(RoutingSubElemLogicalIdTest, BinaryFormRoundTripsAndSkipsUnknownVersions) {
     QZ::IChannel newerIn(newer.GetBytes());
     RoutingSubElemLogicalId kept(Owner, 7, Type::Transition);
     EXPECT_EQ(kept.Read(newerIn), QZ::NoError);
+    EXPECT_EQ(kept.GetLogicalRoutingElemId(), Owner);
+    EXPECT_EQ(kept.GetRoutingSubElemId(), 7u);
+    EXPECT_EQ(kept.GetSubElemType(), Type::Transition);
+}
+
+TEST(RoutingSubElemLogicalIdTest, AnIdReadOnlyInPartLeavesTheHeldOne) {
+    // A record of this version that ends after the owner and the index.
+    QZ::OChannel oc;
+    {
+        const QZ::OutputFrame frame(oc, &RoutingSubElemLogicalId::classInfo);
+        ASSERT_EQ(oc.Write(Other), QZ::NoError);
+        ASSERT_EQ(oc.Write(UInt32{5}), QZ::NoError);
+    }
+    QZ::IChannel ic(oc.GetBytes());
+    RoutingSubElemLogicalId kept(Owner, 7, Type::Transition);
+    const Testing::ExpectedReports reported(QZ::Report::Kind::Warning, "ic.ReadEnum<UInt8> (type)");
+    EXPECT_TRUE(QZ::Failed(kept.Read(ic)));
     EXPECT_EQ(kept.GetLogicalRoutingElemId(), Owner);
     EXPECT_EQ(kept.GetRoutingSubElemId(), 7u);
     EXPECT_EQ(kept.GetSubElemType(), Type::Transition);
