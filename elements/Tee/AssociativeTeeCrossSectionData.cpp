@@ -68,21 +68,23 @@ double MainHeightOf(const ODB::ConstRef<Tee>& tee) {
 
 }  // namespace
 
-const ODB::InternalField<bool, 0> AssociativeTeeCrossSectionData::mIsBranchCrossSection("mIsBranchCrossSection",
-                                                                                      false);
-const ODB::InternalField<ODB::ConstRef<Tee>, 0> AssociativeTeeCrossSectionData::mOwnerTee("mOwnerTee",
-                                                                                        ODB::ConstRef<Tee>());
+const ODB::InternalField<bool, 0> AssociativeTeeCrossSectionData::mIsBranchCrossSection(
+    "mIsBranchCrossSection", false);
+const ODB::InternalField<ODB::ConstRef<Tee>, 0> AssociativeTeeCrossSectionData::mOwnerTee(
+    "mOwnerTee", ODB::ConstRef<Tee>());
 
 ODB::DynamicClass AssociativeTeeCrossSectionData::dynamicClass = BuildCrossSectionDynamicClass(
     "MEPElem::AssociativeTeeCrossSectionData", QZ::Guid("{D184E2A7-9ED2-42ED-BDA6-FE114185CE4D}"),
     XQUtil::ClassSinceVQ27, AssociativeCrossSectionData::dynamicClass,
-    &AssociativeTeeCrossSectionData::ConstructorFunction, JZ::JZClass, CrossSectionHistory());
+    &AssociativeTeeCrossSectionData::ConstructorFunction, SharedProjectMarker{JZ::JZClass},
+    CrossSectionHistory());
 
 QZ::Owner<QZ::Object> AssociativeTeeCrossSectionData::ConstructorFunction() {
     return QZ::Construct<AssociativeTeeCrossSectionData>();
 }
 
-AssociativeTeeCrossSectionData::AssociativeTeeCrossSectionData() : AssociativeCrossSectionData(&dynamicClass) {}
+AssociativeTeeCrossSectionData::AssociativeTeeCrossSectionData()
+    : AssociativeCrossSectionData(&dynamicClass) {}
 
 AssociativeTeeCrossSectionData::AssociativeTeeCrossSectionData(const ODB::ConstRef<Tee>& tee, bool isBranch)
     : AssociativeCrossSectionData(&dynamicClass) {
@@ -124,11 +126,12 @@ ODB::ConstRef<MEPCrossSectionData> AssociativeTeeCrossSectionData::GetCrossSecti
     const ODB::ConstRef<Tee>& tee) {
     const ODB::ConstRef<RoutingSegment> branch =
         tee.IsNull() ? ODB::ConstRef<RoutingSegment>() : tee->GetBranchingRoutingSegment();
-    return branch.IsNull() ? ODB::ConstRef<MEPCrossSectionData>() : RoutingSegment::GetCrossSectionData(branch);
+    return branch.IsNull() ? ODB::ConstRef<MEPCrossSectionData>()
+                           : RoutingSegment::GetCrossSectionData(branch);
 }
 
-void AssociativeTeeCrossSectionData::UpdateConnections(const ODB::Ref<AssociativeTeeCrossSectionData>& crossSection,
-                                                       const ODB::ConstRef<Tee>& tee) {
+void AssociativeTeeCrossSectionData::UpdateConnections(
+    const ODB::Ref<AssociativeTeeCrossSectionData>& crossSection, const ODB::ConstRef<Tee>& tee) {
     if (crossSection.IsNull()) {
         return;
     }
@@ -171,7 +174,8 @@ bool AssociativeTeeCrossSectionData::DimensionsAreSwapped(const ODB::ConstRef<Te
     QZ::Optional<Geometry::Vector3<double>> width;
     if (a0.GetWidthVectorLookBackwards(i0).has_value() || a0.GetWidthVectorLookForwards(i0).has_value()) {
         width = a0.GetWidthVector(i0);
-    } else if (a1.GetWidthVectorLookBackwards(i1).has_value() || a1.GetWidthVectorLookForwards(i1).has_value()) {
+    } else if (a1.GetWidthVectorLookBackwards(i1).has_value() ||
+               a1.GetWidthVectorLookForwards(i1).has_value()) {
         width = a1.GetWidthVector(i1);
     }
     if (width.has_value()) {
@@ -247,8 +251,10 @@ double AssociativeTeeCrossSectionData::GetMaxHeight() const {
     return MainHeightOf(tee);
 }
 
-bool AssociativeTeeCrossSectionData::IsEqualForRouteUpdater(const ODB::ConstRef<MEPCrossSectionData>& other) const {
-    const ODB::ConstRef<AssociativeTeeCrossSectionData> teeSection = AsAssociativeTeeCrossSectionDataRef(other);
+bool AssociativeTeeCrossSectionData::IsEqualForRouteUpdater(
+    const ODB::ConstRef<MEPCrossSectionData>& other) const {
+    const ODB::ConstRef<AssociativeTeeCrossSectionData> teeSection =
+        AsAssociativeTeeCrossSectionDataRef(other);
     if (!QZ::Assert(!teeSection.IsNull(), "IsAssociativeTeeCrossSectionData (other)")) {
         return false;
     }
@@ -260,7 +266,8 @@ bool AssociativeTeeCrossSectionData::IsEqualForRouteUpdater(const ODB::ConstRef<
     const auto sameSize = [](double a, double b) { return std::abs(a - b) <= TeePorts::SizeTolerance; };
     if (IsBranchCrossSection()) {
         return sameSize(own.GetBranchWidth(), theirs.GetBranchWidth()) &&
-               sameSize(own.GetBranchHeight(), theirs.GetBranchHeight()) && own.GetBranchDN() == theirs.GetBranchDN();
+               sameSize(own.GetBranchHeight(), theirs.GetBranchHeight()) &&
+               own.GetBranchDN() == theirs.GetBranchDN();
     }
     return sameSize(own.GetWidth(), theirs.GetWidth()) && sameSize(own.GetHeight(), theirs.GetHeight()) &&
            own.GetDN() == theirs.GetDN();

@@ -346,8 +346,8 @@ Geometry::Vector3<double> Tee::GetWidthVector() const {
     if (mainNode.IsNull() || branchFar.IsNull()) {
         return UnconnectedWidth;
     }
-    return NormalizeOrXAxis(RouteCalculation::CalculateBendWidthVector(mainNode->GetPosition(), GetDirVector(),
-                                                                       branchFar->GetPosition()));
+    return NormalizeOrXAxis(RouteCalculation::CalculateBendWidthVector(
+        mainNode->GetPosition(), GetDirVector(), branchFar->GetPosition()));
 }
 
 // Element slots
@@ -436,7 +436,8 @@ Geometry::Line3D GetRoutingSegmentLine(const ODB::ConstRef<RoutingSegment>& segm
     return Geometry::Line3D(begin, XAxis);
 }
 
-double GetAngleOfSegments(const ODB::ConstRef<RoutingSegment>& first, const ODB::ConstRef<RoutingSegment>& second) {
+double GetAngleOfSegments(const ODB::ConstRef<RoutingSegment>& first,
+                          const ODB::ConstRef<RoutingSegment>& second) {
     if (!QZ::Precondition(!IsZeroLengthSegment(first) && !IsZeroLengthSegment(second),
                           "!IsZeroLengthSegment (segment1) && !IsZeroLengthSegment (segment2)",
                           "A segment without length makes no angle; it counts as square to the other.")) {

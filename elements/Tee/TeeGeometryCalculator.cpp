@@ -30,14 +30,15 @@ const MEPPreferences::BranchDNTableEntryBase* GetClosestPreferenceByDoubleDNForT
         return nullptr;
     }
     const ODB::ConstRef<MEPPreferences::IShapedPreferenceTable> circular =
-        MEPPreferences::PreferenceTable::GetShapedPreferenceTable(preferenceTable,
-                                                                  MEPPreferences::PreferenceTableShape::Circular);
+        MEPPreferences::PreferenceTable::GetShapedPreferenceTable(
+            preferenceTable, MEPPreferences::PreferenceTableShape::Circular);
     if (circular.IsNull()) {
         return nullptr;
     }
     const MEPPreferences::BranchDNTableEntryBase* best = nullptr;
     for (UInt32 index = 0; index < circular->GetEntryCount(); ++index) {
-        const auto* entry = dynamic_cast<const MEPPreferences::BranchDNTableEntryBase*>(&circular->GetEntry(index));
+        const auto* entry =
+            dynamic_cast<const MEPPreferences::BranchDNTableEntryBase*>(&circular->GetEntry(index));
         if (entry == nullptr || !entry->IsValid()) {
             continue;
         }
@@ -72,7 +73,8 @@ ODB::ConstRef<RoutingElement> SizingRunOf(const ODB::ConstRef<Tee>& tee,
         segment = RoutingSegment::GetRoutingSegment(AssociativeCrossSectionData::GetOriginalCrossSectionData(
             ODB::ConstRef<AssociativeCrossSectionData>(&main)));
     }
-    return segment.IsNull() ? ODB::ConstRef<RoutingElement>() : RoutingElement::GetOwnerRoutingElement(segment);
+    return segment.IsNull() ? ODB::ConstRef<RoutingElement>()
+                            : RoutingElement::GetOwnerRoutingElement(segment);
 }
 
 }  // namespace
@@ -103,7 +105,8 @@ void TeeGeometryCalculator::Init(const ODB::ConstRef<Tee>& tee) {
         MEPPort::GetCrossSetionData(tee->GetPort(TeePorts::FirstMain));
     const ODB::ConstRef<MEPCrossSectionData> branchSection =
         MEPPort::GetCrossSetionData(tee->GetPort(TeePorts::Branch));
-    const ODB::ConstRef<AssociativeTeeCrossSectionData> main = AsAssociativeTeeCrossSectionDataRef(mainSection);
+    const ODB::ConstRef<AssociativeTeeCrossSectionData> main =
+        AsAssociativeTeeCrossSectionDataRef(mainSection);
     const ODB::ConstRef<AssociativeTeeCrossSectionData> branch =
         AsAssociativeTeeCrossSectionDataRef(branchSection);
     // Only sections that follow a run size the tee from it; one whose run was deleted keeps its last size.
@@ -135,11 +138,13 @@ void TeeGeometryCalculator::Init(const ODB::ConstRef<Tee>& tee) {
 void TeeGeometryCalculator::InitFromAssociativeDimensions(const ODB::ConstRef<Tee>& tee,
                                                           const AssociativeTeeCrossSectionData& main,
                                                           const AssociativeTeeCrossSectionData& branch) {
-    QZ::Precondition(!main.IsBranchCrossSection(), "!associativeMainCrossSectionData->IsBranchCrossSection ()");
+    QZ::Precondition(!main.IsBranchCrossSection(),
+                     "!associativeMainCrossSectionData->IsBranchCrossSection ()");
     mWidth = main.GetAssociativeWidth();
     mHeight = main.GetAssociativeHeight();
     mLength = tee->GetLength();
-    QZ::Precondition(branch.IsBranchCrossSection(), "associativeBranchCrossSectionData->IsBranchCrossSection ()");
+    QZ::Precondition(branch.IsBranchCrossSection(),
+                     "associativeBranchCrossSectionData->IsBranchCrossSection ()");
     mBranchWidth = branch.GetAssociativeWidth();
     mBranchHeight = branch.GetAssociativeHeight();
     mBranchOffset = tee->GetBranchOffset();
@@ -149,20 +154,24 @@ void TeeGeometryCalculator::InitFromAssociativeDimensions(const ODB::ConstRef<Te
 void TeeGeometryCalculator::InitFromPreference(const ODB::ConstRef<Tee>& tee,
                                                const AssociativeTeeCrossSectionData& main,
                                                const AssociativeTeeCrossSectionData& branch) {
-    QZ::Precondition(!main.IsBranchCrossSection(), "!associativeMainCrossSectionData->IsBranchCrossSection ()");
+    QZ::Precondition(!main.IsBranchCrossSection(),
+                     "!associativeMainCrossSectionData->IsBranchCrossSection ()");
     mDN = main.GetAssociativeDN();
-    QZ::Precondition(branch.IsBranchCrossSection(), "associativeBranchCrossSectionData->IsBranchCrossSection ()");
+    QZ::Precondition(branch.IsBranchCrossSection(),
+                     "associativeBranchCrossSectionData->IsBranchCrossSection ()");
     mBranchDN = branch.GetAssociativeDN();
     const ODB::ConstRef<RoutingElement> run = SizingRunOf(tee, main);
     const ODB::ConstRef<MEPPreferences::PreferenceTable> table =
-        run.IsNull() ? ODB::ConstRef<MEPPreferences::PreferenceTable>() : RoutingElement::GetBranchPreferenceTable(run);
+        run.IsNull() ? ODB::ConstRef<MEPPreferences::PreferenceTable>()
+                     : RoutingElement::GetBranchPreferenceTable(run);
     if (table.IsNull() || !mDN.has_value() || !mBranchDN.has_value() || *mDN == 0 || *mBranchDN == 0) {
         InitFromAssociativeDimensions(tee, main, branch);
         return;
     }
     // The look-up never asks for a main smaller than the branch.
     const UInt32 mainDN = std::max(*mDN, *mBranchDN);
-    const MEPPreferences::BranchDNTableEntryBase* entry = GetClosestPreferenceByDoubleDNForTee(mainDN, *mBranchDN, table);
+    const MEPPreferences::BranchDNTableEntryBase* entry =
+        GetClosestPreferenceByDoubleDNForTee(mainDN, *mBranchDN, table);
     if (entry == nullptr) {
         InitFromAssociativeDimensions(tee, main, branch);
         return;

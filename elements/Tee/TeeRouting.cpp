@@ -41,7 +41,8 @@ struct KeptSize {
     ConnectorShape shape = ConnectorShape::Rectangular;
 };
 
-void MakeTeePortCrossSectionAssociative(const ODB::Ref<MEPPort>& port, const ODB::Ref<Tee>& tee, bool isBranch) {
+void MakeTeePortCrossSectionAssociative(const ODB::Ref<MEPPort>& port, const ODB::Ref<Tee>& tee,
+                                        bool isBranch) {
     ODB::Ref<AssociativeTeeCrossSectionData> crossSection =
         AsAssociativeTeeCrossSectionDataRef(MEPPort::GetCrossSetionData(port));
     if (crossSection.IsNull()) {
@@ -51,7 +52,8 @@ void MakeTeePortCrossSectionAssociative(const ODB::Ref<MEPPort>& port, const ODB
     AssociativeTeeCrossSectionData::UpdateConnections(crossSection, tee);
 }
 
-void WriteRunConnection(MEPPortParamAccessor& accessor, const ODB::ConstRef<RoutingSegment>& segment, int row) {
+void WriteRunConnection(MEPPortParamAccessor& accessor, const ODB::ConstRef<RoutingSegment>& segment,
+                        int row) {
     accessor.SetConnectionType(segment->GetConnectionType(), row);
     accessor.SetFlangeSize(segment->GetFlangeWidth(), row);
     accessor.SetWallThickness(static_cast<unsigned int>(row), segment->GetWallThickness(false));
@@ -71,8 +73,8 @@ void CopyConnectorDepth(KPS::Parameters& parameters, const ODB::ConstRef<Routing
     const UInt32 end =
         RoutingNode::GetPreviousNode(node).IsNull() ? RigidSegmentBeginPort : RigidSegmentEndPort;
     const int rigidRow = static_cast<int>(end) + 1;
-    const double depth = AddParWrapper::GetDoubleArrayOneValue(rigidSegment->GetAddPar(), PortParameter::NumConnectionData,
-                                                               rigidRow, PortColumn::ConnectorDepth);
+    const double depth = AddParWrapper::GetDoubleArrayOneValue(
+        rigidSegment->GetAddPar(), PortParameter::NumConnectionData, rigidRow, PortColumn::ConnectorDepth);
     AddParWrapper::SetDoubleArrayOneValue(parameters, PortParameter::NumConnectionData, row,
                                           PortColumn::ConnectorDepth, depth);
 }
@@ -145,8 +147,9 @@ void Tee::UpdateDerivedDataInSymb(KPS::Parameters& parameters) const {
             if (node.IsNull()) {
                 continue;
             }
-            QZ::Precondition(RoutingNode::GetPreviousNode(node).IsNull() || RoutingNode::GetNextNode(node).IsNull(),
-                             "isFirstPort || RoutingNode::GetNextNode (connectedNodeRef) == nullptr");
+            QZ::Precondition(
+                RoutingNode::GetPreviousNode(node).IsNull() || RoutingNode::GetNextNode(node).IsNull(),
+                "isFirstPort || RoutingNode::GetNextNode (connectedNodeRef) == nullptr");
             const ODB::ConstRef<RoutingSegment> segment = RoutingElement::GetConnectedSegmentAtPort(port);
             if (!QZ::Precondition(!segment.IsNull(), "connectedSegmentRef != nullptr")) {
                 continue;
@@ -161,7 +164,8 @@ void Tee::UpdateDerivedDataInSymb(KPS::Parameters& parameters) const {
                 QZ::Assert(SupportsInsulation(), "SupportsInsulation ()",
                            "Connected route element supports insulation, but the junction does not");
                 AddParWrapper::SetBool(parameters, InsulationShownParam, branchPart->HasInsulation());
-                AddParWrapper::SetDouble(parameters, InsulationThicknessParam, branchPart->GetInsulationThickness());
+                AddParWrapper::SetDouble(parameters, InsulationThicknessParam,
+                                         branchPart->GetInsulationThickness());
             }
         }
         const TeeGeometryCalculator calculator(ThisMEPElement());
@@ -182,8 +186,9 @@ bool Tee::IsEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& other) const {
     }
     const ODB::ConstRef<RoutingSegment> ownBranch = GetBranchingRoutingSegment();
     const ODB::ConstRef<RoutingSegment> otherBranch = tee->GetBranchingRoutingSegment();
-    const ODB::ConstRef<RoutingElement> ownRun =
-        ownBranch.IsNull() ? ODB::ConstRef<RoutingElement>() : RoutingElement::GetOwnerRoutingElement(ownBranch);
+    const ODB::ConstRef<RoutingElement> ownRun = ownBranch.IsNull()
+                                                     ? ODB::ConstRef<RoutingElement>()
+                                                     : RoutingElement::GetOwnerRoutingElement(ownBranch);
     const ODB::ConstRef<RoutingElement> otherRun = otherBranch.IsNull()
                                                        ? ODB::ConstRef<RoutingElement>()
                                                        : RoutingElement::GetOwnerRoutingElement(otherBranch);
