@@ -82,6 +82,27 @@ TEST_F(TeeOnRunsTest, ASquareTeeSitsOnTheMeetingPointAndTheRunsEndOnItsPorts) {
     }
 }
 
+// A branch hung off its reference line passes beside and above the main line: the tee's zoom origin is
+// the point of the main line nearest to the branch's centre line.
+TEST_F(TeeOnRunsTest, ABranchThatPassesBesideTheMainLineMeetsItWhereItComesNearest) {
+    const Vector meeting{3, 0, 0};
+    const auto west = Run({{0, 0, 0}, meeting}, Rectangle(0.4, 0.2));
+    const auto east = Run({meeting, {6, 0, 0}}, Rectangle(0.4, 0.2));
+    const auto side = Run({meeting, {3, 3, 0}}, Rectangle(0.2, 0.2));
+    const ODB::Ref<RoutingSegment> leg = RoutingElement::GetFirstSegment(side);
+    leg->SetReferenceOffsetX(0.1);
+    leg->SetAnchor(XQElem::Anchor::CenterBottom);
+    const auto tee = Join(meeting, west, east, side);
+    ASSERT_FALSE(tee.IsNull());
+
+    const auto branchStraight = Workbench::PartsAlong(side).front();
+    // The far end of the branch's straight lies on its centre line, clear of the tee.
+    const Vector branchEnd = branchStraight->GetPort(1)->GetPosition();
+    ASSERT_NEAR(std::abs(branchEnd.x - 3), 0.1, 1e-9);
+    ASSERT_NEAR(std::abs(branchEnd.z), 0.1, 1e-9);
+    EXPECT_TRUE(Testing::VectorsNear(tee->GetZoomOrigin(), {branchEnd.x, 0, 0}));
+}
+
 // A leaning branch makes the angle it has with the main line, folded to at most a right angle; the branch
 // port lies on the branch line, its reach out from the meeting point.
 TEST_F(TeeOnRunsTest, ALeaningBranchGivesTheTeeItsAngleAndItsPortLiesOnTheBranch) {
