@@ -133,8 +133,8 @@ bool Tee::IsBranchingRoutingNode(const ODB::ConstRef<Tee>& tee, const ODB::Const
 ODB::ConstRef<RoutingNode> Tee::GetOtherRoutingNodeOfMainAxis(const ODB::ConstRef<Tee>& tee,
                                                               const ODB::ConstRef<RoutingNode>& node) {
     QZ::Precondition(!IsBranchingRoutingNode(tee, node), "!Tee::IsBranchingRoutingNode (tee, node)");
-    const ODB::ConstRef<RoutingNode> mainNode1 = TeePorts::NodeAt(tee, TeePorts::FirstMain);
-    const ODB::ConstRef<RoutingNode> mainNode2 = TeePorts::NodeAt(tee, TeePorts::SecondMain);
+    ODB::ConstRef<RoutingNode> mainNode1 = TeePorts::NodeAt(tee, TeePorts::FirstMain);
+    ODB::ConstRef<RoutingNode> mainNode2 = TeePorts::NodeAt(tee, TeePorts::SecondMain);
     if (node == mainNode1) {
         return mainNode2;
     }
