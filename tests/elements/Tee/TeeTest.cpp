@@ -247,3 +247,13 @@ TEST_F(TeeTest, ATeeOnItsRunsIsSavedAndReopenedAlike) {
     }
     copyProject->Close();
 }
+
+// A tee on no story has no story level: that is reported, and its level counts from 0.
+TEST(TeeWithoutStoryTest, ALooseTeeOnNoStoryIsReportedAndStandsAtItsStoredPlace) {
+    const ODB::Ref<MEPElem::DuctTee> tee = ODB::New<MEPElem::DuctTee>();
+    tee->SetPosition2D({1, 2});
+    tee->SetRelativeLevel(0.5);
+    const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition, "floor != nullptr");
+    EXPECT_EQ(tee->GetPosition(), (Vector{1, 2, 0.5}));
+    EXPECT_EQ(tee->GetRelativeLevel(), 0.5);
+}
