@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "AddParWrapper.hpp"
+#include "Connector/ConnectionType.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
+#include "Port/MEPPortParameters.hpp"
 #include "RigidSegment/RigidSegment.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingSegment.hpp"
@@ -80,6 +82,68 @@ TEST_F(TeeOnRunsTest, ASquareTeeSitsOnTheMeetingPointAndTheRunsEndOnItsPorts) {
         EXPECT_NEAR(tee->GetPort(index)->GetWidth(), 0.4, SizeTolerance);
         EXPECT_NEAR(tee->GetPort(index)->GetHeight(), 0.2, SizeTolerance);
     }
+}
+
+// A branch hung off its reference line passes beside and above the main line: the tee's zoom origin is
+// the point of the main line nearest to the branch's centre line.
+TEST_F(TeeOnRunsTest, ABranchThatPassesBesideTheMainLineMeetsItWhereItComesNearest) {
+    const Vector meeting{3, 0, 0};
+    const auto west = Run({{0, 0, 0}, meeting}, Rectangle(0.4, 0.2));
+    const auto east = Run({meeting, {6, 0, 0}}, Rectangle(0.4, 0.2));
+    const auto side = Run({meeting, {3, 3, 0}}, Rectangle(0.2, 0.2));
+    const ODB::Ref<RoutingSegment> leg = RoutingElement::GetFirstSegment(side);
+    leg->SetReferenceOffsetX(0.1);
+    leg->SetAnchor(XQElem::Anchor::CenterBottom);
+    const auto tee = Join(meeting, west, east, side);
+    ASSERT_FALSE(tee.IsNull());
+
+    const auto branchStraight = Workbench::PartsAlong(side).front();
+    // The far end of the branch's straight lies on its centre line, clear of the tee.
+    const Vector branchEnd = branchStraight->GetPort(1)->GetPosition();
+    ASSERT_NEAR(std::abs(branchEnd.x - 3), 0.1, 1e-9);
+    ASSERT_NEAR(std::abs(branchEnd.z), 0.1, 1e-9);
+    EXPECT_TRUE(Testing::VectorsNear(tee->GetZoomOrigin(), {branchEnd.x, 0, 0}));
+}
+
+// Each port's row takes the connection of the run it joins; the branch node is not a main node, and a node
+// of neither side is reported.
+TEST_F(TeeOnRunsTest, ThePortsTakeTheirRunsConnectionsAndTheMainNodesPairUp) {
+    const Vector meeting{3, 0, 0};
+    const auto west = Run({{0, 0, 0}, meeting}, Rectangle(0.4, 0.2));
+    const auto east = Run({meeting, {6, 0, 0}}, Rectangle(0.4, 0.2));
+    const auto side = Run({meeting, {3, 3, 0}}, Rectangle(0.2, 0.2));
+    // The branch joins by another duct connection than the main runs.
+    const ODB::Ref<RoutingSegment> sideLeg = RoutingElement::GetFirstSegment(side);
+    for (const MEPElem::ConnectionType& type : MEPElem::ConnectionType::GetAvailableConnectionTypes()) {
+        if (type.GetConnectorClass() == MEPElem::ConnectorClass::Duct &&
+            !(type == sideLeg->GetConnectionType())) {
+            sideLeg->SetConnectionType(type);
+            break;
+        }
+    }
+    ASSERT_FALSE(sideLeg->GetConnectionType() == RoutingElement::GetFirstSegment(west)->GetConnectionType());
+    const auto tee = Join(meeting, west, east, side);
+    ASSERT_FALSE(tee.IsNull());
+    const MEPElem::MEPPortParamGetter rows(*tee);
+    for (UInt32 index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        const ODB::ConstRef<RoutingSegment> leg =
+            RoutingElement::GetConnectedSegmentAtPort(ODB::ConstRef<MEPElem::MEPPort>(tee->GetPort(index)));
+        ASSERT_FALSE(leg.IsNull());
+        EXPECT_TRUE(rows.GetConnectionType(static_cast<int>(index) + 1) == leg->GetConnectionType());
+        EXPECT_EQ(rows.GetMEPSystem(static_cast<int>(index) + 1, false), runs[index]->GetMEPSystemIndex());
+    }
+    const ODB::ConstRef<Tee> constTee(tee);
+    const auto first = ODB::ConstRef<MEPElem::RoutingNode>(EndAt(runs[0], meeting));
+    const auto second = ODB::ConstRef<MEPElem::RoutingNode>(EndAt(runs[1], meeting));
+    const auto branch = ODB::ConstRef<MEPElem::RoutingNode>(EndAt(runs[2], meeting));
+    EXPECT_TRUE(Tee::GetBranchingRoutingNode(constTee) == branch);
+    EXPECT_TRUE(Tee::IsBranchingRoutingNode(constTee, branch));
+    EXPECT_TRUE(Tee::GetOtherRoutingNodeOfMainAxis(constTee, first) == second);
+    EXPECT_TRUE(Tee::GetOtherRoutingNodeOfMainAxis(constTee, second) == first);
+    const auto farNode = ODB::ConstRef<MEPElem::RoutingNode>(RoutingElement::GetFirstNode(runs[0]));
+    const Testing::ExpectedReports reported(QZ::Report::Kind::Assertion, "node == mainNode2");
+    EXPECT_TRUE(Tee::GetOtherRoutingNodeOfMainAxis(constTee, farNode) == first);
 }
 
 // A leaning branch makes the angle it has with the main line, folded to at most a right angle; the branch
