@@ -165,6 +165,21 @@ TEST_F(TeeOnRunsTest, ThePortsTakeTheirRunsConnectionsAndTheMainNodesPairUp) {
     EXPECT_TRUE(Tee::GetOtherRoutingNodeOfMainAxis(constTee, farNode) == first);
 }
 
+// The tee is insulated as its branch run's straights are.
+TEST_F(TeeOnRunsTest, TheTeeTakesTheInsulationOfItsBranchRun) {
+    const auto tee = Branching({3, 3, 0}, Rectangle(0.4, 0.2), Rectangle(0.2, 0.2));
+    ASSERT_FALSE(tee.IsNull());
+    ASSERT_FALSE(tee->HasInsulation());
+    const ODB::Ref<MEPElem::RigidSegment> branchStraights =
+        RoutingSegment::GetRigidSegmentGenerator(RoutingElement::GetFirstSegment(runs.back()));
+    ASSERT_FALSE(branchStraights.IsNull());
+    branchStraights->SetInsulation(true);
+    branchStraights->SetInsulationThickness(0.03);
+    MEPElem::MEPElement::UpdateDerivedDataInSymb(tee);
+    EXPECT_TRUE(tee->HasInsulation());
+    EXPECT_NEAR(tee->GetInsulationThickness(), 0.03, SizeTolerance);
+}
+
 // A leaning branch makes the angle it has with the main line, folded to at most a right angle; the branch
 // port lies on the branch line, its reach out from the meeting point.
 TEST_F(TeeOnRunsTest, ALeaningBranchGivesTheTeeItsAngleAndItsPortLiesOnTheBranch) {
