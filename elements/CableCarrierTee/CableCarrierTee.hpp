@@ -8,7 +8,8 @@
 
 namespace MEPElem {
 
-/// A tee of a cable-carrier network; its creator extension reports parameters and settings of another class before it refuses them.
+/// A tee of a cable-carrier network; its creator extension reports parameters and settings of another class
+/// before it refuses them.
 class MEP_API CableCarrierTee final : public DomainTee<CableCarrierTee, CableCarrierTeeDefault> {
 public:
     static constexpr XQAttr::MEPDomain Domain = XQAttr::MEPDomain::CableCarrier;

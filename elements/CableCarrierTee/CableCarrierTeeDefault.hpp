@@ -20,7 +20,8 @@ protected:
 };
 
 /// The tool settings of cable-carrier tees.
-class MEP_API CableCarrierTeeDefault final : public DomainTeeDefault<CableCarrierTeeDefault, CableCarrierTee> {
+class MEP_API CableCarrierTeeDefault final
+    : public DomainTeeDefault<CableCarrierTeeDefault, CableCarrierTee> {
 public:
     /// "CableCarrierTeeDefault", version 2.1.
     static QZ::ClassInfo classInfo;

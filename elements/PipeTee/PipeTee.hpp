@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PipeTee/PipeTeeDefault.hpp"
 #include "ElementDatabase/Tool.hpp"
 #include "Export.hpp"
 #include "Fitting/GeneratedFittingNeigInfo.hpp"
+#include "PipeTee/PipeTeeDefault.hpp"
 #include "Tee/DomainTee.hpp"
 
 namespace MEPElem {

@@ -37,6 +37,8 @@ public:
     QZ::Owner<QZ::Object> Clone() const override;
 
     bool IsBranchCrossSection() const;
+    /// Whether the cross section follows a run's cross section; not when that run was deleted.
+    bool FollowsRoute() const;
     /// The element of the port that owns this cross section; null when there is none or it is no tee.
     ODB::ConstRef<Tee> GetOwnerTee() const;
 
@@ -54,6 +56,8 @@ public:
     /// connected.
     static bool DimensionsAreSwapped(const ODB::ConstRef<Tee>& tee);
 
+    /// The followed run's shape; while nothing is followed, the last shape of the port's row.
+    ConnectorShape GetShape() const override;
     /// Through the tee's geometry calculator.
     double GetWidth() const override;
     double GetHeight() const override;
@@ -63,7 +67,8 @@ public:
     /// False, after a report, for a cross section of another class.
     bool IsEqualForRouteUpdater(const ODB::ConstRef<MEPCrossSectionData>& other) const override;
 
-    /// The followed run's width and height within the limits; 0 while nothing is followed.
+    /// The followed run's width and height within the limits; while nothing is followed, the last size of
+    /// the port's row, so that a tee whose run was deleted keeps its size.
     double GetAssociativeWidth() const;
     double GetAssociativeHeight() const;
 

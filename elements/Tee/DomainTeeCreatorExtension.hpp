@@ -21,7 +21,8 @@ public:
                                       const EDB::DefaultElem& defaults,
                                       const ODB::Ref<EDB::FloorStructure>& floorStructure,
                                       XQES::ElemSet* elemSet, const ODB::Id& id) const override {
-        const bool ownParameters = parameters.GetClassInfo() == TeeConstructionParameters::GetClassInfoStatic();
+        const bool ownParameters =
+            parameters.GetClassInfo() == TeeConstructionParameters::GetClassInfoStatic();
         const bool ownSettings = defaults.GetClassInfo() == Settings::GetClassInfoStatic();
         if constexpr (Policy == ForeignInputPolicy::Refuse) {
             if (!ownParameters || !ownSettings) {

@@ -24,8 +24,9 @@ public:
             return frame.GetStatus();
         }
         switch (frame.GetVersion().main) {
-            case 1: return QZ::FirstError([&] { return this->ReadVersion1HackForVQ27(ic, frame); },
-                                          [&] { return ic.GetStatus(); });
+            case 1:
+                return QZ::FirstError([&] { return this->ReadVersion1HackForVQ27(ic, frame); },
+                                      [&] { return ic.GetStatus(); });
             case 2: return ReadVersion2(ic, frame.GetVersion().minor);
             default: return QZ::NoError;  // a form of another release is left alone
         }
@@ -43,16 +44,22 @@ public:
     }
 
 protected:
+    using Generated = GeneratedFittingDefault<Self, TeeDefault, Element>;
+
     /// From minor version 1 on the tee settings' record, before it the MEP settings' one.
     QZ::ErrorCode ReadVersion2(QZ::IChannel& ic, UInt8 minor) {
-        return QZ::FirstError(
-            [&] { return minor != 0 ? TeeDefault::Read(ic) : MEPElementDefault::Read(ic); },
-            [&] { return ic.GetStatus(); });
+        if (minor != 0) {
+            return Generated::ReadVersion2(ic);
+        }
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): version 2.0 held the MEP settings' own record
+        return QZ::FirstError([&] { return MEPElementDefault::Read(ic); }, [&] { return ic.GetStatus(); });
     }
     QZ::ErrorCode WriteVersion2(QZ::OChannel& oc, UInt8 minor) const {
-        return QZ::FirstError(
-            [&] { return minor != 0 ? TeeDefault::Write(oc) : MEPElementDefault::Write(oc); },
-            [&] { return oc.GetStatus(); });
+        if (minor != 0) {
+            return Generated::WriteVersion2(oc);
+        }
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): version 2.0 held the MEP settings' own record
+        return QZ::FirstError([&] { return MEPElementDefault::Write(oc); }, [&] { return oc.GetStatus(); });
     }
 };
 

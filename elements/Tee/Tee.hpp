@@ -139,6 +139,12 @@ MEP_API bool IsTee(const ODB::ConstRef<ODB::Object>& object);
 /// The reference when it names a tee; null otherwise.
 MEP_API ODB::ConstRef<Tee> AsTeeRef(const ODB::ConstRef<EDB::GeneralElem>& element);
 MEP_API ODB::Ref<Tee> AsTeeRef(const ODB::Ref<EDB::GeneralElem>& element);
+inline ODB::ConstRef<Tee> AsTeeRef(const ODB::ConstRef<MEPElement>& element) {
+    return AsTeeRef(ODB::ConstRef<EDB::GeneralElem>(element));
+}
+inline ODB::Ref<Tee> AsTeeRef(const ODB::Ref<MEPElement>& element) {
+    return AsTeeRef(ODB::Ref<EDB::GeneralElem>(element));
+}
 
 /// True when the segment's end node lies within 1e-12 of its begin node.
 MEP_API bool IsZeroLengthSegment(const ODB::ConstRef<RoutingSegment>& segment);

@@ -2,13 +2,9 @@
 
 #include "Export.hpp"
 #include "Fitting/JunctionDefault.hpp"
-#include "Foundation/Types.hpp"
+#include "Tee/TeeSizingMethod.hpp"
 
 namespace MEPElem {
-
-namespace RouteGeneration {
-enum class TeeSizingMethod : UInt32;
-}
 
 class TeeDefault;
 
