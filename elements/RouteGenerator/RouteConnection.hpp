@@ -11,7 +11,7 @@
 #include "Geometry/Vector3.hpp"
 #include "ObjectDatabase/Id.hpp"
 #include "ObjectDatabase/Ref.hpp"
-#include "Routing/RoutingSegmentCrossSectionData.hpp"
+#include "Routing/RoutingSegmentCrossSectionDataValue.hpp"
 
 namespace MEPElem {
 class MEPPort;

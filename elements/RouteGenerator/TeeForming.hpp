@@ -2,8 +2,10 @@
 
 #include "Export.hpp"
 #include "ObjectDatabase/Ref.hpp"
+#include "RouteGenerator/RouteConnection.hpp"
 
 namespace MEPElem {
+class RoutingElement;
 class Tee;
 class TeeConstructionParameters;
 }  // namespace MEPElem
@@ -25,5 +27,11 @@ MEP_API ODB::Ref<Tee> CreateTeeAtRoutingElements(const RoutingElementsAroundTee&
 /// Connects the runs' nodes at the position to the tee's ports (first main 0, second main 1, branch 2), then
 /// updates the tee's associative ports and its library-part data. Nothing for an invalid record.
 MEP_API void AttachTeeToRoutingElements(const RoutingElementsAroundTee& record, const ODB::Ref<Tee>& tee);
+
+/// The end of a connection that split `main` into `main` and `splitOff` for the record's tee. A failed split
+/// (null) is refused. A record that forms no tee keeps the split and gives the split-off run's id. A tee that
+/// cannot be made is refused, and the split is merged back so that the model is as it was.
+ConnectResult FormTeeAtSplit(const RoutingElementsAroundTee& record, const ODB::Ref<RoutingElement>& main,
+                             const ODB::Ref<RoutingElement>& splitOff);
 
 }  // namespace MEPElem::RouteGeneration

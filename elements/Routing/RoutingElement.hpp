@@ -8,6 +8,7 @@
 #include "Foundation/HashSet.hpp"
 #include "Foundation/HashTable.hpp"
 #include "Foundation/UniString.hpp"
+#include "Geometry/Vector3.hpp"
 #include "ModelElements/ElemDisplayOptions.hpp"
 #include "ModelElements/ElemViewDepthLimitations.hpp"
 #include "ModelElements/MEPDomain.hpp"
@@ -357,6 +358,45 @@ public:
     /// On: calculated data when there is none. Off: the calculated data goes; the manual data stays.
     void SetAutoOnStoryVisibility(bool automatic);
     void SetMainPen(Int16 pen);
+
+    // Editing of runs. The run's own consistency is kept (node and segment lists, segment-to-node links,
+    // end ports, split points and their reference distances); its parts are left to route generation,
+    // which the caller runs afterwards. Every refusal leaves the model as it was.
+
+    /// Joins other to this run where a free end of each meets the other's (squared distance below 1e-24),
+    /// trying this end with other's begin, this begin with other's end, end with end, begin with begin; the
+    /// first pairing that meets decides. 0, with this run's direction kept and other deleted; BadParameter,
+    /// changing nothing, when no pairing meets, a port is connected at a meeting end, other is this run or
+    /// either run has no segment.
+    Int32 MergeWith(const ODB::Ref<RoutingElement>& other);
+    /// The four joins behind MergeWith; they check nothing, and other is deleted.
+    void MergeRoutingElementEndWithOtherBegin(const ODB::Ref<RoutingElement>& other);
+    void MergeRoutingElementBeginWithOtherEnd(const ODB::Ref<RoutingElement>& other);
+    void MergeRoutingElementEndWithOtherEnd(const ODB::Ref<RoutingElement>& other);
+    void MergeRoutingElementBeginWithOtherBegin(const ODB::Ref<RoutingElement>& other);
+    /// Removes a node that neighbours keep, with the segment between them; the far segment of remove then
+    /// ends (begins) at keep and takes over the removed segment's split points, each at its place and
+    /// rotation. Nothing for nodes that are no neighbours.
+    void MergeNodes(const ODB::Ref<RoutingNode>& keep, const ODB::Ref<RoutingNode>& remove);
+    /// Splits the segment at the point of it nearest to coord, then moves the new node to coord. Split
+    /// points keep their places: those beyond the split go to the new segment, one at the split stays.
+    ODB::Ref<RoutingNode> InsertNodeIntoSegment(const ODB::Ref<RoutingSegment>& segment,
+                                                const Geometry::Vector3<double>& coord);
+    /// The element ends at node; the new run begins at a copy of node and carries the rest of the run and
+    /// the end port. Null, changing nothing, for a node that is no inner node of the element or an element
+    /// without a home story.
+    static ODB::Ref<RoutingElement> SplitRoutingElementAtNode(const ODB::Ref<RoutingElement>& element,
+                                                              const ODB::Ref<RoutingNode>& node);
+    /// Splits at a new node at coord on the first segment that holds it; null, changing nothing, for a
+    /// coordinate off the run or at one of its ends.
+    static ODB::Ref<RoutingElement> SplitRoutingElementAtCoord(const ODB::Ref<RoutingElement>& element,
+                                                               const Geometry::Vector3<double>& coord);
+    /// Swaps every segment's begin and end nodes and split-point reference node, and the two end ports.
+    /// Positions, split points, anchors and parts stay.
+    void ReverseDirection();
+    /// Refills every custom node (segment) from the run's current tool settings.
+    void ResetCustomNodes();
+    void ResetCustomSegments();
 
     // Editing services that a new run needs.
 

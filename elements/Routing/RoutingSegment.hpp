@@ -17,6 +17,10 @@ namespace MEPPreferences {
 class PreferenceTable;
 }
 
+namespace Geometry {
+class Line3D;
+}
+
 namespace MEPElem {
 
 class DEPRECATED_PreferenceData;
@@ -256,6 +260,13 @@ public:
     static bool AreSegmentsSimilar(const ODB::ConstRef<RoutingSegment>& first,
                                    const ODB::ConstRef<RoutingSegment>& second);
 
+    // Offset of a leg.
+
+    /// Moves the leg sideways while its neighbours keep their lines: its end nodes slide along them, a node
+    /// is inserted where a neighbour runs in line, and a leg that shrinks to nothing loses a node. An offset
+    /// towards the point where the neighbours' lines meet stops there; one of 1e-5 or less does nothing.
+    void Offset(const Geometry::Vector3<double>& offset);
+
 protected:
     /// The domain segment's dynamic class; a freshly generated logical id, nothing pending.
     explicit RoutingSegment(const ODB::DynamicClass* dynamicClass);
@@ -267,6 +278,15 @@ private:
     ODB::ConstRef<RoutingElement> GetOwnerRoutingElement() const;
     /// Resolves the id in the segment's id space and links the table: false when it does not resolve.
     bool TryConnectPreferenceTable(const ODB::Id& tableId);
+
+    /// The offset cut at the point where the lines of the two neighbours meet, when it points there and
+    /// reaches past it; otherwise the offset itself.
+    Geometry::Vector3<double> LimitOffset(const Geometry::Vector3<double>& offset);
+    /// Places one end node of the leg on the moved line: along the neighbour's line, by the offset at a
+    /// free end, or, for a neighbour in line, by inserting a node into the leg at the moved place.
+    void CalculateOffsetedNeighbourNode(const Geometry::Vector3<double>& offset,
+                                        const Geometry::Line3D& movedLine, const ODB::Ref<RoutingNode>& node,
+                                        const ODB::Ref<RoutingSegment>& neighbour);
 
     ODB::Id pendingPreferenceTableId;
 };

@@ -3,6 +3,7 @@
 #include "Foundation/Containers.hpp"
 #include "Foundation/ErrorCode.hpp"
 #include "ObjectDatabase/Ref.hpp"
+#include "PartRuntime/LibrarySet.hpp"
 #include "RouteGenerator/RouteConnection.hpp"
 
 namespace ODB {
@@ -13,21 +14,27 @@ namespace MEPElem {
 class MEPPort;
 class RoutingElement;
 class RoutingNode;
+class RoutingSegment;
 }  // namespace MEPElem
 
 /// What the host's tools do once a run or an element has been placed or edited.
 namespace Workbench {
 
-/// Placing an element at a clicked port only snaps it there; this then links the two ports. BadParameter
-/// for a null port, one port twice, or a port that is already linked to another.
-QZ::ErrorCode ConnectPorts(const ODB::Ref<MEPElem::MEPPort>& placed,
-                           const ODB::Ref<MEPElem::MEPPort>& clicked);
+/// Gives the current settings of the duct, pipe and cable-carrier tee tools their stock parts, so that tee
+/// forming makes tees that have ports. BadParameter when the set lacks a part or a tool is unknown; the
+/// tools already set up keep their new settings.
+QZ::ErrorCode SetUpTeeTools(const LM::LibrarySet& set);
 
-/// Joins a run's end node to the target (a port, or a node or segment of another run) and refreshes every
-/// run that the join touched: the run itself (or what it merged into), the target's run and a run split
-/// off it. The target's refusal is returned as it is.
-MEPElem::RouteGeneration::ConnectResult ConnectRunEnd(const ODB::Ref<MEPElem::RoutingNode>& endNode,
-                                                      MEPElem::RouteGeneration::RouteConnection& target);
+/// The routing tool's last step when a run is drawn to a port, or to a node or a segment of another run:
+/// joins the run's end node to it and generates again every run that the join touched (the run, or what it
+/// merged into, the other run and a run split off it). The refusal of the join is returned as it is, and
+/// then nothing is generated again.
+MEPElem::RouteGeneration::ConnectResult ConnectRunToPort(const ODB::Ref<MEPElem::RoutingNode>& endNode,
+                                                         const ODB::Ref<MEPElem::MEPPort>& port);
+MEPElem::RouteGeneration::ConnectResult ConnectRunToNode(const ODB::Ref<MEPElem::RoutingNode>& endNode,
+                                                         const ODB::Ref<MEPElem::RoutingNode>& node);
+MEPElem::RouteGeneration::ConnectResult ConnectRunToSegment(const ODB::Ref<MEPElem::RoutingNode>& endNode,
+                                                            const ODB::Ref<MEPElem::RoutingSegment>& segment);
 
 /// The nodes at which an edit may have changed connections, and the runs it changed.
 struct EditedRuns {

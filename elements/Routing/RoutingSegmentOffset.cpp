@@ -1,0 +1,121 @@
+#include "Geometry/Intersection.hpp"
+#include "Geometry/Line3D.hpp"
+#include "Geometry/OrthogonalTransformation3D.hpp"
+#include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
+#include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingNode.hpp"
+#include "Routing/RoutingSegment.hpp"
+#include "VectorUtilities.hpp"
+
+namespace MEPElem {
+
+namespace {
+
+/// An offset or a perpendicular of this length or less counts as none; metres.
+constexpr double OffsetTolerance = 1e-5;
+/// Nodes closer than 1e-12 m are one place; squared.
+constexpr double ZeroLengthSqr = 1e-24;
+
+/// The reference line of a segment of its run: through its begin coordinate along its direction.
+Geometry::Line3D LineOf(const ODB::ConstRef<RoutingSegment>& segment) {
+    return RouteCalculation::RoutingElementRefLineAdapter(segment).GetSegmentLine(
+        RoutingSegment::GetIndex(segment));
+}
+
+const Geometry::Vector3<double>* SinglePoint(const Geometry::LineIntersection3D& intersection) {
+    return std::get_if<Geometry::Point3D>(&intersection);
+}
+
+/// Removes the node of a leg that has shrunk to no length, keeping the node towards the leg's next leg.
+void MergeZeroLengthSegmentNodes(const ODB::Ref<RoutingSegment>& segment) {
+    if (segment.IsNull()) {
+        return;
+    }
+    const ODB::Ref<RoutingNode> begin = RoutingElement::GetBeginNodeOfSegment(segment);
+    const ODB::Ref<RoutingNode> end = RoutingElement::GetEndNodeOfSegment(segment);
+    if (begin.IsNull() || end.IsNull() ||
+        !((begin->GetPosition() - end->GetPosition()).GetLengthSqr() < ZeroLengthSqr)) {
+        return;
+    }
+    const ODB::Ref<RoutingElement> element = RoutingElement::GetOwnerRoutingElement(segment);
+    if (!RoutingSegment::GetNextSegment(segment).IsNull()) {
+        element->MergeNodes(begin, end);
+    } else if (!RoutingSegment::GetPreviousSegment(segment).IsNull()) {
+        element->MergeNodes(end, begin);
+    }
+}
+
+}  // namespace
+
+Geometry::Vector3<double> RoutingSegment::LimitOffset(const Geometry::Vector3<double>& offset) {
+    const ODB::Ref<RoutingSegment> self(this);
+    const ODB::Ref<RoutingSegment> next = GetNextSegment(self);
+    const ODB::Ref<RoutingSegment> previous = GetPreviousSegment(self);
+    if (next.IsNull() || previous.IsNull()) {
+        return offset;
+    }
+    const Geometry::Vector3<double>* meeting =
+        SinglePoint(Geometry::Intersect(LineOf(next), LineOf(previous)));
+    if (meeting == nullptr) {
+        return offset;
+    }
+    const Geometry::Vector3<double> perpendicular = *meeting - LineOf(self).ProjectPoint(*meeting);
+    // Neighbours that meet on the leg's own line set no limit: a zero vector has every sense.
+    if (perpendicular.GetLength() <= OffsetTolerance || !MEPUtils::AreSameSense(perpendicular, offset)) {
+        return offset;
+    }
+    if (offset.GetLengthSqr() - perpendicular.GetLengthSqr() <= OffsetTolerance * OffsetTolerance) {
+        return offset;
+    }
+    return perpendicular;
+}
+
+void RoutingSegment::CalculateOffsetedNeighbourNode(const Geometry::Vector3<double>& offset,
+                                                    const Geometry::Line3D& movedLine,
+                                                    const ODB::Ref<RoutingNode>& node,
+                                                    const ODB::Ref<RoutingSegment>& neighbour) {
+    const Geometry::Vector3<double> position = node->GetPosition();
+    if (neighbour.IsNull()) {
+        node->SetPosition(position + offset);
+        return;
+    }
+    if (const Geometry::Vector3<double>* point =
+            SinglePoint(Geometry::Intersect(LineOf(neighbour), movedLine))) {
+        node->SetPosition(*point);
+        return;
+    }
+    // A neighbour in line with the leg cannot take the node along: the leg gets a step instead.
+    const ODB::Ref<RoutingSegment> self(this);
+    RoutingElement::GetOwnerRoutingElement(self)->InsertNodeIntoSegment(self, position + offset);
+}
+
+void RoutingSegment::Offset(const Geometry::Vector3<double>& offset) {
+    if (offset.GetLength() <= OffsetTolerance) {
+        return;
+    }
+    // Held to the end: the clean-up may delete this leg.
+    const ODB::Ref<RoutingSegment> self(this);
+    if (RoutingElement::GetOwnerRoutingElement(self).IsNull()) {
+        return;
+    }
+    const Geometry::Vector3<double> limited = LimitOffset(offset);
+    const ODB::Ref<RoutingNode> begin = RoutingElement::GetBeginNodeOfSegment(self);
+    const ODB::Ref<RoutingNode> end = RoutingElement::GetEndNodeOfSegment(self);
+    const ODB::Ref<RoutingSegment> next = GetNextSegment(self);
+    const ODB::Ref<RoutingSegment> previous = GetPreviousSegment(self);
+    const Geometry::Line3D movedLine =
+        Geometry::OrthogonalTransformation3D(limited).TransformLine(LineOf(self));
+
+    CalculateOffsetedNeighbourNode(limited, movedLine, end, next);
+    CalculateOffsetedNeighbourNode(limited, movedLine, begin, previous);
+
+    if (!next.IsNull()) {
+        MergeZeroLengthSegmentNodes(GetNextSegment(self));
+    }
+    if (!previous.IsNull()) {
+        MergeZeroLengthSegmentNodes(GetPreviousSegment(self));
+    }
+    MergeZeroLengthSegmentNodes(self);
+}
+
+}  // namespace MEPElem
