@@ -201,7 +201,7 @@ TEST_F(RoutingAcrossTeesTest, WalksRoundARingOfTeesEnd) {
 TEST_F(RoutingAcrossTeesTest, ARiserTakesItsWidthVectorThroughATeeOnItsMainAxis) {
     // A riser that turns level at its top, and a branch that joins it halfway up.
     Draw(duct, {{0, 0, 0}, {0, 0, 6}, {0, 5, 6}}, {Rectangle(0.4, 0.2), Rectangle(0.4, 0.2)});
-    const auto branch = Draw(duct, {{4, 0, 3}, {0, 0, 3}}, {Rectangle(0.3, 0.2)});
+    const auto branch = Draw(duct, {{-4, 0, 3}, {0, 0, 3}}, {Rectangle(0.3, 0.2)});
     EndOnLeg(branch, {0, 0, 3});
     const auto lower = RunFrom({0, 0, 0});
     ASSERT_FALSE(lower.IsNull());
