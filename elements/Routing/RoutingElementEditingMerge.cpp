@@ -47,14 +47,27 @@ void CollectPlaces(const ODB::Ref<RoutingSegment>& segment, QZ::Array<SplitPoint
     }
 }
 
-/// Puts every split point on the target leg at the point of it nearest to its former place.
-void RestorePlaces(const QZ::Array<SplitPointPlace>& places, const ODB::Ref<RoutingSegment>& target) {
-    for (const SplitPointPlace& place : places) {
-        if (RoutingSegment::GetSplitPointOwnerSegment(place.splitPoint) != target) {
-            RoutingSegment::TransferSplitPoint(place.splitPoint, target);
+/// Gives the target leg the removed leg's split points, in the order of the run: before its own ones when the
+/// removed leg lay before it. Then every split point goes to the point of the leg nearest to its former
+/// place.
+void TakeOverSplitPoints(const QZ::Array<SplitPointPlace>& own, const QZ::Array<SplitPointPlace>& removed,
+                         const ODB::Ref<RoutingSegment>& target, bool removedFirst) {
+    for (const SplitPointPlace& place : removed) {
+        RoutingSegment::TransferSplitPoint(place.splitPoint, target);
+    }
+    if (removedFirst) {
+        // Relinked as they are: what was derived from them stays.
+        const auto& association = RoutingSegment::GetSplitPointsAssociation();
+        for (const SplitPointPlace& place : own) {
+            association.ReleaseAsRight(place.splitPoint);
+            association.Connect(target, place.splitPoint);
         }
-        place.splitPoint->SetProjectedPosition(place.point);
-        place.splitPoint->SetRotationAroundMainAxis(place.rotation);
+    }
+    for (const QZ::Array<SplitPointPlace>* places : {&own, &removed}) {
+        for (const SplitPointPlace& place : *places) {
+            place.splitPoint->SetProjectedPosition(place.point);
+            place.splitPoint->SetRotationAroundMainAxis(place.rotation);
+        }
     }
 }
 
@@ -202,9 +215,11 @@ void RoutingElement::MergeNodes(const ODB::Ref<RoutingNode>& keep, const ODB::Re
     if (between.IsNull() || survivor.IsNull()) {
         return;
     }
-    QZ::Array<SplitPointPlace> places;
-    CollectPlaces(survivor, places);
-    CollectPlaces(between, places);
+    QZ::Array<SplitPointPlace> own;
+    QZ::Array<SplitPointPlace> removed;
+    CollectPlaces(survivor, own);
+    CollectPlaces(between, removed);
+    const bool removedFirst = GetEndNodeOfSegment(between) == GetBeginNodeOfSegment(survivor);
 
     ConnectNodesToSegment(between, nullptr, nullptr);
     if (!far.IsNull()) {
@@ -215,7 +230,7 @@ void RoutingElement::MergeNodes(const ODB::Ref<RoutingNode>& keep, const ODB::Re
         }
     }
     MoveFollowers(between, survivor);
-    RestorePlaces(places, survivor);
+    TakeOverSplitPoints(own, removed, survivor, removedFirst);
     remove->Delete();
     between->Delete();
     ForgetRunOrder(self);
