@@ -5,6 +5,7 @@
 
 #include "ElementDatabase/Tool.hpp"
 #include "Export.hpp"
+#include "Fitting/FittingIdentity.hpp"
 #include "Fitting/GeneratedFittingNeigInfo.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "MEPElement/MEPElementDefault.hpp"
@@ -52,10 +53,6 @@ MEP_API ODB::Ref<MEPElement> CreateSubElement(const ODB::Ref<EDB::GeneralElem>& 
 MEP_API void PickUpFromGenerator(MEPElementDefault& settings,
                                  const ODB::ConstRef<EDB::GeneralElem>& generator);
 
-/// Reports "defElem.GetClassInfo ()->IsCompatibleWith (<name>::GetClassInfoStatic ())" unless the settings
-/// are of the class; the answer.
-MEP_API bool CheckSettingsClass(const EDB::DefaultElem& defaults, const QZ::ClassInfo& expected);
-
 /// True when the owner is a default sub-element, or when the element is its owner's generator.
 MEP_API bool IsDefaultSubElement(const ODB::ConstRef<EDB::GeneralElem>& owner, bool isGenerator);
 
@@ -69,18 +66,11 @@ MEP_API XQUtil::FieldMask LibraryPartDataMask(const QZ::ClassInfo& classInfo);
 
 /// The element class of one domain of a generated fitting family.
 template <class Self, class Base, class Default>
-class GeneratedFitting : public Base {
+class GeneratedFitting : public FittingIdentity<Self, Base, Default> {
 public:
     using Family = typename Base::GeneratedFamily;
     using Owner = typename Family::Owner;
     using ConstructionParameters = typename Family::ConstructionParameters;
-
-    static const ODB::DynamicClass* GetDynamicClassStatic() { return &Self::dynamicClass; }
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::dynamicClass; }
-    static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
-    /// 0 until the host resolved the tools.
-    static Int16 GetStaticIDElem() { return Self::elemTypeId; }
-    static EDB::Tool GetTool() { return {Self::elemTypeId, 0}; }
 
     /// The owner's generator, filled from the settings; null when the creation fails.
     static ODB::Ref<Self> CreateGeneratorSubElement(const ODB::Ref<Owner>& owner,
@@ -99,28 +89,15 @@ public:
         return Create(owner, Family::DerivedRole(), parameters, settings, id);
     }
 
-    QZ::Owner<QZ::Object> Clone() const override {
-        return std::make_unique<Self>(static_cast<const Self&>(*this));
-    }
-
-    Int16 GetIDElem() const override { return Self::elemTypeId; }
-    UInt32 GetNeig() const override { return Self::neig; }
-    UInt32 GetOnNeig() const override { return Self::onNeig; }
-    XQAttr::MEPDomain GetDomain() const override { return Self::Domain; }
     bool IsSubElem() const override { return true; }
     ODB::Ref<EDB::GeneralElem> GetOwnerElem() override { return Family::GetOwner(this->ThisMEPElement()); }
     bool IsDefaultSubElement() const override {
         return GeneratedFittingSteps::IsDefaultSubElement(const_cast<GeneratedFitting*>(this)->GetOwnerElem(),
                                                           Family::IsGenerator(this->ThisMEPElement()));
     }
-    /// Settings of another class are reported, and filled all the same.
-    Int32 FillWithDefaults(const EDB::DefaultElem& defaults, const XQUtil::FieldMask& mask) override {
-        GeneratedFittingSteps::CheckSettingsClass(defaults, Default::classInfo);
-        return Base::FillWithDefaults(defaults, mask);
-    }
 
 protected:
-    GeneratedFitting() : Base(&Self::dynamicClass) {}
+    GeneratedFitting() = default;
     GeneratedFitting(const GeneratedFitting&) = default;
     GeneratedFitting(GeneratedFitting&&) noexcept = default;
     GeneratedFitting& operator=(const GeneratedFitting&) = default;

@@ -63,7 +63,7 @@ public:
         QZ::ErrorCode result = QZ::NoError;
         switch (frame.GetVersion().main) {
             case 1: result = this->ReadVersion1HackForVQ27(ic, frame); break;
-            case 2: result = ReadVersion2(ic); break;
+            case 2: result = static_cast<Self&>(*this).ReadVersion2(ic, frame.GetVersion()); break;
             default: return QZ::NoError;
         }
         return QZ::Failed(result) ? result : ic.GetStatus();
@@ -77,13 +77,14 @@ public:
         if (frame.GetVersion().main != 2) {
             return QZ::NoError;
         }
-        return WriteVersion2(oc);
+        return static_cast<const Self&>(*this).WriteVersion2(oc, frame.GetVersion());
     }
-    QZ::ErrorCode ReadVersion2(QZ::IChannel& ic) {
+    /// The version-2 bodies; a domain whose record has minor versions hides them with its own.
+    QZ::ErrorCode ReadVersion2(QZ::IChannel& ic, QZ::ClassVersion /*version*/) {
         const QZ::ErrorCode result = Base::Read(ic);
         return QZ::Failed(result) ? result : ic.GetStatus();
     }
-    QZ::ErrorCode WriteVersion2(QZ::OChannel& oc) const {
+    QZ::ErrorCode WriteVersion2(QZ::OChannel& oc, QZ::ClassVersion /*version*/) const {
         const QZ::ErrorCode result = Base::Write(oc);
         return QZ::Failed(result) ? result : oc.GetStatus();
     }

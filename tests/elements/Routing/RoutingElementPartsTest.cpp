@@ -101,6 +101,7 @@ TEST_F(RoutingElementPartsTest, RunsDifferAtTheirFirstDifferentCountNodeOrLeg) {
         bool equal;
     };
     const Case cases[] = {
+        {"the same run drawn again", Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}), true},
         {"a node elsewhere", Draw({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}}), false},
         {"a node fewer", Draw({{0, 0, 0}, {3, 0, 0}}), false},
         {"another leg size", Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {{}, {0.3, 0.2}}), false},
