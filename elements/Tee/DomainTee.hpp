@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "ElementDatabase/Tool.hpp"
 #include "Export.hpp"
-#include "Fitting/GeneratedFitting.hpp"
+#include "Fitting/FittingIdentity.hpp"
 #include "Fitting/GeneratedFittingNeigInfo.hpp"
 #include "ObjectDatabase/DynamicClass.hpp"
 #include "ObjectDatabase/Id.hpp"
@@ -50,15 +49,8 @@ MEP_API ODB::Ref<Tee> Create(const TeeConstructionParameters& parameters, const 
 
 /// The element class of one domain's tee. `Default` is the domain's tee settings.
 template <class Self, class Default>
-class DomainTee : public Tee {
+class DomainTee : public FittingIdentity<Self, Tee, Default> {
 public:
-    static const ODB::DynamicClass* GetDynamicClassStatic() { return &Self::dynamicClass; }
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::dynamicClass; }
-    static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
-    /// 0 until the host resolved the tools.
-    static Int16 GetStaticIDElem() { return Self::elemTypeId; }
-    static EDB::Tool GetTool() { return {Self::elemTypeId, 0}; }
-
     /// A new tee, not yet connected to any run; null when it cannot be made (DomainTeeSteps::Create).
     static ODB::Ref<Self> Create(const TeeConstructionParameters& parameters, const Default& settings,
                                  const ODB::Ref<XQES::ElemSet>& elemSet,
@@ -67,22 +59,8 @@ public:
                                                             floorStructure, id, &Make));
     }
 
-    QZ::Owner<QZ::Object> Clone() const override {
-        return std::make_unique<Self>(static_cast<const Self&>(*this));
-    }
-
-    Int16 GetIDElem() const override { return Self::elemTypeId; }
-    UInt32 GetNeig() const override { return Self::neig; }
-    UInt32 GetOnNeig() const override { return Self::onNeig; }
-    XQAttr::MEPDomain GetDomain() const override { return Self::Domain; }
-    /// Settings of another class are reported, and filled all the same.
-    Int32 FillWithDefaults(const EDB::DefaultElem& defaults, const XQUtil::FieldMask& mask) override {
-        GeneratedFittingSteps::CheckSettingsClass(defaults, Default::classInfo);
-        return Tee::FillWithDefaults(defaults, mask);
-    }
-
 protected:
-    DomainTee() : Tee(&Self::dynamicClass) {}
+    DomainTee() = default;
     DomainTee(const DomainTee&) = default;
     DomainTee(DomainTee&&) noexcept = default;
     DomainTee& operator=(const DomainTee&) = default;
