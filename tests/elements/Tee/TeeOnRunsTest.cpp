@@ -365,3 +365,34 @@ TEST_F(TeeOnRunsTest, TheAngleToASegmentWithoutLengthIsReportedAndSquare) {
     const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition, "IsZeroLengthSegment (segment1)");
     EXPECT_EQ(MEPElem::GetAngleOfSegments(leg(main), leg(stub)), Pi / 2);
 }
+
+// A riser whose legs give no width vector of their own: the branch decides. A branch along x has its width
+// across, so the riser's width (along y) lies square to the tee's width axis (along x, towards the branch).
+// A branch that is vertical too has nothing to offer, and the tee's section is taken as it lies.
+TEST_F(TeeOnRunsTest, OnARiserTheBranchTellsWhetherTheMainSectionIsTurned) {
+    const Vector meeting{3, 0, 3};
+    const struct {
+        const char* name;
+        Section main;
+        Vector branchEnd;
+        bool swapped;
+        double width;
+        double height;
+    } cases[] = {
+        {"300 x 200, branch along x", Rectangle(0.3, 0.2), {6, 0, 3}, true, 0.2, 0.3},
+        {"300 x 300, branch along x", Rectangle(0.3, 0.3), {6, 0, 3}, false, 0.3, 0.3},
+        {"300 x 200, branch downwards", Rectangle(0.3, 0.2), {3, 0, 1}, false, 0.3, 0.2},
+    };
+    for (const auto& [name, main, branchEnd, swapped, width, height] : cases) {
+        SCOPED_TRACE(name);
+        runs.clear();
+        const auto low = Run({{3, 0, 0}, meeting}, main);
+        const auto high = Run({meeting, {3, 0, 6}}, main);
+        const auto side = Run({meeting, branchEnd}, Rectangle(0.2, 0.2));
+        const auto tee = Join(meeting, low, high, side);
+        ASSERT_FALSE(tee.IsNull());
+        EXPECT_EQ(AssociativeTeeCrossSectionData::DimensionsAreSwapped(tee), swapped);
+        EXPECT_NEAR(tee->GetWidth(), width, SizeTolerance);
+        EXPECT_NEAR(tee->GetHeight(), height, SizeTolerance);
+    }
+}
