@@ -351,6 +351,23 @@ TEST_F(TeeOnRunsTest, ATeeThatLosesARunKeepsItsSizesOnPlainSections) {
     }
 }
 
+// A section kept from data that predates the branch flag reads as a main section; updating the tee gives it
+// the role of its port again, and with it the branch run's size.
+TEST_F(TeeOnRunsTest, AnUpdateGivesEachKeptSectionTheRoleOfItsPort) {
+    const auto tee = Branching({3, 3, 0}, Rectangle(0.4, 0.2), Rectangle(0.3, 0.1));
+    ASSERT_FALSE(tee.IsNull());
+    const auto branch =
+        MEPElem::AsAssociativeTeeCrossSectionDataRef(MEPElem::MEPPort::GetCrossSetionData(tee->GetPort(2)));
+    ASSERT_FALSE(branch.IsNull());
+    branch->SetField(AssociativeTeeCrossSectionData::mIsBranchCrossSection, false);
+
+    Tee::UpdateAssociativePorts(tee);
+    EXPECT_TRUE(MEPElem::MEPPort::GetCrossSetionData(tee->GetPort(2)) == branch) << "kept in place";
+    EXPECT_TRUE(branch->IsBranchCrossSection());
+    EXPECT_NEAR(tee->GetBranchWidth(), 0.3, SizeTolerance);
+    EXPECT_NEAR(tee->GetBranchHeight(), 0.1, SizeTolerance);
+}
+
 // A zero-length leg makes no angle: it is reported and counts as square.
 TEST_F(TeeOnRunsTest, TheAngleToASegmentWithoutLengthIsReportedAndSquare) {
     const auto main = Run({{0, 0, 0}, {3, 0, 0}}, Rectangle(0.4, 0.2));
