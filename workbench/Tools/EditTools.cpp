@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
-#include "CableCarrierTee/CableCarrierTee.hpp"
-#include "CableCarrierTee/CableCarrierTeeDefault.hpp"
-#include "DuctTee/DuctTee.hpp"
-#include "DuctTee/DuctTeeDefault.hpp"
 #include "ElementDatabase/IElemDatabase.hpp"
-#include "ElementDatabase/ToolRegistration.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
-#include "PipeTee/PipeTee.hpp"
-#include "PipeTee/PipeTeeDefault.hpp"
 #include "Port/MEPPort.hpp"
 #include "RouteGenerator/ConnectionUpdate.hpp"
 #include "RouteGenerator/PortConnection.hpp"
@@ -22,7 +15,6 @@
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingSegment.hpp"
 #include "Tee/Tee.hpp"
-#include "Tools/ElementTools.hpp"
 
 namespace Workbench {
 
@@ -108,26 +100,6 @@ ConnectResult ConnectAndRefresh(const ODB::Ref<RoutingNode>& endNode,
 }
 
 }  // namespace
-
-QZ::ErrorCode SetUpTeeTools(const LM::LibrarySet& set) {
-    const auto setUp = [&set](auto settings, StockPart part, const EDB::Tool& tool) {
-        if (SetUpToolSettings(settings, part, set) != QZ::ErrorCode::NoError ||
-            !EDB::ToolRegistry::SetCurrentDefault(tool, settings)) {
-            return QZ::ErrorCode::BadParameter;
-        }
-        return QZ::ErrorCode::NoError;
-    };
-    for (const QZ::ErrorCode code :
-         {setUp(MEPElem::DuctTeeDefault(), StockPart::DuctTee, MEPElem::DuctTee::GetTool()),
-          setUp(MEPElem::PipeTeeDefault(), StockPart::PipeTee, MEPElem::PipeTee::GetTool()),
-          setUp(MEPElem::CableCarrierTeeDefault(), StockPart::CableCarrierTee,
-                MEPElem::CableCarrierTee::GetTool())}) {
-        if (code != QZ::ErrorCode::NoError) {
-            return code;
-        }
-    }
-    return QZ::ErrorCode::NoError;
-}
 
 ConnectResult ConnectRunToPort(const ODB::Ref<RoutingNode>& endNode, const ODB::Ref<MEPElem::MEPPort>& port) {
     MEPElem::RouteGeneration::PortConnection target(port);

@@ -3,7 +3,6 @@
 #include "Foundation/Containers.hpp"
 #include "Foundation/ErrorCode.hpp"
 #include "ObjectDatabase/Ref.hpp"
-#include "PartRuntime/LibrarySet.hpp"
 #include "RouteGenerator/RouteConnection.hpp"
 
 namespace ODB {
@@ -19,11 +18,6 @@ class RoutingSegment;
 
 /// What the host's tools do once a run or an element has been placed or edited.
 namespace Workbench {
-
-/// Gives the current settings of the duct, pipe and cable-carrier tee tools their stock parts, so that tee
-/// forming makes tees that have ports. BadParameter when the set lacks a part or a tool is unknown; the
-/// tools already set up keep their new settings.
-QZ::ErrorCode SetUpTeeTools(const LM::LibrarySet& set);
 
 /// The routing tool's last step when a run is drawn to a port, or to a node or a segment of another run:
 /// joins the run's end node to it and generates again every run that the join touched (the run, or what it
