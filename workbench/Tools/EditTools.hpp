@@ -41,4 +41,9 @@ struct EditedRuns {
 /// the given nodes afterwards and those that the dissolving merged or split off. Deleted ones are skipped.
 void RefreshAfterEdit(const EditedRuns& edited, const ODB::IdSpace& idSpace);
 
+/// The delete tool for a run: first lets go of the tees at the run's ends, whose ports then hold plain
+/// sections, so that a tee loses the run instead of going with it; then deletes the run and refreshes the
+/// connections at those tees (RefreshAfterEdit), which dissolves them and rejoins their mains.
+void DeleteRun(const ODB::Ref<MEPElem::RoutingElement>& run, const ODB::IdSpace& idSpace);
+
 }  // namespace Workbench

@@ -98,9 +98,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Toggle, ConnectionUpdateToggleTest, testing::Bool());
 
 TEST_P(ConnectionUpdateToggleTest, DeletingTheBranchDissolvesTheTeeAndRejoinsTheMain) {
-    const auto nodes = MainNodesAtTee();
-    branch.Delete();
-    Refresh(nodes);
+    Workbench::DeleteRun(branch, *project.GetProject()->GetIdSpace());
     EXPECT_TRUE(tee.IsNull());
     EXPECT_TRUE(Tees().empty());
     ExpectMainRejoined();
@@ -126,11 +124,9 @@ TEST_F(ConnectionUpdateTest, ATeeThatStillJoinsThreeRunsStays) {
 
 // With the toggle the tee goes even when the host forbids changing the main; the runs then stay apart.
 TEST_F(ConnectionUpdateTest, ARunThatMayNotChangeKeepsItsPieces) {
-    const auto nodes = MainNodesAtTee();
     DeprecatedDontUse::SetModifiableQuery(
         [this](const ODB::ConstRef<EDB::GeneralElem>& element) { return element.GetPointer() != main.GetPointer(); });
-    branch.Delete();
-    Refresh(nodes);
+    Workbench::DeleteRun(branch, *project.GetProject()->GetIdSpace());
     EXPECT_TRUE(Tees().empty());
     EXPECT_EQ(MainRuns().size(), 2u);
 }
