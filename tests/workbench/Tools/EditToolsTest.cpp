@@ -54,9 +54,9 @@ TEST_F(EditToolsTest, ANetworkWithTeesIsSavedAndReopenedEqual) {
     const auto onNode = Draw(MEPDomain::Duct, {{4, -3, 0}, {4, 0, 0}}, {Rect(0.4, 0.2)});
     const auto pipe = Draw(MEPDomain::Pipe, {{0, 5, 1}, {6, 5, 1}}, {Round(0.0603)});
     const auto pipeBranch = Draw(MEPDomain::Pipe, {{3, 5, 3}, {3, 5, 1}}, {Round(0.0424)});
+    ASSERT_TRUE(Workbench::ConnectRunToNode(RoutingElement::GetLastNode(onNode), RoutingElement::GetNode(duct, 1)).IsOk());
     ASSERT_TRUE(
         Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(onLeg), RoutingElement::GetFirstSegment(duct)).IsOk());
-    ASSERT_TRUE(Workbench::ConnectRunToNode(RoutingElement::GetLastNode(onNode), RoutingElement::GetNode(duct, 2)).IsOk());
     ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(pipeBranch), RoutingElement::GetFirstSegment(pipe))
                     .IsOk());
     ASSERT_EQ(Tees().size(), 3u);
