@@ -57,8 +57,8 @@ void ConnectPortToNode(const ODB::Ref<MEPPort>& port, const ODB::Ref<RoutingNode
 }
 
 /// Merges the split-off run back; a node that the split added on a leg goes again.
-void UndoSplit(const ODB::Ref<RoutingElement>& main, const ODB::Ref<RoutingElement>& splitOff, const Vector& position,
-               bool splitNodeAdded) {
+void UndoSplit(const ODB::Ref<RoutingElement>& main, const ODB::Ref<RoutingElement>& splitOff,
+               const Vector& position, bool splitNodeAdded) {
     if (main->MergeWith(splitOff) != 0 || !splitNodeAdded) {
         return;
     }
@@ -122,7 +122,7 @@ ODB::Ref<Tee> CreateTeeAtRoutingElements(const RoutingElementsAroundTee& record)
     const ODB::Ref<EDB::GeneralElem> created =
         creator->Create(CalculateTeeConstructionParameters(record), *settings, branch->GetFloorStructure(),
                         elemSet.GetPointer(), ODB::NullId);
-    const ODB::Ref<Tee> tee = AsTeeRef(created);
+    ODB::Ref<Tee> tee = AsTeeRef(created);
     if (!tee) {
         created.Delete();
         return nullptr;

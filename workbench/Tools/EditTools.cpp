@@ -145,15 +145,18 @@ void DeleteRun(const ODB::Ref<RoutingElement>& run, const ODB::IdSpace& idSpace)
         return;
     }
     EditedRuns edited;
-    for (const ODB::Ref<MEPElem::MEPPort>& port : {RoutingElement::GetConnectedPortAtRoutingElementBegin(run),
-                                                   RoutingElement::GetConnectedPortAtRoutingElementEnd(run)}) {
-        const ODB::Ref<MEPElem::Tee> tee = port ? MEPElem::AsTeeRef(ODB::Ref<EDB::GeneralElem>(port->GetMEPElement())) : nullptr;
+    for (const ODB::Ref<MEPElem::MEPPort>& port :
+         {RoutingElement::GetConnectedPortAtRoutingElementBegin(run),
+          RoutingElement::GetConnectedPortAtRoutingElementEnd(run)}) {
+        const ODB::Ref<MEPElem::Tee> tee =
+            port ? MEPElem::AsTeeRef(ODB::Ref<EDB::GeneralElem>(port->GetMEPElement())) : nullptr;
         if (!tee) {
             continue;
         }
         RoutingElement::DisconnectConnectedPort(port);
         MEPElem::Tee::UpdateAssociativePorts(tee);
-        for (const ODB::Ref<MEPElem::MEPPort>& teePort : MEPElem::MEPElement::GetPorts(ODB::Ref<MEPElem::MEPElement>(tee))) {
+        for (const ODB::Ref<MEPElem::MEPPort>& teePort :
+             MEPElem::MEPElement::GetPorts(ODB::Ref<MEPElem::MEPElement>(tee))) {
             if (const ODB::Ref<RoutingNode> node = RoutingElement::GetConnectedNodeAtPort(teePort)) {
                 edited.endNodes.push_back(node);
             }

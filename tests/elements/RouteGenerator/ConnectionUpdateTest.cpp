@@ -35,9 +35,9 @@ protected:
         TeeFormingFixture::SetUp();
         main = Draw(MEPDomain::Duct, {{0, 0, 0}, {6, 0, 0}}, {Rect(0.4, 0.2)});
         branch = Draw(MEPDomain::Duct, {{3, 3, 0}, Meeting}, {Rect(0.4, 0.2)});
-        ASSERT_TRUE(
-            Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(branch), RoutingElement::GetFirstSegment(main))
-                .IsOk());
+        ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(branch),
+                                                   RoutingElement::GetFirstSegment(main))
+                        .IsOk());
         ASSERT_EQ(Tees().size(), 1u);
         tee = Tees().front();
     }
@@ -124,8 +124,9 @@ TEST_F(ConnectionUpdateTest, ATeeThatStillJoinsThreeRunsStays) {
 
 // With the toggle the tee goes even when the host forbids changing the main; the runs then stay apart.
 TEST_F(ConnectionUpdateTest, ARunThatMayNotChangeKeepsItsPieces) {
-    DeprecatedDontUse::SetModifiableQuery(
-        [this](const ODB::ConstRef<EDB::GeneralElem>& element) { return element.GetPointer() != main.GetPointer(); });
+    DeprecatedDontUse::SetModifiableQuery([this](const ODB::ConstRef<EDB::GeneralElem>& element) {
+        return element.GetPointer() != main.GetPointer();
+    });
     Workbench::DeleteRun(branch, *project.GetProject()->GetIdSpace());
     EXPECT_TRUE(Tees().empty());
     EXPECT_EQ(MainRuns().size(), 2u);
@@ -143,7 +144,8 @@ TEST_F(ConnectionUpdateTest, FewerThanThreeNodesJoinNothing) {
 // A run end at an ordinary element's port keeps the port while it still fits and loses it once moved off.
 TEST_F(ConnectionUpdateTest, APortThatNoLongerFitsIsLetGo) {
     Testing::TestElementDefault damperSettings;
-    ASSERT_EQ(Workbench::SetUpToolSettings(damperSettings, Workbench::StockPart::DuctAccessory, project.GetLibrarySet()),
+    ASSERT_EQ(Workbench::SetUpToolSettings(damperSettings, Workbench::StockPart::DuctAccessory,
+                                           project.GetLibrarySet()),
               QZ::NoError);
     const ODB::Ref<MEPElem::MEPElement> damper =
         Workbench::CreateElement(ODB::New<Testing::TestElement>(), damperSettings,

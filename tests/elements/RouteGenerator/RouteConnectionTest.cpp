@@ -36,9 +36,10 @@ protected:
         ASSERT_EQ(Workbench::SetUpToolSettings(damperSettings, Workbench::StockPart::DuctAccessory,
                                                project.GetLibrarySet()),
                   QZ::NoError);
-        damper = Workbench::CreateElement(ODB::New<Testing::TestElement>(), damperSettings,
-                                          MEPElem::MEPElementConstructionParameters({0, 0, 0}, {1, 0, 0}, {0, 1, 0}),
-                                          project.GetProject().Get());
+        damper = Workbench::CreateElement(
+            ODB::New<Testing::TestElement>(), damperSettings,
+            MEPElem::MEPElementConstructionParameters({0, 0, 0}, {1, 0, 0}, {0, 1, 0}),
+            project.GetProject().Get());
         ASSERT_FALSE(damper.IsNull());
         outlet = MEPElem::MEPElement::GetPort(damper, 1);
         at = outlet->GetPosition();
@@ -65,15 +66,20 @@ TEST_F(RouteConnectionTest, APortTakesARunEndWhoseNeighbourLiesOnItsRay) {
     const QZ::Array<Case> cases = {
         {"begins at the port", {at, at + along * 3.0}, false, true},
         {"ends at the port", {at + along * 3.0, at}, true, true},
-        {"turns after leaving the port", {at, at + along * 2.0, at + along * 2.0 + across * 2.0}, false, true},
+        {"turns after leaving the port",
+         {at, at + along * 2.0, at + along * 2.0 + across * 2.0},
+         false,
+         true},
         {"leaves against the port's direction", {at, at - along * 3.0}, false, false},
         {"leaves sideways", {at, at + across * 3.0}, false, false},
         {"misses the port by a micrometre", {at + across * 1e-6, at + along * 3.0}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto run = Draw(MEPDomain::Duct, c.points, QZ::Array<Workbench::RunLeg>(c.points.size() - 1, Rect(0.4, 0.2)));
-        const auto node = c.lastNodeAtPort ? RoutingElement::GetLastNode(run) : RoutingElement::GetFirstNode(run);
+        const auto run = Draw(MEPDomain::Duct, c.points,
+                              QZ::Array<Workbench::RunLeg>(c.points.size() - 1, Rect(0.4, 0.2)));
+        const auto node =
+            c.lastNodeAtPort ? RoutingElement::GetLastNode(run) : RoutingElement::GetFirstNode(run);
         PortConnection connection(outlet);
         EXPECT_EQ(connection.IsConnectableToNode(node), c.connectable);
         const auto result = connection.TryConnectToNode(node);
@@ -107,7 +113,8 @@ TEST_F(RouteConnectionTest, APortIsReachedFromPointsOnItsRayOnly) {
 TEST_F(RouteConnectionTest, ATeePortIsMetAtTheTeesZoomOrigin) {
     const auto main = Draw(MEPDomain::Duct, {{0, 5, 0}, {6, 5, 0}}, {Rect(0.4, 0.2)});
     const auto branch = Draw(MEPDomain::Duct, {{3, 8, 0}, {3, 5, 0}}, {Rect(0.4, 0.2)});
-    ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(branch), RoutingElement::GetFirstSegment(main))
+    ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(branch),
+                                               RoutingElement::GetFirstSegment(main))
                     .IsOk());
     const auto port = RoutingElement::GetConnectedPortAtNode(RoutingElement::GetLastNode(branch));
     ASSERT_FALSE(port.IsNull());
@@ -138,7 +145,8 @@ TEST_F(RouteConnectionTest, ALegIsReachedFromItsPlanes) {
 }
 
 TEST_F(RouteConnectionTest, NodesAreConnectableWhenOneEndMeetsAnotherRun) {
-    const auto main = Draw(MEPDomain::Duct, {{0, 5, 0}, {3, 5, 0}, {6, 5, 0}}, {Rect(0.4, 0.2), Rect(0.4, 0.2)});
+    const auto main =
+        Draw(MEPDomain::Duct, {{0, 5, 0}, {3, 5, 0}, {6, 5, 0}}, {Rect(0.4, 0.2), Rect(0.4, 0.2)});
     const auto onward = Draw(MEPDomain::Duct, {{6, 5, 0}, {9, 5, 0}}, {Rect(0.4, 0.2)});
     const auto arriving = Draw(MEPDomain::Duct, {{3, 8, 0}, {3, 5, 0}}, {Rect(0.4, 0.2)});
     const auto pipeRun = Draw(MEPDomain::Pipe, {{6, 5, 0}, {6, 8, 0}}, {Round(0.1)});
@@ -162,8 +170,9 @@ TEST_F(RouteConnectionTest, EndsOfTwoRunsOnTheSameTeeAreNotConnectable) {
     const auto loop = Draw(MEPDomain::Duct, {{0, 5, 0}, {0, 5, 3}, {3, 5, 3}, {3, 5, 0}},
                            {Rect(0.4, 0.2), Rect(0.4, 0.2), Rect(0.4, 0.2)});
     const auto away = Draw(MEPDomain::Duct, {{0, 5, 0}, {-3, 5, 0}}, {Rect(0.4, 0.2)});
-    ASSERT_TRUE(
-        Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(loop), RoutingElement::GetFirstSegment(main)).IsOk());
+    ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(loop),
+                                               RoutingElement::GetFirstSegment(main))
+                    .IsOk());
     const auto mainStart = RoutingElement::GetFirstNode(main);
     EXPECT_FALSE(AreNodesConnectable(RoutingElement::GetFirstNode(loop), mainStart));
     EXPECT_TRUE(AreNodesConnectable(RoutingElement::GetFirstNode(away), mainStart));

@@ -21,7 +21,8 @@ Workbench::RunLeg Rect(double width, double height) {
 }
 
 Workbench::RunLeg Round(double diameter) {
-    return {{diameter, diameter, MEPElem::ConnectorShape::Circular, std::nullopt}, XQElem::Anchor::Center, {}};
+    return {
+        {diameter, diameter, MEPElem::ConnectorShape::Circular, std::nullopt}, XQElem::Anchor::Center, {}};
 }
 
 void TeeFormingFixture::SetUp() {
@@ -43,7 +44,8 @@ MEPElem::RoutingElementDefault& TeeFormingFixture::SettingsOf(XQAttr::MEPDomain 
 ODB::Ref<RoutingElement> TeeFormingFixture::Draw(XQAttr::MEPDomain domain,
                                                  const QZ::Array<Geometry::Vector3<double>>& points,
                                                  const QZ::Array<Workbench::RunLeg>& legs) {
-    const ODB::Ref<RoutingElement> run = Workbench::DrawRun(SettingsOf(domain), {points, legs}, *project.GetProject());
+    const ODB::Ref<RoutingElement> run =
+        Workbench::DrawRun(SettingsOf(domain), {points, legs}, *project.GetProject());
     EXPECT_FALSE(run.IsNull());
     return run;
 }
@@ -74,7 +76,9 @@ std::string TeeFormingFixture::Snapshot() const {
     for (const ODB::Ref<RoutingElement>& run : runs) {
         text += "run";
         for (UInt32 index = 0; index < run->GetNodeCount(); ++index) {
-            text += " " + Describe(RoutingElement::GetNode(ODB::ConstRef<RoutingElement>(run), index)->GetPosition());
+            text +=
+                " " +
+                Describe(RoutingElement::GetNode(ODB::ConstRef<RoutingElement>(run), index)->GetPosition());
         }
         text += "\n";
     }
@@ -123,9 +127,9 @@ testing::AssertionResult TeeJoinsItsRuns(const ODB::ConstRef<MEPElem::Tee>& tee)
         const auto [endSmall, endLarge] = std::minmax(end->GetWidth(), end->GetHeight());
         if (port->GetShape() != end->GetShape() || std::abs(small - endSmall) > 1e-5 ||
             std::abs(large - endLarge) > 1e-5) {
-            return testing::AssertionFailure() << "port " << index << " is " << port->GetWidth() << " x "
-                                               << port->GetHeight() << ", its run ends " << end->GetWidth() << " x "
-                                               << end->GetHeight();
+            return testing::AssertionFailure()
+                   << "port " << index << " is " << port->GetWidth() << " x " << port->GetHeight()
+                   << ", its run ends " << end->GetWidth() << " x " << end->GetHeight();
         }
         if (auto joins = ChainJoinsUp(Workbench::PartsAlong(run)); !joins) {
             return testing::AssertionFailure() << "the run at port " << index << ": " << joins.message();

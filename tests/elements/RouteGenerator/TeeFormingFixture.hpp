@@ -21,14 +21,16 @@ Workbench::RunLeg Round(double diameter);
 /// runs are drawn and joined as the routing tool does.
 class TeeFormingFixture : public testing::Test {
 protected:
-    explicit TeeFormingFixture(const QZ::Array<Workbench::StorySpec>& stories = Workbench::StockProject::DefaultStories())
+    explicit TeeFormingFixture(
+        const QZ::Array<Workbench::StorySpec>& stories = Workbench::StockProject::DefaultStories())
         : project(stories) {}
 
     void SetUp() override;
 
     MEPElem::RoutingElementDefault& SettingsOf(XQAttr::MEPDomain domain);
     /// Draws the run and generates its parts; fails the test when it cannot be drawn.
-    ODB::Ref<MEPElem::RoutingElement> Draw(XQAttr::MEPDomain domain, const QZ::Array<Geometry::Vector3<double>>& points,
+    ODB::Ref<MEPElem::RoutingElement> Draw(XQAttr::MEPDomain domain,
+                                           const QZ::Array<Geometry::Vector3<double>>& points,
                                            const QZ::Array<Workbench::RunLeg>& legs);
 
     QZ::Array<ODB::Ref<MEPElem::RoutingElement>> Runs() const;

@@ -17,10 +17,10 @@
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Tee/TeeConstructionParameters.hpp"
-#include "elements/RouteGenerator/TeeFormingFixture.hpp"
 #include "Tools/EditTools.hpp"
 #include "Tools/ElementTools.hpp"
 #include "Tools/TableTools.hpp"
+#include "elements/RouteGenerator/TeeFormingFixture.hpp"
 
 namespace {
 
@@ -85,9 +85,10 @@ class TeeFormingTest : public Testing::TeeFormingFixture {
 protected:
     void UseBranchTable(bool use) {
         if (use && branchTableId.IsNull()) {
-            ASSERT_EQ(Workbench::ImportTables(project.GetProject(), MEPDomain::Pipe, BranchTable), QZ::NoError);
-            const auto table =
-                Workbench::FindTable(project.GetProject(), MEPDomain::Pipe, Workbench::TableKind::Branch, "Tees");
+            ASSERT_EQ(Workbench::ImportTables(project.GetProject(), MEPDomain::Pipe, BranchTable),
+                      QZ::NoError);
+            const auto table = Workbench::FindTable(project.GetProject(), MEPDomain::Pipe,
+                                                    Workbench::TableKind::Branch, "Tees");
             ASSERT_FALSE(table.IsNull());
             branchTableId = table->GetId();
         }
@@ -110,12 +111,12 @@ TEST_F(TeeFormingTest, ARunEndingOnAnotherFormsATeeThatJoinsAllThree) {
                 const Vector shift{0, offset, 0};
                 const Vector meeting = Meeting + shift;
                 UseBranchTable(sizes.branchTable);
-                const auto main =
-                    target == Target::Leg
-                        ? Draw(sizes.domain, {shift, Vector{6, 0, 0} + shift}, {sizes.main})
-                        : Draw(sizes.domain, {shift, meeting, Vector{6, 0, 0} + shift}, {sizes.main, sizes.main});
-                const auto branch =
-                    Draw(sizes.domain, {kind.from + shift, meeting}, {kind.reducing ? sizes.reduced : sizes.main});
+                const auto main = target == Target::Leg
+                                      ? Draw(sizes.domain, {shift, Vector{6, 0, 0} + shift}, {sizes.main})
+                                      : Draw(sizes.domain, {shift, meeting, Vector{6, 0, 0} + shift},
+                                             {sizes.main, sizes.main});
+                const auto branch = Draw(sizes.domain, {kind.from + shift, meeting},
+                                         {kind.reducing ? sizes.reduced : sizes.main});
                 ASSERT_FALSE(main.IsNull() || branch.IsNull());
                 const auto branchEnd = RoutingElement::GetLastNode(branch);
                 const auto result =
@@ -126,13 +127,13 @@ TEST_F(TeeFormingTest, ARunEndingOnAnotherFormsATeeThatJoinsAllThree) {
 
                 const auto port = RoutingElement::GetConnectedPortAtNode(branchEnd);
                 ASSERT_FALSE(port.IsNull());
-                const ODB::Ref<MEPElem::Tee> tee = MEPElem::AsTeeRef(ODB::Ref<EDB::GeneralElem>(port->GetMEPElement()));
+                const ODB::Ref<MEPElem::Tee> tee =
+                    MEPElem::AsTeeRef(ODB::Ref<EDB::GeneralElem>(port->GetMEPElement()));
                 ASSERT_FALSE(tee.IsNull());
                 EXPECT_EQ(tee->GetDomain(), sizes.domain);
                 EXPECT_TRUE(Testing::TeeJoinsItsRuns(tee));
                 EXPECT_EQ(port->GetIndex(), 2u);
-                const auto secondMain =
-                    RoutingElement::GetConnectedRoutingElementAtPort(tee->GetPort(1));
+                const auto secondMain = RoutingElement::GetConnectedRoutingElementAtPort(tee->GetPort(1));
                 const auto firstNode = RoutingElement::GetFirstNode(secondMain);
                 const Vector farEnd = firstNode->GetPosition().x == Meeting.x
                                           ? RoutingElement::GetLastNode(secondMain)->GetPosition()
@@ -141,15 +142,16 @@ TEST_F(TeeFormingTest, ARunEndingOnAnotherFormsATeeThatJoinsAllThree) {
 
                 const RoutingElementsAroundTee record(tee, meeting);
                 ASSERT_TRUE(record.IsValid());
-                EXPECT_NEAR(MEPElem::RouteGeneration::CalculateTeeConstructionParameters(record).GetBranchAngle(),
-                            kind.angle, 1e-9);
+                EXPECT_NEAR(
+                    MEPElem::RouteGeneration::CalculateTeeConstructionParameters(record).GetBranchAngle(),
+                    kind.angle, 1e-9);
             }
         }
     }
 }
 
-// The split node's level is stored against its story's level 2.9 m and read back as 6.940000000000001, while the
-// branch on story 0 ends at 6.94: the two still count as one point.
+// The split node's level is stored against its story's level 2.9 m and read back as 6.940000000000001, while
+// the branch on story 0 ends at 6.94: the two still count as one point.
 class TeeFormingAcrossStoriesTest : public Testing::TeeFormingFixture {
 protected:
     TeeFormingAcrossStoriesTest() : TeeFormingFixture({{0, 0.0, 2.9}, {1, 2.9, 2.9}, {2, 5.8, 2.9}}) {}
@@ -162,7 +164,8 @@ TEST_F(TeeFormingAcrossStoriesTest, ARunOnAnotherStoryFormsATeeDespiteRounding) 
     duct.SetHomeStory(0);
     const auto branch = Draw(MEPDomain::Duct, {{3, 3, Level}, {3, 0, Level}}, {Rect(0.4, 0.2)});
     ASSERT_FALSE(main.IsNull() || branch.IsNull());
-    ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(branch), RoutingElement::GetFirstSegment(main))
+    ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(branch),
+                                               RoutingElement::GetFirstSegment(main))
                     .IsOk());
     ASSERT_EQ(Tees().size(), 1u);
     EXPECT_TRUE(Testing::TeeJoinsItsRuns(Tees().front()));
@@ -172,7 +175,8 @@ TEST_F(TeeFormingTest, ABranchPastARightAngleGetsItsSupplement) {
     const auto first = Draw(MEPDomain::Duct, {{0, 0, 0}, Meeting}, {Rect(0.4, 0.2)});
     const auto second = Draw(MEPDomain::Duct, {Meeting, {6, 0, 0}}, {Rect(0.4, 0.2)});
     // From the meeting point the branch leaves at 120 degrees to the first main's direction.
-    const Vector far = Meeting + Vector{std::cos(2 * std::numbers::pi / 3), std::sin(2 * std::numbers::pi / 3), 0} * 3.0;
+    const Vector far =
+        Meeting + Vector{std::cos(2 * std::numbers::pi / 3), std::sin(2 * std::numbers::pi / 3), 0} * 3.0;
     const auto branch = Draw(MEPDomain::Duct, {Meeting, far}, {Rect(0.4, 0.2)});
     const RoutingElementsAroundTee record(first, second, branch, Meeting);
     ASSERT_TRUE(record.IsValid());
@@ -198,7 +202,8 @@ TEST_F(TeeFormingTest, RunsThatAreNotTwoInLineFormNoTee) {
 // A refused join leaves every run, node and tee as it was.
 TEST_F(TeeFormingTest, ARefusalLeavesTheModelAsItWas) {
     const auto main = Draw(MEPDomain::Duct, {{0, 0, 0}, {6, 0, 0}}, {Rect(0.4, 0.2)});
-    const auto corner = Draw(MEPDomain::Duct, {{0, 5, 0}, {3, 5, 0}, {3, 8, 0}}, {Rect(0.4, 0.2), Rect(0.4, 0.2)});
+    const auto corner =
+        Draw(MEPDomain::Duct, {{0, 5, 0}, {3, 5, 0}, {3, 8, 0}}, {Rect(0.4, 0.2), Rect(0.4, 0.2)});
     const auto aside = Draw(MEPDomain::Duct, {{3, 3, 0}, {3, 0.5, 0}}, {Rect(0.4, 0.2)});
     const auto pipeBranch = Draw(MEPDomain::Pipe, {{3, 3, 0}, Meeting}, {Round(0.0603)});
     const auto atCorner = Draw(MEPDomain::Duct, {{5, 3, 0}, {3, 5, 0}}, {Rect(0.4, 0.2)});
@@ -209,15 +214,18 @@ TEST_F(TeeFormingTest, ARefusalLeavesTheModelAsItWas) {
         std::string name;
         ODB::Ref<MEPElem::RoutingNode> node;
         MEPElem::RouteGeneration::ConnectResult (*connect)(const ODB::Ref<MEPElem::RoutingNode>&,
-                                                           const ODB::Ref<RoutingElement>&, const ODB::Ref<RoutingElement>&);
+                                                           const ODB::Ref<RoutingElement>&,
+                                                           const ODB::Ref<RoutingElement>&);
     };
     const auto toLeg = [](const ODB::Ref<MEPElem::RoutingNode>& node, const ODB::Ref<RoutingElement>& run,
                           const ODB::Ref<RoutingElement>&) {
-        return MEPElem::RouteGeneration::RoutingSegmentConnection(RoutingElement::GetFirstSegment(run)).TryConnectToNode(node);
+        return MEPElem::RouteGeneration::RoutingSegmentConnection(RoutingElement::GetFirstSegment(run))
+            .TryConnectToNode(node);
     };
     const auto toInner = [](const ODB::Ref<MEPElem::RoutingNode>& node, const ODB::Ref<RoutingElement>&,
                             const ODB::Ref<RoutingElement>& run) {
-        return MEPElem::RouteGeneration::RoutingNodeConnection(RoutingElement::GetNode(run, 1)).TryConnectToNode(node);
+        return MEPElem::RouteGeneration::RoutingNodeConnection(RoutingElement::GetNode(run, 1))
+            .TryConnectToNode(node);
     };
     const QZ::Array<Refusal> refusals = {
         {"an end beside the leg", RoutingElement::GetLastNode(aside), toLeg},
@@ -240,12 +248,14 @@ TEST_F(TeeFormingTest, ATeeThatCannotBeMadeIsRefusedAndTheSplitUndone) {
     const auto branch = Draw(MEPDomain::Duct, {{3, 3, 0}, Meeting}, {Rect(0.4, 0.2)});
     const std::string before = Snapshot();
     MEPElem::DuctTeeDefault unplaceable;
-    ASSERT_EQ(Workbench::SetUpToolSettings(unplaceable, Workbench::StockPart::DuctTee, project.GetLibrarySet()),
-              QZ::NoError);
+    ASSERT_EQ(
+        Workbench::SetUpToolSettings(unplaceable, Workbench::StockPart::DuctTee, project.GetLibrarySet()),
+        QZ::NoError);
     unplaceable.SetHomeStory(40);
     ASSERT_TRUE(EDB::ToolRegistry::SetCurrentDefault(MEPElem::GetDuctTeeTool(), unplaceable));
-    const auto result = MEPElem::RouteGeneration::RoutingSegmentConnection(RoutingElement::GetFirstSegment(main))
-                            .TryConnectToNode(RoutingElement::GetLastNode(branch));
+    const auto result =
+        MEPElem::RouteGeneration::RoutingSegmentConnection(RoutingElement::GetFirstSegment(main))
+            .TryConnectToNode(RoutingElement::GetLastNode(branch));
     unplaceable.SetHomeStory(0);
     ASSERT_TRUE(EDB::ToolRegistry::SetCurrentDefault(MEPElem::GetDuctTeeTool(), unplaceable));
     ASSERT_TRUE(result.IsErr());
@@ -260,20 +270,23 @@ TEST_F(TeeFormingTest, ARingMainWithSeveralTeesEndsEveryWalk) {
     const auto loop = Draw(MEPDomain::Duct, {{2, 0, 0}, {2, 4, 0}, {8, 4, 0}, {8, 0, 0}},
                            {Rect(0.4, 0.2), Rect(0.4, 0.2), Rect(0.4, 0.2)});
     const auto spur = Draw(MEPDomain::Duct, {{5, 7, 0}, {5, 4, 0}}, {Rect(0.4, 0.2)});
-    ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetFirstNode(loop), RoutingElement::GetFirstSegment(main))
+    ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetFirstNode(loop),
+                                               RoutingElement::GetFirstSegment(main))
                     .IsOk());
     const auto rest = Runs();
     ODB::Ref<MEPElem::RoutingSegment> middle;
     for (const auto& run : rest) {
         const auto segment = RoutingElement::GetFirstSegment(run);
-        if (run != loop && run != spur && RoutingElement::GetBeginNodeOfSegment(segment)->GetPosition().x == 2.0) {
+        if (run != loop && run != spur &&
+            RoutingElement::GetBeginNodeOfSegment(segment)->GetPosition().x == 2.0) {
             middle = segment;
         }
     }
     ASSERT_FALSE(middle.IsNull());
     ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(loop), middle).IsOk());
-    ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(spur), RoutingElement::GetSegment(loop, 1))
-                    .IsOk());
+    ASSERT_TRUE(
+        Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(spur), RoutingElement::GetSegment(loop, 1))
+            .IsOk());
     ASSERT_EQ(Tees().size(), 3u);
     for (const auto& run : Runs()) {
         Workbench::RefreshRun(run);

@@ -24,13 +24,14 @@ using XQAttr::MEPDomain;
 
 class EditToolsTest : public Testing::TeeFormingFixture {};
 
-/// Every run's parts and every tee's ports, in the order of the element set: where each port lies and its size.
+/// Every run's parts and every tee's ports, in the order of the element set: where each port lies and its
+/// size.
 std::string Describe(const ODB::Ref<EDB::Project>& project) {
     std::string text;
     const auto describePorts = [&text](const ODB::ConstRef<MEPElem::MEPElement>& element) {
         for (const auto& port : MEPElem::MEPElement::GetPorts(element)) {
-            text += " " + Testing::Describe(port->GetPosition()) + " " + std::to_string(port->GetWidth()) + "x" +
-                    std::to_string(port->GetHeight());
+            text += " " + Testing::Describe(port->GetPosition()) + " " + std::to_string(port->GetWidth()) +
+                    "x" + std::to_string(port->GetHeight());
         }
         text += "\n";
     };
@@ -49,15 +50,20 @@ std::string Describe(const ODB::Ref<EDB::Project>& project) {
 }
 
 TEST_F(EditToolsTest, ANetworkWithTeesIsSavedAndReopenedEqual) {
-    const auto duct = Draw(MEPDomain::Duct, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {Rect(0.4, 0.2), Rect(0.4, 0.2)});
+    const auto duct =
+        Draw(MEPDomain::Duct, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {Rect(0.4, 0.2), Rect(0.4, 0.2)});
     const auto onLeg = Draw(MEPDomain::Duct, {{2, 3, 0}, {2, 0, 0}}, {Rect(0.2, 0.1)});
     const auto onNode = Draw(MEPDomain::Duct, {{4, -3, 0}, {4, 0, 0}}, {Rect(0.4, 0.2)});
     const auto pipe = Draw(MEPDomain::Pipe, {{0, 5, 1}, {6, 5, 1}}, {Round(0.0603)});
     const auto pipeBranch = Draw(MEPDomain::Pipe, {{3, 5, 3}, {3, 5, 1}}, {Round(0.0424)});
-    ASSERT_TRUE(Workbench::ConnectRunToNode(RoutingElement::GetLastNode(onNode), RoutingElement::GetNode(duct, 1)).IsOk());
     ASSERT_TRUE(
-        Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(onLeg), RoutingElement::GetFirstSegment(duct)).IsOk());
-    ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(pipeBranch), RoutingElement::GetFirstSegment(pipe))
+        Workbench::ConnectRunToNode(RoutingElement::GetLastNode(onNode), RoutingElement::GetNode(duct, 1))
+            .IsOk());
+    ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(onLeg),
+                                               RoutingElement::GetFirstSegment(duct))
+                    .IsOk());
+    ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(pipeBranch),
+                                               RoutingElement::GetFirstSegment(pipe))
                     .IsOk());
     ASSERT_EQ(Tees().size(), 3u);
     const std::string drawn = Describe(project.GetProject());
@@ -74,8 +80,8 @@ TEST_F(EditToolsTest, ANetworkWithTeesIsSavedAndReopenedEqual) {
 TEST_F(EditToolsTest, JoiningToALegGeneratesTheSplitOffRun) {
     const auto main = Draw(MEPDomain::Duct, {{0, 0, 0}, {6, 0, 0}}, {Rect(0.4, 0.2)});
     const auto branch = Draw(MEPDomain::Duct, {{3, 3, 0}, {3, 0, 0}}, {Rect(0.4, 0.2)});
-    const auto result =
-        Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(branch), RoutingElement::GetFirstSegment(main));
+    const auto result = Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(branch),
+                                                       RoutingElement::GetFirstSegment(main));
     ASSERT_TRUE(result.IsOk());
     ASSERT_TRUE(result.Unwrap().has_value());
     const auto splitOff =
@@ -92,14 +98,16 @@ TEST_F(EditToolsTest, JoiningToALegGeneratesTheSplitOffRun) {
 TEST_F(EditToolsTest, RefreshingAfterAnEditRegeneratesTheRunsTouched) {
     const auto main = Draw(MEPDomain::Duct, {{0, 0, 0}, {6, 0, 0}}, {Rect(0.4, 0.2)});
     const auto branch = Draw(MEPDomain::Duct, {{3, 3, 0}, {3, 0, 0}}, {Rect(0.4, 0.2)});
-    ASSERT_TRUE(
-        Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(branch), RoutingElement::GetFirstSegment(main)).IsOk());
+    ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(branch),
+                                               RoutingElement::GetFirstSegment(main))
+                    .IsOk());
     const auto start = RoutingElement::GetFirstNode(main);
     start->SetPosition({-2, 0, 0});
     Workbench::RefreshAfterEdit({{start}, {main}}, *project.GetProject()->GetIdSpace());
     const auto parts = Workbench::PartsAlong(main);
     ASSERT_FALSE(parts.empty());
-    EXPECT_TRUE(Testing::VectorsNear(MEPElem::MEPElement::GetPort(parts.front(), 0)->GetPosition(), {-2, 0, 0}, 1e-9));
+    EXPECT_TRUE(Testing::VectorsNear(MEPElem::MEPElement::GetPort(parts.front(), 0)->GetPosition(),
+                                     {-2, 0, 0}, 1e-9));
     ASSERT_EQ(Tees().size(), 1u);
     EXPECT_TRUE(Testing::TeeJoinsItsRuns(Tees().front()));
 }
