@@ -143,14 +143,7 @@ TEST_F(ConnectionUpdateTest, FewerThanThreeNodesJoinNothing) {
 
 // A run end at an ordinary element's port keeps the port while it still fits and loses it once moved off.
 TEST_F(ConnectionUpdateTest, APortThatNoLongerFitsIsLetGo) {
-    Testing::TestElementDefault damperSettings;
-    ASSERT_EQ(Workbench::SetUpToolSettings(damperSettings, Workbench::StockPart::DuctAccessory,
-                                           project.GetLibrarySet()),
-              QZ::NoError);
-    const ODB::Ref<MEPElem::MEPElement> damper =
-        Workbench::CreateElement(ODB::New<Testing::TestElement>(), damperSettings,
-                                 MEPElem::MEPElementConstructionParameters({0, 10, 0}, {1, 0, 0}, {0, 1, 0}),
-                                 project.GetProject().Get());
+    const ODB::Ref<MEPElem::MEPElement> damper = PlaceDamper({0, 10, 0});
     ASSERT_FALSE(damper.IsNull());
     const ODB::Ref<MEPElem::MEPPort> outlet = MEPElem::MEPElement::GetPort(damper, 1);
     const Vector start = outlet->GetPosition();

@@ -33,13 +33,7 @@ class RouteConnectionTest : public Testing::TeeFormingFixture {
 protected:
     void SetUp() override {
         TeeFormingFixture::SetUp();
-        ASSERT_EQ(Workbench::SetUpToolSettings(damperSettings, Workbench::StockPart::DuctAccessory,
-                                               project.GetLibrarySet()),
-                  QZ::NoError);
-        damper = Workbench::CreateElement(
-            ODB::New<Testing::TestElement>(), damperSettings,
-            MEPElem::MEPElementConstructionParameters({0, 0, 0}, {1, 0, 0}, {0, 1, 0}),
-            project.GetProject().Get());
+        damper = PlaceDamper({0, 0, 0});
         ASSERT_FALSE(damper.IsNull());
         outlet = MEPElem::MEPElement::GetPort(damper, 1);
         at = outlet->GetPosition();
@@ -47,7 +41,6 @@ protected:
         across = outlet->GetWidthVector();
     }
 
-    Testing::TestElementDefault damperSettings;
     ODB::Ref<MEPElem::MEPElement> damper;
     ODB::Ref<MEPElem::MEPPort> outlet;
     Vector at;

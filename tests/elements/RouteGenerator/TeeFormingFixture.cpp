@@ -5,12 +5,15 @@
 
 #include "ElementSets/ElemSet.hpp"
 #include "MEPElement/MEPElement.hpp"
+#include "MEPElement/MEPElementConstructionParameters.hpp"
 #include "Port/MEPPort.hpp"
 #include "Routing/RoutingElementCasts.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Support/Elements/PortCheckers.hpp"
 #include "Support/Elements/RunCheckers.hpp"
+#include "Support/Elements/TestElement.hpp"
 #include "Tools/EditTools.hpp"
+#include "Tools/ElementTools.hpp"
 
 namespace Testing {
 
@@ -48,6 +51,19 @@ ODB::Ref<RoutingElement> TeeFormingFixture::Draw(XQAttr::MEPDomain domain,
         Workbench::DrawRun(SettingsOf(domain), {points, legs}, *project.GetProject());
     EXPECT_FALSE(run.IsNull());
     return run;
+}
+
+ODB::Ref<MEPElem::MEPElement> TeeFormingFixture::PlaceDamper(const Geometry::Vector3<double>& position) {
+    Testing::TestElementDefault settings;
+    EXPECT_EQ(
+        Workbench::SetUpToolSettings(settings, Workbench::StockPart::DuctAccessory, project.GetLibrarySet()),
+        QZ::NoError);
+    const ODB::Ref<MEPElem::MEPElement> damper =
+        Workbench::CreateElement(ODB::New<Testing::TestElement>(), settings,
+                                 MEPElem::MEPElementConstructionParameters(position, {1, 0, 0}, {0, 1, 0}),
+                                 project.GetProject().Get());
+    EXPECT_FALSE(damper.IsNull());
+    return damper;
 }
 
 QZ::Array<ODB::Ref<RoutingElement>> TeeFormingFixture::Runs() const {

@@ -33,6 +33,10 @@ protected:
                                            const QZ::Array<Geometry::Vector3<double>>& points,
                                            const QZ::Array<Workbench::RunLeg>& legs);
 
+    /// A duct damper (the stock duct accessory) placed at the point along x; null, failing the test, when it
+    /// cannot be made. Its port 1 is the outlet that runs are drawn from.
+    ODB::Ref<MEPElem::MEPElement> PlaceDamper(const Geometry::Vector3<double>& position);
+
     QZ::Array<ODB::Ref<MEPElem::RoutingElement>> Runs() const;
     QZ::Array<ODB::Ref<MEPElem::Tee>> Tees() const;
     /// Every run's node positions and every tee's runs, in the order of the element set: equal for two
