@@ -139,8 +139,10 @@ testing::AssertionResult TeeJoinsItsRuns(const ODB::ConstRef<MEPElem::Tee>& tee)
         if (auto meet = PortsMeet(PoseOf(port), PoseOf(end)); !meet) {
             return testing::AssertionFailure() << "port " << index << ": " << meet.message();
         }
-        const auto [small, large] = std::minmax(port->GetWidth(), port->GetHeight());
-        const auto [endSmall, endLarge] = std::minmax(end->GetWidth(), end->GetHeight());
+        const double small = std::min(port->GetWidth(), port->GetHeight());
+        const double large = std::max(port->GetWidth(), port->GetHeight());
+        const double endSmall = std::min(end->GetWidth(), end->GetHeight());
+        const double endLarge = std::max(end->GetWidth(), end->GetHeight());
         if (port->GetShape() != end->GetShape() || std::abs(small - endSmall) > 1e-5 ||
             std::abs(large - endLarge) > 1e-5) {
             return testing::AssertionFailure()
