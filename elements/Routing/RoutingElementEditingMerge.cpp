@@ -47,14 +47,27 @@ void CollectPlaces(const ODB::Ref<RoutingSegment>& segment, QZ::Array<SplitPoint
     }
 }
 
-/// Puts every split point on the target leg at the point of it nearest to its former place.
-void RestorePlaces(const QZ::Array<SplitPointPlace>& places, const ODB::Ref<RoutingSegment>& target) {
-    for (const SplitPointPlace& place : places) {
-        if (RoutingSegment::GetSplitPointOwnerSegment(place.splitPoint) != target) {
-            RoutingSegment::TransferSplitPoint(place.splitPoint, target);
+/// Gives the target leg the removed leg's split points, in the order of the run: before its own ones when the
+/// removed leg lay before it. Then every split point goes to the point of the leg nearest to its former
+/// place.
+void TakeOverSplitPoints(const QZ::Array<SplitPointPlace>& own, const QZ::Array<SplitPointPlace>& removed,
+                         const ODB::Ref<RoutingSegment>& target, bool removedFirst) {
+    for (const SplitPointPlace& place : removed) {
+        RoutingSegment::TransferSplitPoint(place.splitPoint, target);
+    }
+    if (removedFirst) {
+        // Relinked as they are: what was derived from them stays.
+        const auto& association = RoutingSegment::GetSplitPointsAssociation();
+        for (const SplitPointPlace& place : own) {
+            association.ReleaseAsRight(place.splitPoint);
+            association.Connect(target, place.splitPoint);
         }
-        place.splitPoint->SetProjectedPosition(place.point);
-        place.splitPoint->SetRotationAroundMainAxis(place.rotation);
+    }
+    for (const QZ::Array<SplitPointPlace>* places : {&own, &removed}) {
+        for (const SplitPointPlace& place : *places) {
+            place.splitPoint->SetProjectedPosition(place.point);
+            place.splitPoint->SetRotationAroundMainAxis(place.rotation);
+        }
     }
 }
 
@@ -134,35 +147,40 @@ Int32 RoutingElement::MergeWith(const ODB::Ref<RoutingElement>& other) {
     return static_cast<Int32>(QZ::ErrorCode::NoError);
 }
 
-void RoutingElement::MergeRoutingElementEndWithOtherBegin(const ODB::Ref<RoutingElement>& other) {
-    const ODB::Ref<RoutingElement> self = ThisRoutingElement();
-    const ODB::Ref<RoutingNode> keep = GetLastNode(self);
-    const ODB::Ref<RoutingNode> skip = GetFirstNode(other);
-    const ODB::Ref<RoutingSegment> joint = GetFirstSegment(other);
-    TakeOverMembers(self, other, skip);
-    SetBeginNodeOfSegment(joint, keep);
-    if (const ODB::Ref<MEPPort> port = GetConnectedPortAtRoutingElementEnd(other); !port.IsNull()) {
-        GetEndToPortAssociation().DisconnectLeft(other);
-        ConnectRoutingElementEndToPort(self, port);
+namespace {
+
+/// Joins other to the element's end (its begin) where other's begin (end) lies, and deletes other.
+void Join(const ODB::Ref<RoutingElement>& element, const ODB::Ref<RoutingElement>& other, bool atEnd) {
+    const ODB::Ref<RoutingNode> keep =
+        atEnd ? RoutingElement::GetLastNode(element) : RoutingElement::GetFirstNode(element);
+    const ODB::Ref<RoutingNode> skip =
+        atEnd ? RoutingElement::GetFirstNode(other) : RoutingElement::GetLastNode(other);
+    const ODB::Ref<RoutingSegment> joint =
+        atEnd ? RoutingElement::GetFirstSegment(other) : RoutingElement::GetLastSegment(other);
+    TakeOverMembers(element, other, skip);
+    if (atEnd) {
+        RoutingElement::SetBeginNodeOfSegment(joint, keep);
+    } else {
+        RoutingElement::SetEndNodeOfSegment(joint, keep);
+    }
+    const auto& ports =
+        atEnd ? RoutingElement::GetEndToPortAssociation() : RoutingElement::GetBeginToPortAssociation();
+    if (const ODB::Ref<MEPPort> port = ports.GetRight(other); !port.IsNull()) {
+        ports.DisconnectLeft(other);
+        ports.Reconnect(element, port);
     }
     // skip, still other's, goes with it.
     other->Delete();
-    ForgetRunOrder(self);
+}
+
+}  // namespace
+
+void RoutingElement::MergeRoutingElementEndWithOtherBegin(const ODB::Ref<RoutingElement>& other) {
+    Join(ThisRoutingElement(), other, true);
 }
 
 void RoutingElement::MergeRoutingElementBeginWithOtherEnd(const ODB::Ref<RoutingElement>& other) {
-    const ODB::Ref<RoutingElement> self = ThisRoutingElement();
-    const ODB::Ref<RoutingNode> keep = GetFirstNode(self);
-    const ODB::Ref<RoutingNode> skip = GetLastNode(other);
-    const ODB::Ref<RoutingSegment> joint = GetLastSegment(other);
-    TakeOverMembers(self, other, skip);
-    SetEndNodeOfSegment(joint, keep);
-    if (const ODB::Ref<MEPPort> port = GetConnectedPortAtRoutingElementBegin(other); !port.IsNull()) {
-        GetBeginToPortAssociation().DisconnectLeft(other);
-        ConnectRoutingElementBeginToPort(self, port);
-    }
-    other->Delete();
-    ForgetRunOrder(self);
+    Join(ThisRoutingElement(), other, false);
 }
 
 void RoutingElement::MergeRoutingElementEndWithOtherEnd(const ODB::Ref<RoutingElement>& other) {
@@ -202,9 +220,11 @@ void RoutingElement::MergeNodes(const ODB::Ref<RoutingNode>& keep, const ODB::Re
     if (between.IsNull() || survivor.IsNull()) {
         return;
     }
-    QZ::Array<SplitPointPlace> places;
-    CollectPlaces(survivor, places);
-    CollectPlaces(between, places);
+    QZ::Array<SplitPointPlace> own;
+    QZ::Array<SplitPointPlace> removed;
+    CollectPlaces(survivor, own);
+    CollectPlaces(between, removed);
+    const bool removedFirst = GetEndNodeOfSegment(between) == GetBeginNodeOfSegment(survivor);
 
     ConnectNodesToSegment(between, nullptr, nullptr);
     if (!far.IsNull()) {
@@ -215,7 +235,7 @@ void RoutingElement::MergeNodes(const ODB::Ref<RoutingNode>& keep, const ODB::Re
         }
     }
     MoveFollowers(between, survivor);
-    RestorePlaces(places, survivor);
+    TakeOverSplitPoints(own, removed, survivor, removedFirst);
     remove->Delete();
     between->Delete();
     ForgetRunOrder(self);

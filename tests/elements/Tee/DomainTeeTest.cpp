@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <string>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "AddParWrapper.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingElementDefault.hpp"
@@ -376,4 +380,37 @@ TEST_F(DomainTeeTest, SettingUpARunGivesItsDomainsTeeToolTheStockTee) {
         EXPECT_EQ(current->GetClassInfo(), v.settingsClass);
         EXPECT_EQ(current->GetMainSymbLibPartId(), Workbench::StockPartId(v.part));
     }
+}
+
+// A saved tee comes back as a tee of its class, with its method and the ports of its part.
+TEST_F(DomainTeeTest, ATeeIsSavedAndReopenedWithItsClassMethodAndPorts) {
+    const TeeConstructionParameters parameters({1, -2, 0.5}, {0, 1, 0}, {-1, 0, 0}, 0.5);
+    QZ::Array<ODB::Ref<MEPElem::Tee>> tees;
+    for (const Variant& v : Variants) {
+        const QZ::Owner<TeeDefault> settings = SettingsOf(v);
+        ASSERT_TRUE(settings);
+        settings->SetSizingMethod(TeeSizingMethod::SmallerMainSegment);
+        tees.push_back(MEPElem::AsTeeRef(CreateThroughExtension(v, parameters, *settings)));
+        ASSERT_TRUE(tees.back());
+    }
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("domain-tees-" + std::to_string(getpid()));
+    auto reopened = stock.SaveAndReopen(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(reopened.IsOk()) << reopened.UnwrapErr().GetMessage();
+    const ODB::Ref<EDB::Project> project = reopened.Unwrap();
+    for (const ODB::Ref<MEPElem::Tee>& tee : tees) {
+        SCOPED_TRACE(tee->GetClassInfo()->GetName());
+        const ODB::Ref<MEPElem::Tee> copy =
+            ODB::DynamicCast<MEPElem::Tee>(project->GetIdSpace()->Find(tee->GetId()));
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->GetClassInfo(), tee->GetClassInfo());
+        EXPECT_EQ(copy->GetSizingMethod(), TeeSizingMethod::SmallerMainSegment);
+        ASSERT_EQ(copy->GetPortCount(), 3u);
+        for (UInt32 index = 0; index < 3; ++index) {
+            EXPECT_TRUE(Testing::PosesNear(Testing::PoseOf(copy->GetPort(index)),
+                                           Testing::PoseOf(tee->GetPort(index))));
+        }
+    }
+    project->Close();
 }
