@@ -242,6 +242,21 @@ TEST_F(TeeFormingTest, ARefusalLeavesTheModelAsItWas) {
     }
 }
 
+// A run that arrives along the main's own line forms no tee; the split stays, and the split-off run is named.
+TEST_F(TeeFormingTest, AnInLineArrivalKeepsTheSplitWithoutATee) {
+    const auto main = Draw(MEPDomain::Duct, {{0, 0, 0}, {6, 0, 0}}, {Rect(0.4, 0.2)});
+    const auto along = Draw(MEPDomain::Duct, {{3, 0, 2}, {3, 0, 1}, {1, 0, 0}, Meeting},
+                            {Rect(0.4, 0.2), Rect(0.4, 0.2), Rect(0.4, 0.2)});
+    const auto result =
+        MEPElem::RouteGeneration::RoutingSegmentConnection(RoutingElement::GetFirstSegment(main))
+            .TryConnectToNode(RoutingElement::GetLastNode(along));
+    ASSERT_TRUE(result.IsOk());
+    ASSERT_TRUE(result.Unwrap().has_value());
+    EXPECT_TRUE(Tees().empty());
+    EXPECT_EQ(Runs().size(), 3u);
+    EXPECT_EQ(RoutingElement::GetLastNode(main)->GetPosition(), Meeting);
+}
+
 // When the tee cannot be made (its tool's story does not exist), the split is taken back.
 TEST_F(TeeFormingTest, ATeeThatCannotBeMadeIsRefusedAndTheSplitUndone) {
     const auto main = Draw(MEPDomain::Duct, {{0, 0, 0}, {6, 0, 0}}, {Rect(0.4, 0.2)});
