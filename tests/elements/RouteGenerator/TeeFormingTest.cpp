@@ -259,8 +259,11 @@ TEST_F(TeeFormingTest, AnInLineArrivalKeepsTheSplitWithoutATee) {
 
 // When the tee cannot be made (its tool's story does not exist), the split is taken back.
 TEST_F(TeeFormingTest, ATeeThatCannotBeMadeIsRefusedAndTheSplitUndone) {
-    const auto main = Draw(MEPDomain::Duct, {{0, 0, 0}, {6, 0, 0}}, {Rect(0.4, 0.2)});
-    const auto branch = Draw(MEPDomain::Duct, {{3, 3, 0}, Meeting}, {Rect(0.4, 0.2)});
+    const auto onLeg = Draw(MEPDomain::Duct, {{0, 0, 0}, {6, 0, 0}}, {Rect(0.4, 0.2)});
+    const auto toLeg = Draw(MEPDomain::Duct, {{3, 3, 0}, Meeting}, {Rect(0.4, 0.2)});
+    const auto withNode =
+        Draw(MEPDomain::Duct, {{0, 9, 0}, {3, 9, 0}, {6, 9, 0}}, {Rect(0.4, 0.2), Rect(0.4, 0.2)});
+    const auto toNode = Draw(MEPDomain::Duct, {{3, 6, 0}, {3, 9, 0}}, {Rect(0.4, 0.2)});
     const std::string before = Snapshot();
     MEPElem::DuctTeeDefault unplaceable;
     ASSERT_EQ(
@@ -268,13 +271,18 @@ TEST_F(TeeFormingTest, ATeeThatCannotBeMadeIsRefusedAndTheSplitUndone) {
         QZ::NoError);
     unplaceable.SetHomeStory(40);
     ASSERT_TRUE(EDB::ToolRegistry::SetCurrentDefault(MEPElem::GetDuctTeeTool(), unplaceable));
-    const auto result =
-        MEPElem::RouteGeneration::RoutingSegmentConnection(RoutingElement::GetFirstSegment(main))
-            .TryConnectToNode(RoutingElement::GetLastNode(branch));
+    const MEPElem::RouteGeneration::ConnectResult results[] = {
+        MEPElem::RouteGeneration::RoutingSegmentConnection(RoutingElement::GetFirstSegment(onLeg))
+            .TryConnectToNode(RoutingElement::GetLastNode(toLeg)),
+        MEPElem::RouteGeneration::RoutingNodeConnection(RoutingElement::GetNode(withNode, 1))
+            .TryConnectToNode(RoutingElement::GetLastNode(toNode)),
+    };
     unplaceable.SetHomeStory(0);
     ASSERT_TRUE(EDB::ToolRegistry::SetCurrentDefault(MEPElem::GetDuctTeeTool(), unplaceable));
-    ASSERT_TRUE(result.IsErr());
-    EXPECT_EQ(result.UnwrapErr(), QZ::ErrorCode::BadParameter);
+    for (const auto& result : results) {
+        ASSERT_TRUE(result.IsErr());
+        EXPECT_EQ(result.UnwrapErr(), QZ::ErrorCode::BadParameter);
+    }
     EXPECT_EQ(Snapshot(), before);
 }
 
