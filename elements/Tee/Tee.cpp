@@ -15,6 +15,7 @@
 #include "Registration/ClassHistorySteps.hpp"
 #include "RouteGenerator/RefLineAdapter.hpp"
 #include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
+#include "RouteGenerator/RoutingElementsAroundTee.hpp"
 #include "RouteGenerator/RoutingSegmentCalculationRuntimeData.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
@@ -132,8 +133,8 @@ bool Tee::IsBranchingRoutingNode(const ODB::ConstRef<Tee>& tee, const ODB::Const
 ODB::ConstRef<RoutingNode> Tee::GetOtherRoutingNodeOfMainAxis(const ODB::ConstRef<Tee>& tee,
                                                               const ODB::ConstRef<RoutingNode>& node) {
     QZ::Precondition(!IsBranchingRoutingNode(tee, node), "!Tee::IsBranchingRoutingNode (tee, node)");
-    const ODB::ConstRef<RoutingNode> mainNode1 = TeePorts::NodeAt(tee, TeePorts::FirstMain);
-    const ODB::ConstRef<RoutingNode> mainNode2 = TeePorts::NodeAt(tee, TeePorts::SecondMain);
+    ODB::ConstRef<RoutingNode> mainNode1 = TeePorts::NodeAt(tee, TeePorts::FirstMain);
+    ODB::ConstRef<RoutingNode> mainNode2 = TeePorts::NodeAt(tee, TeePorts::SecondMain);
     if (node == mainNode1) {
         return mainNode2;
     }
@@ -190,7 +191,13 @@ Geometry::Vector3<double> Tee::CalculatePosition() const {
     const ODB::ConstRef<RoutingNode> firstMainNode = TeePorts::NodeAt(self, TeePorts::FirstMain);
     const Geometry::Vector3<double> fallback =
         firstMainNode.IsNull() ? MEPElement::GetPosition() : firstMainNode->GetPosition();
-    const PlacingSegments segments{GetDominantRoutingSegmentOfMainAxis(), GetBranchingRoutingSegment()};
+    const RouteGeneration::RoutingElementsAroundTee around(ThisMEPElement(), fallback);
+    if (!around.IsValid()) {
+        return fallback;
+    }
+    const PlacingSegments segments{
+        GetDominantSegment(around.GetFirstMainSegment(), around.GetSecondMainSegment(), GetSizingMethod()),
+        around.GetBranchSegment()};
     if (segments.main.IsNull() || segments.branch.IsNull()) {
         return fallback;
     }
@@ -202,6 +209,7 @@ Geometry::Vector3<double> Tee::CalculatePosition() const {
     const QZ::Optional<Geometry::Plane3D> plane = Geometry::Plane3D::CreateFromPoints(
         branch.begin, branch.end, branch.begin + Geometry::Cross(main.direction, branch.direction));
     if (!mainLine.has_value() || !plane.has_value()) {
+        // A branch without length gives no plane; the runs then place the tee at their meeting node.
         QZ::Assert(false, "intersection.Is<Point3D> ()");
         return fallback;
     }

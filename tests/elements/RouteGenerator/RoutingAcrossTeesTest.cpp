@@ -54,7 +54,6 @@ protected:
                                                   static_cast<MEPElem::RoutingElementDefault*>(&tray)}) {
             ASSERT_EQ(Workbench::SetUpRunSettings(*s, project.GetLibrarySet()), QZ::NoError);
         }
-        ASSERT_EQ(Workbench::SetUpTeeTools(project.GetLibrarySet()), QZ::NoError);
     }
 
     ODB::Ref<RoutingElement> Draw(const MEPElem::RoutingElementDefault& settings,

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "AddParWrapper.hpp"
+#include "Connector/ConnectionType.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
+#include "Port/MEPPortParameters.hpp"
 #include "RigidSegment/RigidSegment.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingSegment.hpp"
@@ -54,32 +56,128 @@ protected:
 
 }  // namespace
 
-// The reference tee of the stock library: at (3, 0, 0) on a run along x, branch along +y.
+// The reference tee of the stock library, at (3, 0, 0) on a run along x with its branch along +y, in each
+// domain with its stock lengths: the main axis, the branch offset along it and the branch's reach.
 TEST_F(TeeOnRunsTest, ASquareTeeSitsOnTheMeetingPointAndTheRunsEndOnItsPorts) {
+    const struct {
+        const char* name;
+        XQAttr::MEPDomain domain;
+        Section section;
+        double length;
+        double offset;
+        double reach;
+    } cases[] = {
+        {"duct", XQAttr::MEPDomain::Duct, Rectangle(0.4, 0.2), StraightLength, BranchOffset, BranchReach},
+        {"pipe", XQAttr::MEPDomain::Pipe, Circle(0.1), 0.2, 0.1, 0.1},
+        {"cable carrier", XQAttr::MEPDomain::CableCarrier, Rectangle(0.4, 0.1), StraightLength, BranchOffset,
+         BranchReach},
+    };
     const Vector meeting{3, 0, 0};
-    const auto tee = Branching({3, 3, 0}, Rectangle(0.4, 0.2), Rectangle(0.4, 0.2));
+    for (const auto& [name, chosen, section, length, offset, reach] : cases) {
+        SCOPED_TRACE(name);
+        runs.clear();
+        UseDomain(chosen);
+        const auto tee = Branching({3, 3, 0}, section, section);
+        ASSERT_FALSE(tee.IsNull());
+        ASSERT_TRUE(tee->AllPortsAreConnectedToRoutingElements());
+
+        EXPECT_TRUE(Testing::VectorsNear(tee->GetZoomOrigin(), meeting));
+        EXPECT_TRUE(Testing::VectorsNear(tee->GetDirVector(), {1, 0, 0}));
+        EXPECT_TRUE(Testing::VectorsNear(tee->GetWidthVector(), {0, 1, 0}));
+        EXPECT_NEAR(tee->GetBranchAngle(), Pi / 2, 1e-12);
+        EXPECT_TRUE(Testing::VectorsNear(tee->GetPort(0)->GetPosition(), {3 - offset, 0, 0}));
+        EXPECT_TRUE(Testing::VectorsNear(tee->GetPort(1)->GetPosition(), {3 - offset + length, 0, 0}));
+        EXPECT_TRUE(Testing::VectorsNear(tee->GetPort(2)->GetPosition(), {3, reach, 0}));
+        EXPECT_NEAR(MEPElem::AddParWrapper::GetDouble(tee->GetAddPar(), "MEP_BranchAngle"), 90.0, 1e-9);
+
+        for (UInt32 index = 0; index < 3; ++index) {
+            SCOPED_TRACE(index);
+            const ODB::ConstRef<MEPElem::MEPPort> straight = StraightPortAt(runs[index], meeting);
+            ASSERT_FALSE(straight.IsNull());
+            EXPECT_TRUE(Testing::PortsMeet(Testing::PoseOf(tee->GetPort(index)), Testing::PoseOf(straight)));
+            EXPECT_TRUE(AssociativeTeeCrossSectionData::GetClassInfoStatic() ==
+                        MEPElem::MEPPort::GetCrossSetionData(tee->GetPort(index))->GetClassInfo());
+            EXPECT_NEAR(tee->GetPort(index)->GetWidth(), section.GetWidth(), SizeTolerance);
+            EXPECT_NEAR(tee->GetPort(index)->GetHeight(), section.GetHeight(), SizeTolerance);
+        }
+    }
+}
+
+// A branch hung off its reference line passes beside and above the main line: the tee's zoom origin is
+// the point of the main line nearest to the branch's centre line.
+TEST_F(TeeOnRunsTest, ABranchThatPassesBesideTheMainLineMeetsItWhereItComesNearest) {
+    const Vector meeting{3, 0, 0};
+    const auto west = Run({{0, 0, 0}, meeting}, Rectangle(0.4, 0.2));
+    const auto east = Run({meeting, {6, 0, 0}}, Rectangle(0.4, 0.2));
+    const auto side = Run({meeting, {3, 3, 0}}, Rectangle(0.2, 0.2));
+    const ODB::Ref<RoutingSegment> leg = RoutingElement::GetFirstSegment(side);
+    leg->SetReferenceOffsetX(0.1);
+    leg->SetAnchor(XQElem::Anchor::CenterBottom);
+    const auto tee = Join(meeting, west, east, side);
     ASSERT_FALSE(tee.IsNull());
-    ASSERT_TRUE(tee->AllPortsAreConnectedToRoutingElements());
 
-    EXPECT_TRUE(Testing::VectorsNear(tee->GetZoomOrigin(), meeting));
-    EXPECT_TRUE(Testing::VectorsNear(tee->GetDirVector(), {1, 0, 0}));
-    EXPECT_TRUE(Testing::VectorsNear(tee->GetWidthVector(), {0, 1, 0}));
-    EXPECT_NEAR(tee->GetBranchAngle(), Pi / 2, 1e-12);
-    EXPECT_TRUE(Testing::VectorsNear(tee->GetPort(0)->GetPosition(), {2.5, 0, 0}));
-    EXPECT_TRUE(Testing::VectorsNear(tee->GetPort(1)->GetPosition(), {3.5, 0, 0}));
-    EXPECT_TRUE(Testing::VectorsNear(tee->GetPort(2)->GetPosition(), {3, 0.8, 0}));
-    EXPECT_NEAR(MEPElem::AddParWrapper::GetDouble(tee->GetAddPar(), "MEP_BranchAngle"), 90.0, 1e-9);
+    const auto branchStraight = Workbench::PartsAlong(side).front();
+    // The far end of the branch's straight lies on its centre line, clear of the tee.
+    const Vector branchEnd = branchStraight->GetPort(1)->GetPosition();
+    ASSERT_NEAR(std::abs(branchEnd.x - 3), 0.1, 1e-9);
+    ASSERT_NEAR(std::abs(branchEnd.z), 0.1, 1e-9);
+    EXPECT_TRUE(Testing::VectorsNear(tee->GetZoomOrigin(), {branchEnd.x, 0, 0}));
+}
 
+// Each port's row takes the connection of the run it joins; the branch node is not a main node, and a node
+// of neither side is reported.
+TEST_F(TeeOnRunsTest, ThePortsTakeTheirRunsConnectionsAndTheMainNodesPairUp) {
+    const Vector meeting{3, 0, 0};
+    const auto west = Run({{0, 0, 0}, meeting}, Rectangle(0.4, 0.2));
+    const auto east = Run({meeting, {6, 0, 0}}, Rectangle(0.4, 0.2));
+    const auto side = Run({meeting, {3, 3, 0}}, Rectangle(0.2, 0.2));
+    // The branch joins by another duct connection than the main runs.
+    const ODB::Ref<RoutingSegment> sideLeg = RoutingElement::GetFirstSegment(side);
+    for (const MEPElem::ConnectionType& type : MEPElem::ConnectionType::GetAvailableConnectionTypes()) {
+        if (type.GetConnectorClass() == MEPElem::ConnectorClass::Duct &&
+            !(type == sideLeg->GetConnectionType())) {
+            sideLeg->SetConnectionType(type);
+            break;
+        }
+    }
+    ASSERT_FALSE(sideLeg->GetConnectionType() == RoutingElement::GetFirstSegment(west)->GetConnectionType());
+    const auto tee = Join(meeting, west, east, side);
+    ASSERT_FALSE(tee.IsNull());
+    const MEPElem::MEPPortParamGetter rows(*tee);
     for (UInt32 index = 0; index < 3; ++index) {
         SCOPED_TRACE(index);
-        const ODB::ConstRef<MEPElem::MEPPort> straight = StraightPortAt(runs[index], meeting);
-        ASSERT_FALSE(straight.IsNull());
-        EXPECT_TRUE(Testing::PortsMeet(Testing::PoseOf(tee->GetPort(index)), Testing::PoseOf(straight)));
-        EXPECT_TRUE(AssociativeTeeCrossSectionData::GetClassInfoStatic() ==
-                    MEPElem::MEPPort::GetCrossSetionData(tee->GetPort(index))->GetClassInfo());
-        EXPECT_NEAR(tee->GetPort(index)->GetWidth(), 0.4, SizeTolerance);
-        EXPECT_NEAR(tee->GetPort(index)->GetHeight(), 0.2, SizeTolerance);
+        const ODB::ConstRef<RoutingSegment> leg =
+            RoutingElement::GetConnectedSegmentAtPort(ODB::ConstRef<MEPElem::MEPPort>(tee->GetPort(index)));
+        ASSERT_FALSE(leg.IsNull());
+        EXPECT_TRUE(rows.GetConnectionType(static_cast<int>(index) + 1) == leg->GetConnectionType());
+        EXPECT_EQ(rows.GetMEPSystem(static_cast<int>(index) + 1, false), runs[index]->GetMEPSystemIndex());
     }
+    const ODB::ConstRef<Tee> constTee(tee);
+    const auto first = ODB::ConstRef<MEPElem::RoutingNode>(EndAt(runs[0], meeting));
+    const auto second = ODB::ConstRef<MEPElem::RoutingNode>(EndAt(runs[1], meeting));
+    const auto branch = ODB::ConstRef<MEPElem::RoutingNode>(EndAt(runs[2], meeting));
+    EXPECT_TRUE(Tee::GetBranchingRoutingNode(constTee) == branch);
+    EXPECT_TRUE(Tee::IsBranchingRoutingNode(constTee, branch));
+    EXPECT_TRUE(Tee::GetOtherRoutingNodeOfMainAxis(constTee, first) == second);
+    EXPECT_TRUE(Tee::GetOtherRoutingNodeOfMainAxis(constTee, second) == first);
+    const auto farNode = ODB::ConstRef<MEPElem::RoutingNode>(RoutingElement::GetFirstNode(runs[0]));
+    const Testing::ExpectedReports reported(QZ::Report::Kind::Assertion, "node == mainNode2");
+    EXPECT_TRUE(Tee::GetOtherRoutingNodeOfMainAxis(constTee, farNode) == first);
+}
+
+// The tee is insulated as its branch run's straights are.
+TEST_F(TeeOnRunsTest, TheTeeTakesTheInsulationOfItsBranchRun) {
+    const auto tee = Branching({3, 3, 0}, Rectangle(0.4, 0.2), Rectangle(0.2, 0.2));
+    ASSERT_FALSE(tee.IsNull());
+    ASSERT_FALSE(tee->HasInsulation());
+    const ODB::Ref<MEPElem::RigidSegment> branchStraights =
+        RoutingSegment::GetRigidSegmentGenerator(RoutingElement::GetFirstSegment(runs.back()));
+    ASSERT_FALSE(branchStraights.IsNull());
+    branchStraights->SetInsulation(true);
+    branchStraights->SetInsulationThickness(0.03);
+    MEPElem::MEPElement::UpdateDerivedDataInSymb(tee);
+    EXPECT_TRUE(tee->HasInsulation());
+    EXPECT_NEAR(tee->GetInsulationThickness(), 0.03, SizeTolerance);
 }
 
 // A leaning branch makes the angle it has with the main line, folded to at most a right angle; the branch

@@ -1,12 +1,17 @@
+#include <filesystem>
 #include <numbers>
+#include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "DuctBend/DuctBendDefault.hpp"
+#include "DuctTee/DuctTee.hpp"
 #include "ElementDatabase/FloorStructure.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "ElementSets/ElemSet.hpp"
 #include "ModelElements/ElemVisibilityExtension.hpp"
+#include "ObjectDatabase/Database.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
 #include "RigidSegment/RigidSegment.hpp"
@@ -32,12 +37,7 @@ constexpr double SizeTolerance = 1e-9;
 class TeeTest : public Testing::TeeOnRuns {
 protected:
     /// A stock duct tee on story 0 that no run reaches.
-    ODB::Ref<Tee> LooseTee() {
-        const MEPElem::TeeConstructionParameters parameters({1, 2, 0}, {1, 0, 0}, {0, 1, 0},
-                                                            std::numbers::pi / 2);
-        return MEPElem::DuctTee::Create(parameters, teeSettings, project.GetProject()->GetMainElemSet(),
-                                        project.GetProject()->GetFloorStructure(), ODB::NullId);
-    }
+    ODB::Ref<Tee> LooseTee() { return CreateTee({1, 2, 0}); }
 
     bool ShownOnStory(const ODB::ConstRef<EDB::GeneralElem>& element, Int16 story) const {
         const auto* extension = XQElem::Extensions::IElemVisibilityExtension::Find(element->GetClassInfo());
@@ -51,7 +51,7 @@ protected:
 }  // namespace
 
 TEST_F(TeeTest, ATeeTakesItsSizingMethodFromItsSettingsAndReportsSettingsOfAnotherClass) {
-    teeSettings.SetSizingMethod(TeeSizingMethod::SmallerMainSegment);
+    teeSettings->SetSizingMethod(TeeSizingMethod::SmallerMainSegment);
     const auto tee = LooseTee();
     ASSERT_FALSE(tee.IsNull());
     EXPECT_EQ(tee->GetSizingMethod(), TeeSizingMethod::SmallerMainSegment);
@@ -180,4 +180,76 @@ TEST_F(TeeTest, ATeeIsShownOnTheStoriesOfItsBranchRun) {
     RoutingElement::DisconnectConnectedPort(tee->GetPort(2));
     EXPECT_TRUE(ShownOnStory(tee, 0));
     EXPECT_FALSE(ShownOnStory(tee, 2));
+}
+
+// Tees stored while the branch angle was a field read with the method of their time: none stored, so the
+// larger main run.
+TEST(TeeHistoryTest, ATeeStoredBeforeItHadASizingMethodReadsWithTheLargerMainRun) {
+    const struct {
+        const char* name;
+        QZ::Optional<UInt32> historyStep;
+        TeeSizingMethod method;
+    } cases[] = {
+        {"with the branch angle only", 1u, TeeSizingMethod::LargerMainSegment},
+        {"with the branch angle and the method", 2u, TeeSizingMethod::SmallerMainSegment},
+        {"as of today", std::nullopt, TeeSizingMethod::SmallerMainSegment},
+    };
+    for (const auto& [name, historyStep, method] : cases) {
+        SCOPED_TRACE(name);
+        ODB::Database source;
+        const ODB::Ref<MEPElem::DuctTee> tee = ODB::New<MEPElem::DuctTee>();
+        tee->SetSizingMethod(TeeSizingMethod::SmallerMainSegment);
+        ASSERT_EQ(source.Add(tee), QZ::NoError);
+        ODB::SaveOptions options;
+        if (historyStep.has_value()) {
+            options.historySteps.push_back({&Tee::dynamicClass, *historyStep});
+        }
+        QZ::Bytes bytes;
+        ASSERT_TRUE(source.SaveToBytes(bytes, options).IsOk());
+        ODB::Database target;
+        ASSERT_TRUE(target.LoadFromBytes(bytes).IsOk());
+        const ODB::ConstRef<Tee> loaded = ODB::DynamicCast<Tee>(target.GetIdSpace().Find(tee->GetId()));
+        ASSERT_FALSE(loaded.IsNull());
+        EXPECT_EQ(loaded->GetSizingMethod(), method);
+    }
+}
+
+// A saved network opens with its tee following the same runs: the same sections, the branch's marked as
+// such, and the tee in the same place.
+TEST_F(TeeTest, ATeeOnItsRunsIsSavedAndReopenedAlike) {
+    const auto tee = Branching({6, 3, 0}, Rectangle(0.4, 0.2), Rectangle(0.3, 0.1));
+    ASSERT_FALSE(tee.IsNull());
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tee-on-runs-" + std::to_string(getpid()));
+    auto reopened = project.SaveAndReopen(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(reopened.IsOk()) << reopened.UnwrapErr().GetMessage();
+    const ODB::Ref<EDB::Project> copyProject = reopened.Unwrap();
+    const ODB::Ref<Tee> copy = ODB::DynamicCast<Tee>(copyProject->GetIdSpace()->Find(tee->GetId()));
+    ASSERT_FALSE(copy.IsNull());
+    EXPECT_TRUE(copy->AllPortsAreConnectedToRoutingElements());
+    EXPECT_TRUE(Testing::VectorsNear(copy->GetPosition(), tee->GetPosition()));
+    EXPECT_NEAR(copy->GetBranchAngle(), std::numbers::pi / 4, 1e-9);
+    for (UInt32 index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        const auto section = MEPElem::AsAssociativeTeeCrossSectionDataRef(
+            MEPElem::MEPPort::GetCrossSetionData(ODB::ConstRef<MEPElem::MEPPort>(copy->GetPort(index))));
+        ASSERT_FALSE(section.IsNull());
+        EXPECT_EQ(section->IsBranchCrossSection(), index == 2);
+        EXPECT_NEAR(section->GetWidth(), tee->GetPort(index)->GetWidth(), SizeTolerance);
+        EXPECT_NEAR(section->GetHeight(), tee->GetPort(index)->GetHeight(), SizeTolerance);
+        EXPECT_TRUE(
+            Testing::PosesNear(Testing::PoseOf(copy->GetPort(index)), Testing::PoseOf(tee->GetPort(index))));
+    }
+    copyProject->Close();
+}
+
+// A tee on no story has no story level: that is reported, and its level counts from 0.
+TEST(TeeWithoutStoryTest, ALooseTeeOnNoStoryIsReportedAndStandsAtItsStoredPlace) {
+    const ODB::Ref<MEPElem::DuctTee> tee = ODB::New<MEPElem::DuctTee>();
+    tee->SetPosition2D({1, 2});
+    tee->SetRelativeLevel(0.5);
+    const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition, "floor != nullptr");
+    EXPECT_EQ(tee->GetPosition(), (Vector{1, 2, 0.5}));
+    EXPECT_EQ(tee->GetRelativeLevel(), 0.5);
 }
