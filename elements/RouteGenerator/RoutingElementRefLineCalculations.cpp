@@ -220,36 +220,40 @@ QZ::Optional<WalkOn> StepThroughTee(const ODB::Ref<RoutingElement>& run, bool fr
     return WalkOn{other, RoutingElement::GetFirstNode(other) == otherNode};
 }
 
+void CollectRoutingElementLookBackward(const ODB::Ref<RoutingElement>& element,
+                                       QZ::HashSet<const Tee*>& visited,
+                                       ODB::RefList<RoutingElement>& collected);
 void CollectRoutingElementLookForward(const ODB::Ref<RoutingElement>& element,
                                       QZ::HashSet<const Tee*>& visited,
                                       ODB::RefList<RoutingElement>& collected);
+
+/// Goes on from the run beyond a tee, in the sense in which the walk leaves the tee.
+void ContinueWalk(const QZ::Optional<WalkOn>& on, QZ::HashSet<const Tee*>& visited,
+                  ODB::RefList<RoutingElement>& collected) {
+    if (!on.has_value()) {
+        return;
+    }
+    if (on->forward) {
+        CollectRoutingElementLookForward(on->run, visited, collected);
+    } else {
+        CollectRoutingElementLookBackward(on->run, visited, collected);
+    }
+}
 
 void CollectRoutingElementLookBackward(const ODB::Ref<RoutingElement>& element,
                                        QZ::HashSet<const Tee*>& visited,
                                        ODB::RefList<RoutingElement>& collected) {
     constexpr bool fromBegin = true;
-    if (const QZ::Optional<WalkOn> on =
-            StepThroughTee(element, fromBegin, visited, collected, std::source_location::current())) {
-        if (on->forward) {
-            CollectRoutingElementLookForward(on->run, visited, collected);
-        } else {
-            CollectRoutingElementLookBackward(on->run, visited, collected);
-        }
-    }
+    ContinueWalk(StepThroughTee(element, fromBegin, visited, collected, std::source_location::current()),
+                 visited, collected);
 }
 
 void CollectRoutingElementLookForward(const ODB::Ref<RoutingElement>& element,
                                       QZ::HashSet<const Tee*>& visited,
                                       ODB::RefList<RoutingElement>& collected) {
     constexpr bool fromBegin = false;
-    if (const QZ::Optional<WalkOn> on =
-            StepThroughTee(element, fromBegin, visited, collected, std::source_location::current())) {
-        if (on->forward) {
-            CollectRoutingElementLookForward(on->run, visited, collected);
-        } else {
-            CollectRoutingElementLookBackward(on->run, visited, collected);
-        }
-    }
+    ContinueWalk(StepThroughTee(element, fromBegin, visited, collected, std::source_location::current()),
+                 visited, collected);
 }
 
 }  // namespace
