@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "CableCarrierTee/CableCarrierTee.hpp"
+#include "DuctTee/DuctTee.hpp"
 #include "ElementDatabase/IElemDatabase.hpp"
+#include "ElementDatabase/ToolRegistration.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
+#include "PipeTee/PipeTee.hpp"
 #include "Port/MEPPort.hpp"
 #include "RouteGenerator/ConnectionUpdate.hpp"
 #include "RouteGenerator/PortConnection.hpp"
@@ -15,6 +19,7 @@
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingSegment.hpp"
 #include "Tee/Tee.hpp"
+#include "Tools/ElementTools.hpp"
 
 namespace Workbench {
 
@@ -100,6 +105,21 @@ ConnectResult ConnectAndRefresh(const ODB::Ref<RoutingNode>& endNode,
 }
 
 }  // namespace
+
+QZ::ErrorCode SetUpTeeTools(const LM::LibrarySet& set) {
+    const std::pair<EDB::Tool, StockPart> tools[] = {
+        {MEPElem::GetDuctTeeTool(), StockPart::DuctTee},
+        {MEPElem::GetPipeTeeTool(), StockPart::PipeTee},
+        {MEPElem::GetCableCarrierTeeTool(), StockPart::CableCarrierTee}};
+    for (const auto& [tool, part] : tools) {
+        auto* settings =
+            dynamic_cast<MEPElem::MEPElementDefault*>(EDB::ToolRegistry::GetCurrentDefault(tool));
+        if (settings == nullptr || QZ::Failed(SetUpToolSettings(*settings, part, set))) {
+            return QZ::ErrorCode::BadParameter;
+        }
+    }
+    return QZ::ErrorCode::NoError;
+}
 
 ConnectResult ConnectRunToPort(const ODB::Ref<RoutingNode>& endNode, const ODB::Ref<MEPElem::MEPPort>& port) {
     MEPElem::RouteGeneration::PortConnection target(port);

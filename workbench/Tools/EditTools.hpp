@@ -3,6 +3,7 @@
 #include "Foundation/Containers.hpp"
 #include "Foundation/ErrorCode.hpp"
 #include "ObjectDatabase/Ref.hpp"
+#include "PartRuntime/LibrarySet.hpp"
 #include "RouteGenerator/RouteConnection.hpp"
 
 namespace ODB {
@@ -18,6 +19,11 @@ class RoutingSegment;
 
 /// What the host's tools do once a run or an element has been placed or edited.
 namespace Workbench {
+
+/// Gives the current settings of the duct, pipe and cable-carrier tee tools their stock parts, from which tee
+/// forming makes tees (SetUpRunSettings does the same for its own domain). BadParameter when the set lacks a
+/// part or a tool has no settings.
+QZ::ErrorCode SetUpTeeTools(const LM::LibrarySet& set);
 
 /// The routing tool's last step when a run is drawn to a port, or to a node or a segment of another run:
 /// joins the run's end node to it and generates again every run that the join touched (the run, or what it

@@ -5,6 +5,7 @@
 
 #include "AddParWrapper.hpp"
 #include "Connector/ConnectionType.hpp"
+#include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
 #include "Port/MEPPortParameters.hpp"
@@ -178,6 +179,33 @@ TEST_F(TeeOnRunsTest, TheTeeTakesTheInsulationOfItsBranchRun) {
     MEPElem::MEPElement::UpdateDerivedDataInSymb(tee);
     EXPECT_TRUE(tee->HasInsulation());
     EXPECT_NEAR(tee->GetInsulationThickness(), 0.03, SizeTolerance);
+}
+
+// How deep a connector reaches comes from the straight that each run ends with at the tee.
+TEST_F(TeeOnRunsTest, EachPortTakesTheConnectorDepthOfItsRunsStraight) {
+    const auto tee = Branching({3, 3, 0}, Rectangle(0.4, 0.2), Rectangle(0.2, 0.2));
+    ASSERT_FALSE(tee.IsNull());
+    const double depths[] = {0.011, 0.022, 0.033};
+    for (UInt32 index = 0; index < 3; ++index) {
+        const ODB::Ref<MEPElem::RigidSegment> straights =
+            RoutingSegment::GetRigidSegmentGenerator(RoutingElement::GetFirstSegment(runs[index]));
+        ASSERT_FALSE(straights.IsNull());
+        // The first main run ends at the tee, the others begin there.
+        const int row = index == 0 ? 2 : 1;
+        KPS::Parameters parameters(straights->GetAddPar());
+        MEPElem::AddParWrapper::SetDoubleArrayOneValue(parameters, MEPElem::PortParameter::NumConnectionData,
+                                                       row, MEPElem::PortColumn::ConnectorDepth,
+                                                       depths[index]);
+        straights->UpdateAddPar(parameters);
+    }
+    MEPElem::MEPElement::UpdateDerivedDataInSymb(tee);
+    for (UInt32 index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(MEPElem::AddParWrapper::GetDoubleArrayOneValue(
+                      tee->GetAddPar(), MEPElem::PortParameter::NumConnectionData,
+                      static_cast<int>(index) + 1, MEPElem::PortColumn::ConnectorDepth),
+                  depths[index]);
+    }
 }
 
 // A leaning branch makes the angle it has with the main line, folded to at most a right angle; the branch
