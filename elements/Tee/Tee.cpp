@@ -32,6 +32,7 @@ namespace {
 constexpr double HalfPi = std::numbers::pi / 2.0;
 /// Angles closer than this to a fold point count as on it (radians).
 constexpr double AngleFoldTolerance = 1e-7;
+/// A segment whose squared length is below this (square metres) has no length.
 constexpr double ZeroLengthSegmentSqr = 1e-24;
 constexpr Geometry::DistanceTolerance LineTolerance{1e-12};
 
@@ -62,7 +63,8 @@ struct PlacingSegments {
     ODB::ConstRef<RoutingSegment> branch;
 };
 
-/// A point moved from the reference line onto the segment's centre line, at both ends of the segment.
+/// A segment's centre line: its end nodes moved off the run's reference line by the segment's alignment, and
+/// the reference line's direction there.
 struct CentreLine {
     Geometry::Vector3<double> begin;
     Geometry::Vector3<double> end;

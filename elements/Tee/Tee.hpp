@@ -71,18 +71,20 @@ public:
     /// meet on the main axis.
     Geometry::Vector3<double> GetRelativeZoomOrigin() const;
     Geometry::Vector3<double> GetZoomOrigin() const;
-    /// In [0, pi/2]; pi/2 while not all ports are connected.
-    double GetBranchAngle() const;
-    /// Of port 0.
-    double GetWidth() const;
-    /// Of port 2.
-    double GetBranchWidth() const;
-    double GetBranchHeight() const;
+    // Sizes of the ports, and the branch angle.
+
     /// Ports 0 and 1.
-    void SetWidth(double width);
+    virtual void SetWidth(double width);
     /// Port 2.
-    void SetBranchWidth(double width);
-    void SetBranchHeight(double height);
+    virtual void SetBranchWidth(double width);
+    virtual void SetBranchHeight(double height);
+    /// Of port 0.
+    virtual double GetWidth() const;
+    /// Of port 2.
+    virtual double GetBranchWidth() const;
+    virtual double GetBranchHeight() const;
+    /// In [0, pi/2]; pi/2 while not all ports are connected.
+    virtual double GetBranchAngle() const;
 
     // Element slots.
 

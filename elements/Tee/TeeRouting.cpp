@@ -196,8 +196,8 @@ bool Tee::IsEqualForRouteUpdater(const ODB::ConstRef<MEPElement>& other) const {
     if (ownRun.IsNull() || otherRun.IsNull()) {
         return false;
     }
-    if (GetMEPRoutingElementAttributesDictParameters(ownRun) !=
-        GetMEPRoutingElementAttributesDictParameters(otherRun)) {
+    if (GetMEPRoutingElementAttributesDictParameters(ODB::ConstRef<Tee>(this)) !=
+        GetMEPRoutingElementAttributesDictParameters(tee)) {
         return false;
     }
     const TeeGeometryCalculator own(ThisMEPElement());

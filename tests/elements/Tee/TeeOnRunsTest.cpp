@@ -5,6 +5,7 @@
 
 #include "AddParWrapper.hpp"
 #include "Connector/ConnectionType.hpp"
+#include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
 #include "Port/MEPPortParameters.hpp"
@@ -56,31 +57,50 @@ protected:
 
 }  // namespace
 
-// The reference tee of the stock library: at (3, 0, 0) on a run along x, branch along +y.
+// The reference tee of the stock library, at (3, 0, 0) on a run along x with its branch along +y, in each
+// domain with its stock lengths: the main axis, the branch offset along it and the branch's reach.
 TEST_F(TeeOnRunsTest, ASquareTeeSitsOnTheMeetingPointAndTheRunsEndOnItsPorts) {
+    const struct {
+        const char* name;
+        XQAttr::MEPDomain domain;
+        Section section;
+        double length;
+        double offset;
+        double reach;
+    } cases[] = {
+        {"duct", XQAttr::MEPDomain::Duct, Rectangle(0.4, 0.2), StraightLength, BranchOffset, BranchReach},
+        {"pipe", XQAttr::MEPDomain::Pipe, Circle(0.1), 0.2, 0.1, 0.1},
+        {"cable carrier", XQAttr::MEPDomain::CableCarrier, Rectangle(0.4, 0.1), StraightLength, BranchOffset,
+         BranchReach},
+    };
     const Vector meeting{3, 0, 0};
-    const auto tee = Branching({3, 3, 0}, Rectangle(0.4, 0.2), Rectangle(0.4, 0.2));
-    ASSERT_FALSE(tee.IsNull());
-    ASSERT_TRUE(tee->AllPortsAreConnectedToRoutingElements());
+    for (const auto& [name, chosen, section, length, offset, reach] : cases) {
+        SCOPED_TRACE(name);
+        runs.clear();
+        UseDomain(chosen);
+        const auto tee = Branching({3, 3, 0}, section, section);
+        ASSERT_FALSE(tee.IsNull());
+        ASSERT_TRUE(tee->AllPortsAreConnectedToRoutingElements());
 
-    EXPECT_TRUE(Testing::VectorsNear(tee->GetZoomOrigin(), meeting));
-    EXPECT_TRUE(Testing::VectorsNear(tee->GetDirVector(), {1, 0, 0}));
-    EXPECT_TRUE(Testing::VectorsNear(tee->GetWidthVector(), {0, 1, 0}));
-    EXPECT_NEAR(tee->GetBranchAngle(), Pi / 2, 1e-12);
-    EXPECT_TRUE(Testing::VectorsNear(tee->GetPort(0)->GetPosition(), {2.5, 0, 0}));
-    EXPECT_TRUE(Testing::VectorsNear(tee->GetPort(1)->GetPosition(), {3.5, 0, 0}));
-    EXPECT_TRUE(Testing::VectorsNear(tee->GetPort(2)->GetPosition(), {3, 0.8, 0}));
-    EXPECT_NEAR(MEPElem::AddParWrapper::GetDouble(tee->GetAddPar(), "MEP_BranchAngle"), 90.0, 1e-9);
+        EXPECT_TRUE(Testing::VectorsNear(tee->GetZoomOrigin(), meeting));
+        EXPECT_TRUE(Testing::VectorsNear(tee->GetDirVector(), {1, 0, 0}));
+        EXPECT_TRUE(Testing::VectorsNear(tee->GetWidthVector(), {0, 1, 0}));
+        EXPECT_NEAR(tee->GetBranchAngle(), Pi / 2, 1e-12);
+        EXPECT_TRUE(Testing::VectorsNear(tee->GetPort(0)->GetPosition(), {3 - offset, 0, 0}));
+        EXPECT_TRUE(Testing::VectorsNear(tee->GetPort(1)->GetPosition(), {3 - offset + length, 0, 0}));
+        EXPECT_TRUE(Testing::VectorsNear(tee->GetPort(2)->GetPosition(), {3, reach, 0}));
+        EXPECT_NEAR(MEPElem::AddParWrapper::GetDouble(tee->GetAddPar(), "MEP_BranchAngle"), 90.0, 1e-9);
 
-    for (UInt32 index = 0; index < 3; ++index) {
-        SCOPED_TRACE(index);
-        const ODB::ConstRef<MEPElem::MEPPort> straight = StraightPortAt(runs[index], meeting);
-        ASSERT_FALSE(straight.IsNull());
-        EXPECT_TRUE(Testing::PortsMeet(Testing::PoseOf(tee->GetPort(index)), Testing::PoseOf(straight)));
-        EXPECT_TRUE(AssociativeTeeCrossSectionData::GetClassInfoStatic() ==
-                    MEPElem::MEPPort::GetCrossSetionData(tee->GetPort(index))->GetClassInfo());
-        EXPECT_NEAR(tee->GetPort(index)->GetWidth(), 0.4, SizeTolerance);
-        EXPECT_NEAR(tee->GetPort(index)->GetHeight(), 0.2, SizeTolerance);
+        for (UInt32 index = 0; index < 3; ++index) {
+            SCOPED_TRACE(index);
+            const ODB::ConstRef<MEPElem::MEPPort> straight = StraightPortAt(runs[index], meeting);
+            ASSERT_FALSE(straight.IsNull());
+            EXPECT_TRUE(Testing::PortsMeet(Testing::PoseOf(tee->GetPort(index)), Testing::PoseOf(straight)));
+            EXPECT_TRUE(AssociativeTeeCrossSectionData::GetClassInfoStatic() ==
+                        MEPElem::MEPPort::GetCrossSetionData(tee->GetPort(index))->GetClassInfo());
+            EXPECT_NEAR(tee->GetPort(index)->GetWidth(), section.GetWidth(), SizeTolerance);
+            EXPECT_NEAR(tee->GetPort(index)->GetHeight(), section.GetHeight(), SizeTolerance);
+        }
     }
 }
 
@@ -144,6 +164,48 @@ TEST_F(TeeOnRunsTest, ThePortsTakeTheirRunsConnectionsAndTheMainNodesPairUp) {
     const auto farNode = ODB::ConstRef<MEPElem::RoutingNode>(RoutingElement::GetFirstNode(runs[0]));
     const Testing::ExpectedReports reported(QZ::Report::Kind::Assertion, "node == mainNode2");
     EXPECT_TRUE(Tee::GetOtherRoutingNodeOfMainAxis(constTee, farNode) == first);
+}
+
+// The tee is insulated as its branch run's straights are.
+TEST_F(TeeOnRunsTest, TheTeeTakesTheInsulationOfItsBranchRun) {
+    const auto tee = Branching({3, 3, 0}, Rectangle(0.4, 0.2), Rectangle(0.2, 0.2));
+    ASSERT_FALSE(tee.IsNull());
+    ASSERT_FALSE(tee->HasInsulation());
+    const ODB::Ref<MEPElem::RigidSegment> branchStraights =
+        RoutingSegment::GetRigidSegmentGenerator(RoutingElement::GetFirstSegment(runs.back()));
+    ASSERT_FALSE(branchStraights.IsNull());
+    branchStraights->SetInsulation(true);
+    branchStraights->SetInsulationThickness(0.03);
+    MEPElem::MEPElement::UpdateDerivedDataInSymb(tee);
+    EXPECT_TRUE(tee->HasInsulation());
+    EXPECT_NEAR(tee->GetInsulationThickness(), 0.03, SizeTolerance);
+}
+
+// How deep a connector reaches comes from the straight that each run ends with at the tee.
+TEST_F(TeeOnRunsTest, EachPortTakesTheConnectorDepthOfItsRunsStraight) {
+    const auto tee = Branching({3, 3, 0}, Rectangle(0.4, 0.2), Rectangle(0.2, 0.2));
+    ASSERT_FALSE(tee.IsNull());
+    const double depths[] = {0.011, 0.022, 0.033};
+    for (UInt32 index = 0; index < 3; ++index) {
+        const ODB::Ref<MEPElem::RigidSegment> straights =
+            RoutingSegment::GetRigidSegmentGenerator(RoutingElement::GetFirstSegment(runs[index]));
+        ASSERT_FALSE(straights.IsNull());
+        // The first main run ends at the tee, the others begin there.
+        const int row = index == 0 ? 2 : 1;
+        KPS::Parameters parameters(straights->GetAddPar());
+        MEPElem::AddParWrapper::SetDoubleArrayOneValue(parameters, MEPElem::PortParameter::NumConnectionData,
+                                                       row, MEPElem::PortColumn::ConnectorDepth,
+                                                       depths[index]);
+        straights->UpdateAddPar(parameters);
+    }
+    MEPElem::MEPElement::UpdateDerivedDataInSymb(tee);
+    for (UInt32 index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(MEPElem::AddParWrapper::GetDoubleArrayOneValue(
+                      tee->GetAddPar(), MEPElem::PortParameter::NumConnectionData,
+                      static_cast<int>(index) + 1, MEPElem::PortColumn::ConnectorDepth),
+                  depths[index]);
+    }
 }
 
 // A leaning branch makes the angle it has with the main line, folded to at most a right angle; the branch

@@ -2,10 +2,16 @@
 
 #include <numbers>
 
+#include "CableCarrierRouting/CableCarrierRoutingElementDefault.hpp"
+#include "CableCarrierTee/CableCarrierTee.hpp"
+#include "DuctRouting/DuctRoutingElementDefault.hpp"
+#include "DuctTee/DuctTee.hpp"
 #include "ElementDatabase/FloorStructure.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "ElementSets/ElemSet.hpp"
 #include "MEPElement/MEPElement.hpp"
+#include "PipeRouting/PipeRoutingElementDefault.hpp"
+#include "PipeTee/PipeTee.hpp"
 #include "Port/MEPPort.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Tee/Tee.hpp"
@@ -18,10 +24,50 @@ namespace Testing {
 using MEPElem::RoutingElement;
 
 void TeeOnRuns::SetUp() {
-    ASSERT_EQ(Workbench::SetUpRunSettings(runSettings, project.GetLibrarySet()), QZ::NoError);
-    ASSERT_EQ(
-        Workbench::SetUpToolSettings(teeSettings, Workbench::StockPart::DuctTee, project.GetLibrarySet()),
-        QZ::NoError);
+    UseDomain(XQAttr::MEPDomain::Duct);
+}
+
+void TeeOnRuns::UseDomain(XQAttr::MEPDomain chosen) {
+    domain = chosen;
+    Workbench::StockPart tee = Workbench::StockPart::DuctTee;
+    switch (domain) {
+        case XQAttr::MEPDomain::Pipe:
+            runSettings = std::make_unique<MEPElem::PipeRoutingElementDefault>();
+            teeSettings = std::make_unique<MEPElem::PipeTeeDefault>();
+            tee = Workbench::StockPart::PipeTee;
+            break;
+        case XQAttr::MEPDomain::CableCarrier:
+            runSettings = std::make_unique<MEPElem::CableCarrierRoutingElementDefault>();
+            teeSettings = std::make_unique<MEPElem::CableCarrierTeeDefault>();
+            tee = Workbench::StockPart::CableCarrierTee;
+            break;
+        default:
+            runSettings = std::make_unique<MEPElem::DuctRoutingElementDefault>();
+            teeSettings = std::make_unique<MEPElem::DuctTeeDefault>();
+            break;
+    }
+    ASSERT_EQ(Workbench::SetUpRunSettings(*runSettings, project.GetLibrarySet()), QZ::NoError);
+    ASSERT_EQ(Workbench::SetUpToolSettings(*teeSettings, tee, project.GetLibrarySet()), QZ::NoError);
+}
+
+ODB::Ref<MEPElem::Tee> TeeOnRuns::CreateTee(const Vector& position) {
+    const MEPElem::TeeConstructionParameters parameters(position, {1, 0, 0}, {0, 1, 0}, std::numbers::pi / 2);
+    const ODB::Ref<XQES::ElemSet> elements = project.GetProject()->GetMainElemSet();
+    const ODB::Ref<EDB::FloorStructure> stories = project.GetProject()->GetFloorStructure();
+    switch (domain) {
+        case XQAttr::MEPDomain::Pipe:
+            return MEPElem::PipeTee::Create(parameters,
+                                            static_cast<const MEPElem::PipeTeeDefault&>(*teeSettings),
+                                            elements, stories, ODB::NullId);
+        case XQAttr::MEPDomain::CableCarrier:
+            return MEPElem::CableCarrierTee::Create(
+                parameters, static_cast<const MEPElem::CableCarrierTeeDefault&>(*teeSettings), elements,
+                stories, ODB::NullId);
+        default:
+            return MEPElem::DuctTee::Create(parameters,
+                                            static_cast<const MEPElem::DuctTeeDefault&>(*teeSettings),
+                                            elements, stories, ODB::NullId);
+    }
 }
 
 TeeOnRuns::Section TeeOnRuns::Rectangle(double width, double height) {
@@ -37,7 +83,7 @@ ODB::Ref<RoutingElement> TeeOnRuns::Run(const QZ::Array<Vector>& points, const S
     for (size_t index = 1; index < points.size(); ++index) {
         sketch.legs.push_back({section});
     }
-    const ODB::Ref<RoutingElement> run = Workbench::DrawRun(runSettings, sketch, *project.GetProject());
+    const ODB::Ref<RoutingElement> run = Workbench::DrawRun(*runSettings, sketch, *project.GetProject());
     EXPECT_FALSE(run.IsNull());
     runs.push_back(run);
     return run;
@@ -56,10 +102,7 @@ ODB::Ref<MEPElem::RoutingNode> TeeOnRuns::EndAt(const ODB::Ref<RoutingElement>& 
 ODB::Ref<MEPElem::Tee> TeeOnRuns::Join(const Vector& point, const ODB::Ref<RoutingElement>& firstMain,
                                        const ODB::Ref<RoutingElement>& secondMain,
                                        const ODB::Ref<RoutingElement>& branch) {
-    const MEPElem::TeeConstructionParameters parameters(point, {1, 0, 0}, {0, 1, 0}, std::numbers::pi / 2);
-    const ODB::Ref<MEPElem::Tee> tee =
-        MEPElem::DuctTee::Create(parameters, teeSettings, project.GetProject()->GetMainElemSet(),
-                                 project.GetProject()->GetFloorStructure(), ODB::NullId);
+    const ODB::Ref<MEPElem::Tee> tee = CreateTee(point);
     if (tee.IsNull() || tee->GetPortCount() < 3) {
         ADD_FAILURE() << "no stock tee with three ports";
         return {};

@@ -2,19 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "DuctRouting/DuctRoutingElementDefault.hpp"
-#include "DuctTee/DuctTee.hpp"
-#include "DuctTee/DuctTeeDefault.hpp"
 #include "Foundation/Containers.hpp"
 #include "Geometry/Vector3.hpp"
+#include "ModelElements/MEPDomain.hpp"
 #include "ObjectDatabase/Ref.hpp"
 #include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingElementDefault.hpp"
 #include "Routing/RoutingSegmentCrossSectionDataValue.hpp"
+#include "Tee/Tee.hpp"
+#include "Tee/TeeDefault.hpp"
 #include "Tools/StockProject.hpp"
 
 namespace Testing {
 
-/// Duct runs of the stock project that end at one point, joined there by a stock duct tee, as tee forming
+/// Runs of the stock project that end at one point, joined there by a stock tee of their domain (ducts
+/// unless a test chooses another), as tee forming
 /// joins them: port 0 to the first main run, port 1 to the second, port 2 to the branch. The tee is
 /// updated, the runs refreshed around it, and the tee updated once more, as after an edit.
 class TeeOnRuns : public testing::Test {
@@ -23,6 +25,10 @@ protected:
     using Section = MEPElem::RouteGeneration::RoutingSegmentCrossSectionData;
 
     void SetUp() override;
+    /// Runs and tees of the domain from now on, with the stock parts of that domain.
+    void UseDomain(XQAttr::MEPDomain domain);
+    /// A new tee of the domain from the tee settings, on no run yet.
+    ODB::Ref<MEPElem::Tee> CreateTee(const Vector& position);
 
     static Section Rectangle(double width, double height);
     static Section Circle(double diameter, QZ::Optional<UInt32> dn = {});
@@ -45,8 +51,9 @@ protected:
                                                 const Vector& point);
 
     Workbench::StockProject project;
-    MEPElem::DuctRoutingElementDefault runSettings;
-    MEPElem::DuctTeeDefault teeSettings;
+    XQAttr::MEPDomain domain = XQAttr::MEPDomain::Duct;
+    QZ::Owner<MEPElem::RoutingElementDefault> runSettings;
+    QZ::Owner<MEPElem::TeeDefault> teeSettings;
     QZ::Array<ODB::Ref<MEPElem::RoutingElement>> runs;
 };
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "DuctBend/DuctBendDefault.hpp"
+#include "DuctTee/DuctTee.hpp"
 #include "ElementDatabase/FloorStructure.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "ElementSets/ElemSet.hpp"
@@ -36,12 +37,7 @@ constexpr double SizeTolerance = 1e-9;
 class TeeTest : public Testing::TeeOnRuns {
 protected:
     /// A stock duct tee on story 0 that no run reaches.
-    ODB::Ref<Tee> LooseTee() {
-        const MEPElem::TeeConstructionParameters parameters({1, 2, 0}, {1, 0, 0}, {0, 1, 0},
-                                                            std::numbers::pi / 2);
-        return MEPElem::DuctTee::Create(parameters, teeSettings, project.GetProject()->GetMainElemSet(),
-                                        project.GetProject()->GetFloorStructure(), ODB::NullId);
-    }
+    ODB::Ref<Tee> LooseTee() { return CreateTee({1, 2, 0}); }
 
     bool ShownOnStory(const ODB::ConstRef<EDB::GeneralElem>& element, Int16 story) const {
         const auto* extension = XQElem::Extensions::IElemVisibilityExtension::Find(element->GetClassInfo());
@@ -55,7 +51,7 @@ protected:
 }  // namespace
 
 TEST_F(TeeTest, ATeeTakesItsSizingMethodFromItsSettingsAndReportsSettingsOfAnotherClass) {
-    teeSettings.SetSizingMethod(TeeSizingMethod::SmallerMainSegment);
+    teeSettings->SetSizingMethod(TeeSizingMethod::SmallerMainSegment);
     const auto tee = LooseTee();
     ASSERT_FALSE(tee.IsNull());
     EXPECT_EQ(tee->GetSizingMethod(), TeeSizingMethod::SmallerMainSegment);
