@@ -147,35 +147,40 @@ Int32 RoutingElement::MergeWith(const ODB::Ref<RoutingElement>& other) {
     return static_cast<Int32>(QZ::ErrorCode::NoError);
 }
 
-void RoutingElement::MergeRoutingElementEndWithOtherBegin(const ODB::Ref<RoutingElement>& other) {
-    const ODB::Ref<RoutingElement> self = ThisRoutingElement();
-    const ODB::Ref<RoutingNode> keep = GetLastNode(self);
-    const ODB::Ref<RoutingNode> skip = GetFirstNode(other);
-    const ODB::Ref<RoutingSegment> joint = GetFirstSegment(other);
-    TakeOverMembers(self, other, skip);
-    SetBeginNodeOfSegment(joint, keep);
-    if (const ODB::Ref<MEPPort> port = GetConnectedPortAtRoutingElementEnd(other); !port.IsNull()) {
-        GetEndToPortAssociation().DisconnectLeft(other);
-        ConnectRoutingElementEndToPort(self, port);
+namespace {
+
+/// Joins other to the element's end (its begin) where other's begin (end) lies, and deletes other.
+void Join(const ODB::Ref<RoutingElement>& element, const ODB::Ref<RoutingElement>& other, bool atEnd) {
+    const ODB::Ref<RoutingNode> keep =
+        atEnd ? RoutingElement::GetLastNode(element) : RoutingElement::GetFirstNode(element);
+    const ODB::Ref<RoutingNode> skip =
+        atEnd ? RoutingElement::GetFirstNode(other) : RoutingElement::GetLastNode(other);
+    const ODB::Ref<RoutingSegment> joint =
+        atEnd ? RoutingElement::GetFirstSegment(other) : RoutingElement::GetLastSegment(other);
+    TakeOverMembers(element, other, skip);
+    if (atEnd) {
+        RoutingElement::SetBeginNodeOfSegment(joint, keep);
+    } else {
+        RoutingElement::SetEndNodeOfSegment(joint, keep);
+    }
+    const auto& ports =
+        atEnd ? RoutingElement::GetEndToPortAssociation() : RoutingElement::GetBeginToPortAssociation();
+    if (const ODB::Ref<MEPPort> port = ports.GetRight(other); !port.IsNull()) {
+        ports.DisconnectLeft(other);
+        ports.Reconnect(element, port);
     }
     // skip, still other's, goes with it.
     other->Delete();
-    ForgetRunOrder(self);
+}
+
+}  // namespace
+
+void RoutingElement::MergeRoutingElementEndWithOtherBegin(const ODB::Ref<RoutingElement>& other) {
+    Join(ThisRoutingElement(), other, true);
 }
 
 void RoutingElement::MergeRoutingElementBeginWithOtherEnd(const ODB::Ref<RoutingElement>& other) {
-    const ODB::Ref<RoutingElement> self = ThisRoutingElement();
-    const ODB::Ref<RoutingNode> keep = GetFirstNode(self);
-    const ODB::Ref<RoutingNode> skip = GetLastNode(other);
-    const ODB::Ref<RoutingSegment> joint = GetLastSegment(other);
-    TakeOverMembers(self, other, skip);
-    SetEndNodeOfSegment(joint, keep);
-    if (const ODB::Ref<MEPPort> port = GetConnectedPortAtRoutingElementBegin(other); !port.IsNull()) {
-        GetBeginToPortAssociation().DisconnectLeft(other);
-        ConnectRoutingElementBeginToPort(self, port);
-    }
-    other->Delete();
-    ForgetRunOrder(self);
+    Join(ThisRoutingElement(), other, false);
 }
 
 void RoutingElement::MergeRoutingElementEndWithOtherEnd(const ODB::Ref<RoutingElement>& other) {

@@ -51,13 +51,17 @@ ODB::Ref<RoutingNode> RoutingElement::InsertNodeIntoSegment(const ODB::Ref<Routi
         }
     }
 
-    const ODB::Ref<RoutingNode> node = CreateRoutingNode();
+    // The new leg takes the settings of the leg it is split from.
+    const QZ::Owner<RoutingSegmentDefault> settings = segment->CreateDefault();
+    if (settings == nullptr) {
+        return nullptr;
+    }
+    settings->PickupDefaults(segment, *settings->GetFullFieldMask());
+    ODB::Ref<RoutingNode> node = CreateRoutingNode();
     if (node.IsNull()) {
         return nullptr;
     }
     node->SetPosition(split);
-    const QZ::Owner<RoutingSegmentDefault> settings = segment->CreateDefault();
-    settings->PickupDefaults(segment, *settings->GetFullFieldMask());
     SetEndNodeOfSegment(segment, node);
     const ODB::Ref<RoutingSegment> second = CreateRoutingSegment(*settings, node, end);
     if (second.IsNull()) {
@@ -124,8 +128,8 @@ ODB::Ref<RoutingElement> RoutingElement::SplitRoutingElementAtNode(const ODB::Re
         return nullptr;
     }
     // The new run brings its own templates and their parts; the members it takes over come from element.
-    const ODB::Ref<RoutingElement> split = CopyOwning(ODB::ConstRef<RoutingElement>(element),
-                                                      {&GetNodesAssociation(), &GetSegmentsAssociation()});
+    ODB::Ref<RoutingElement> split = CopyOwning(ODB::ConstRef<RoutingElement>(element),
+                                                {&GetNodesAssociation(), &GetSegmentsAssociation()});
     const ODB::Ref<RoutingNode> copy = CopyOwning(ODB::ConstRef<RoutingNode>(node), {});
     if (split.IsNull() || copy.IsNull()) {
         if (!split.IsNull()) {
@@ -141,7 +145,9 @@ ODB::Ref<RoutingElement> RoutingElement::SplitRoutingElementAtNode(const ODB::Re
     GetNodesAssociation().Connect(split, copy);
 
     QZ::Array<ODB::Ref<RoutingSegment>> moving;
-    for (ODB::Ref<RoutingSegment> segment = GetOutgoingSegmentOfNode(node); !segment.IsNull();
+    // Bounded by the run's legs, should its links ever close a ring.
+    for (ODB::Ref<RoutingSegment> segment = GetOutgoingSegmentOfNode(node);
+         !segment.IsNull() && moving.size() < element->GetSegmentCount();
          segment = GetOutgoingSegmentOfNode(GetEndNodeOfSegment(segment))) {
         moving.push_back(segment);
     }

@@ -22,8 +22,13 @@ Geometry::Line3D LineOf(const ODB::ConstRef<RoutingSegment>& segment) {
         RoutingSegment::GetIndex(segment));
 }
 
-const Geometry::Vector3<double>* SinglePoint(const Geometry::LineIntersection3D& intersection) {
-    return std::get_if<Geometry::Point3D>(&intersection);
+/// The point where the two lines meet; nothing when they do not meet in one point.
+QZ::Optional<Geometry::Vector3<double>> MeetingPoint(const Geometry::Line3D& a, const Geometry::Line3D& b) {
+    const Geometry::LineIntersection3D intersection = Geometry::Intersect(a, b);
+    if (const Geometry::Vector3<double>* point = std::get_if<Geometry::Point3D>(&intersection)) {
+        return *point;
+    }
+    return std::nullopt;
 }
 
 /// Removes the node of a leg that has shrunk to no length, keeping the node towards the leg's next leg.
@@ -54,9 +59,8 @@ Geometry::Vector3<double> RoutingSegment::LimitOffset(const Geometry::Vector3<do
     if (next.IsNull() || previous.IsNull()) {
         return offset;
     }
-    const Geometry::Vector3<double>* meeting =
-        SinglePoint(Geometry::Intersect(LineOf(next), LineOf(previous)));
-    if (meeting == nullptr) {
+    const QZ::Optional<Geometry::Vector3<double>> meeting = MeetingPoint(LineOf(next), LineOf(previous));
+    if (!meeting.has_value()) {
         return offset;
     }
     const Geometry::Vector3<double> perpendicular = *meeting - LineOf(self).ProjectPoint(*meeting);
@@ -79,8 +83,7 @@ void RoutingSegment::CalculateOffsetedNeighbourNode(const Geometry::Vector3<doub
         node->SetPosition(position + offset);
         return;
     }
-    if (const Geometry::Vector3<double>* point =
-            SinglePoint(Geometry::Intersect(LineOf(neighbour), movedLine))) {
+    if (const QZ::Optional<Geometry::Vector3<double>> point = MeetingPoint(LineOf(neighbour), movedLine)) {
         node->SetPosition(*point);
         return;
     }
