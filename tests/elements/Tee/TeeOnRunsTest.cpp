@@ -267,6 +267,33 @@ TEST_F(TeeOnRunsTest, TheSizingMethodPicksTheMainRunAndTheBranchIsCutToFitTheMai
     EXPECT_TRUE(tee->GetDominantRoutingSegmentOfMainAxis() == RoutingElement::GetFirstSegment(narrow));
 }
 
+// A branch no wider than the tee's straight length and no taller than the main; a round branch fits
+// within the smaller of both, either way.
+TEST_F(TeeOnRunsTest, ABranchIsLimitedByTheStraightLengthAndTheMainHeight) {
+    const struct {
+        const char* name;
+        Section branch;
+        double straightLength;
+        double width;
+        double height;
+    } cases[] = {
+        {"a 1200 x 300 branch on a 1 m tee", Rectangle(1.2, 0.3), 1.0, 1.0, 0.2},
+        {"a 400 x 300 branch on a 0.3 m tee", Rectangle(0.4, 0.3), 0.3, 0.3, 0.2},
+        {"a round 250 branch on a 1 m tee", Circle(0.25), 1.0, 0.2, 0.2},
+        {"a round 250 branch on a 0.15 m tee", Circle(0.25), 0.15, 0.15, 0.15},
+    };
+    for (const auto& [name, branch, straightLength, width, height] : cases) {
+        SCOPED_TRACE(name);
+        runs.clear();
+        const auto tee = Branching({3, 3, 0}, Rectangle(0.4, 0.2), branch);
+        ASSERT_FALSE(tee.IsNull());
+        tee->SetLength(straightLength);
+        EXPECT_NEAR(tee->GetBranchWidth(), width, SizeTolerance);
+        EXPECT_NEAR(tee->GetBranchHeight(), height, SizeTolerance);
+        EXPECT_NEAR(tee->GetWidth(), 0.4, SizeTolerance) << "the main is never limited";
+    }
+}
+
 TEST_F(TeeOnRunsTest, TheDominantSegmentIsTheLargerOrTheSmallerOfTheMainRuns) {
     const auto small = Run({{0, 0, 0}, {3, 0, 0}}, Rectangle(0.3, 0.2));
     const auto equal = Run({{0, 1, 0}, {3, 1, 0}}, Rectangle(0.3, 0.2));
