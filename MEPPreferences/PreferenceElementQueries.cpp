@@ -74,7 +74,7 @@ QZ::Array<QZ::Pair<ODB::ConstRef<MEPElem::Bend>, UInt32>> GetBendInfoByPreferenc
         if (bend.IsNull() || MEPElem::RoutingNode::IsGeneratorElem(bend)) {
             continue;
         }
-        if (const QZ::Optional<UInt32>& dn = MEPElem::BendGeometryCalculator(bend).GetDN(); dn.has_value()) {
+        if (const QZ::Optional<UInt32> dn = MEPElem::BendGeometryCalculator(bend).GetDN(); dn.has_value()) {
             info.emplace_back(bend, *dn);
         }
     }

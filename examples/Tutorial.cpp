@@ -150,9 +150,6 @@ int main(int argc, char** argv) {
     MEPElem::PipeRoutingElementDefault pipe;
     // A cable tray on story 1 with two corners and a change of width.
     MEPElem::CableCarrierRoutingElementDefault tray;
-    if (QZ::Failed(Workbench::SetUpTeeTools(stock.GetLibrarySet()))) {
-        return 1;
-    }
     for (MEPElem::RoutingElementDefault* settings : {static_cast<MEPElem::RoutingElementDefault*>(&duct),
                                                      static_cast<MEPElem::RoutingElementDefault*>(&pipe),
                                                      static_cast<MEPElem::RoutingElementDefault*>(&tray)}) {

@@ -36,7 +36,7 @@ ODB::Ref<T> ResolveInIdSpace(const ODB::ConstRef<ODB::Object>& object, const ODB
     if (!found) {
         return nullptr;
     }
-    const ODB::Ref<T> typed = ODB::DynamicCast<T>(found);
+    ODB::Ref<T> typed = ODB::DynamicCast<T>(found);
     QZ::Assert(!typed.IsNull(), "IsCompatible (resolved object, expected class)");
     return typed;
 }

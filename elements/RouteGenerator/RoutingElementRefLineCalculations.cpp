@@ -1,3 +1,5 @@
+#include <source_location>
+
 #include "Foundation/HashSet.hpp"
 #include "Foundation/Report.hpp"
 #include "Port/MEPPort.hpp"
@@ -173,47 +175,85 @@ const RefLineAnswers* FixedRefLineScope::Find(const RoutingElement* element) {
 
 namespace {
 
-enum class WalkDirection { Backward, Forward };
+/// The run on the other side of a tee, and whether the walk leaves the tee along it (forward, from its first
+/// node) or against it.
+struct WalkOn {
+    ODB::Ref<RoutingElement> run;
+    bool forward;
+};
 
-/// One walk along a main line: from the run's begin (backward) or end (forward) through the tees whose
-/// main axis it runs along, collecting the branch runs met there. The set of visited tees is shared by
-/// both walks from one run, so that a ring of tees ends them; a tee that lacks a node it should have is
-/// reported, and its branch or the rest of the walk is left out.
-void CollectRoutingElements(const ODB::Ref<RoutingElement>& element, WalkDirection direction,
-                            QZ::HashSet<const Tee*>& visited, ODB::RefList<RoutingElement>& collected) {
-    ODB::Ref<RoutingElement> run = element;
-    while (!run.IsNull()) {
-        const bool backward = direction == WalkDirection::Backward;
-        const ODB::Ref<MEPPort> port = backward ? RoutingElement::GetConnectedPortAtRoutingElementBegin(run)
-                                                : RoutingElement::GetConnectedPortAtRoutingElementEnd(run);
-        if (port.IsNull()) {
-            return;
-        }
-        const ODB::Ref<Tee> tee = AsTeeRef(ODB::Ref<EDB::GeneralElem>(port->GetMEPElement()));
-        if (tee.IsNull() || !visited.Add(tee.Get())) {
-            return;
-        }
-        const ODB::ConstRef<RoutingNode> endNode =
-            backward ? RoutingElement::GetFirstNode(ODB::ConstRef<RoutingElement>(run))
-                     : RoutingElement::GetLastNode(ODB::ConstRef<RoutingElement>(run));
-        // The run is the tee's branch: the walk ends here.
-        if (Tee::IsBranchingRoutingNode(tee, endNode)) {
-            return;
-        }
-        const ODB::Ref<RoutingNode> branchNode = Tee::GetBranchingRoutingNode(tee);
-        if (QZ::Assert(!branchNode.IsNull(), "branchNode != nullptr")) {
-            collected.push_back(RoutingElement::GetOwnerRoutingElement(branchNode));
-        }
-        const ODB::Ref<RoutingNode> otherNode = Tee::GetOtherRoutingNodeOfMainAxis(tee, endNode);
-        if (!QZ::Assert(!otherNode.IsNull(), "otherNode != nullptr")) {
-            return;
-        }
-        run = RoutingElement::GetOwnerRoutingElement(otherNode);
-        // Leaving the tee: forward when the run starts there, backward when it ends there.
-        direction = RoutingElement::GetFirstNode(ODB::ConstRef<RoutingElement>(run)) == otherNode
-                        ? WalkDirection::Forward
-                        : WalkDirection::Backward;
+/// One step of a walk along a main line from the run's begin (or end): at a tee whose main axis the run
+/// runs along, the branch run met there is collected and the walk goes on with the run on the tee's other
+/// main port. Nothing when the run ends on no tee, on a tee that was visited (a ring of tees), as the
+/// tee's branch, or on a tee without the other main node; a tee without branching or other main node is
+/// reported under the walk's name.
+QZ::Optional<WalkOn> StepThroughTee(const ODB::Ref<RoutingElement>& run, bool fromBegin,
+                                    QZ::HashSet<const Tee*>& visited, ODB::RefList<RoutingElement>& collected,
+                                    const std::source_location& where) {
+    const ODB::Ref<MEPPort> port = fromBegin ? RoutingElement::GetConnectedPortAtRoutingElementBegin(run)
+                                             : RoutingElement::GetConnectedPortAtRoutingElementEnd(run);
+    if (port.IsNull()) {
+        return std::nullopt;
     }
+    const ODB::Ref<Tee> tee = AsTeeRef(ODB::Ref<EDB::GeneralElem>(port->GetMEPElement()));
+    if (tee.IsNull() || !visited.Add(tee.Get())) {
+        return std::nullopt;
+    }
+    const ODB::ConstRef<RoutingElement> constRun(run);
+    const ODB::ConstRef<RoutingNode> endNode =
+        fromBegin ? RoutingElement::GetFirstNode(constRun) : RoutingElement::GetLastNode(constRun);
+    if (Tee::IsBranchingRoutingNode(tee, endNode)) {
+        return std::nullopt;
+    }
+    const ODB::Ref<RoutingNode> branchNode = Tee::GetBranchingRoutingNode(tee);
+    if (QZ::Assert(!branchNode.IsNull(), "branchNode != nullptr", {}, where)) {
+        collected.push_back(RoutingElement::GetOwnerRoutingElement(branchNode));
+    }
+    const ODB::Ref<RoutingNode> otherNode = Tee::GetOtherRoutingNodeOfMainAxis(tee, endNode);
+    if (!QZ::Assert(!otherNode.IsNull(), "otherNode != nullptr", {}, where)) {
+        return std::nullopt;
+    }
+    const ODB::Ref<RoutingElement> other = RoutingElement::GetOwnerRoutingElement(otherNode);
+    if (other.IsNull()) {
+        return std::nullopt;
+    }
+    return WalkOn{other, RoutingElement::GetFirstNode(other) == otherNode};
+}
+
+void CollectRoutingElementLookBackward(const ODB::Ref<RoutingElement>& element,
+                                       QZ::HashSet<const Tee*>& visited,
+                                       ODB::RefList<RoutingElement>& collected);
+void CollectRoutingElementLookForward(const ODB::Ref<RoutingElement>& element,
+                                      QZ::HashSet<const Tee*>& visited,
+                                      ODB::RefList<RoutingElement>& collected);
+
+/// Goes on from the run beyond a tee, in the sense in which the walk leaves the tee.
+void ContinueWalk(const QZ::Optional<WalkOn>& on, QZ::HashSet<const Tee*>& visited,
+                  ODB::RefList<RoutingElement>& collected) {
+    if (!on.has_value()) {
+        return;
+    }
+    if (on->forward) {
+        CollectRoutingElementLookForward(on->run, visited, collected);
+    } else {
+        CollectRoutingElementLookBackward(on->run, visited, collected);
+    }
+}
+
+void CollectRoutingElementLookBackward(const ODB::Ref<RoutingElement>& element,
+                                       QZ::HashSet<const Tee*>& visited,
+                                       ODB::RefList<RoutingElement>& collected) {
+    constexpr bool fromBegin = true;
+    ContinueWalk(StepThroughTee(element, fromBegin, visited, collected, std::source_location::current()),
+                 visited, collected);
+}
+
+void CollectRoutingElementLookForward(const ODB::Ref<RoutingElement>& element,
+                                      QZ::HashSet<const Tee*>& visited,
+                                      ODB::RefList<RoutingElement>& collected) {
+    constexpr bool fromBegin = false;
+    ContinueWalk(StepThroughTee(element, fromBegin, visited, collected, std::source_location::current()),
+                 visited, collected);
 }
 
 }  // namespace
@@ -221,9 +261,10 @@ void CollectRoutingElements(const ODB::Ref<RoutingElement>& element, WalkDirecti
 ODB::RefList<RoutingElement> CollectRoutingElementsPastBranches(const ODB::Ref<RoutingElement>& element) {
     ODB::RefList<RoutingElement> collected;
     collected.push_back(element);
+    // One set for both walks: on a ring the first walk passes every tee, and the second stops at once.
     QZ::HashSet<const Tee*> visited;
-    CollectRoutingElements(element, WalkDirection::Backward, visited, collected);
-    CollectRoutingElements(element, WalkDirection::Forward, visited, collected);
+    CollectRoutingElementLookBackward(element, visited, collected);
+    CollectRoutingElementLookForward(element, visited, collected);
     return collected;
 }
 

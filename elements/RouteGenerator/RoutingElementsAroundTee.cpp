@@ -32,11 +32,10 @@ auto EndNodeAt(const ElementRef& element, const Vector& point)
     if (!element) {
         return nullptr;
     }
-    if (const auto first = RoutingElement::GetFirstNode(element);
-        first && IsAt(first->GetPosition(), point)) {
+    if (auto first = RoutingElement::GetFirstNode(element); first && IsAt(first->GetPosition(), point)) {
         return first;
     }
-    if (const auto last = RoutingElement::GetLastNode(element); last && IsAt(last->GetPosition(), point)) {
+    if (auto last = RoutingElement::GetLastNode(element); last && IsAt(last->GetPosition(), point)) {
         return last;
     }
     return nullptr;

@@ -27,12 +27,10 @@ ConnectResult RoutingSegmentConnection::TryConnectToNode(const ODB::Ref<RoutingN
     const Vector position = node->GetPosition();
     const ODB::Ref<RoutingElement> main = RoutingElement::GetOwnerRoutingElement(routingSegment);
     const ODB::Ref<RoutingElement> splitOff = RoutingElement::SplitRoutingElementAtCoord(main, position);
-    if (!splitOff) {
-        return QZ::ErrorCode::BadParameter;
-    }
+    constexpr bool splitNodeAdded = true;
     return FormTeeAtSplit(
         RoutingElementsAroundTee(main, splitOff, RoutingElement::GetOwnerRoutingElement(node), position),
-        main, splitOff);
+        main, splitOff, splitNodeAdded);
 }
 
 bool RoutingSegmentConnection::IsConnectableToNode(const ODB::ConstRef<RoutingNode>& node) const {

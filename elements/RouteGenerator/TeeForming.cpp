@@ -10,6 +10,7 @@
 #include "ModelElements/ModelElementCreatorExtension.hpp"
 #include "Port/MEPPort.hpp"
 #include "RouteGenerator/RefLineAdapter.hpp"
+#include "RouteGenerator/RouteTolerances.hpp"
 #include "RouteGenerator/RoutingElementsAroundTee.hpp"
 #include "RouteGenerator/RoutingNodeConnection.hpp"
 #include "Routing/RoutingElement.hpp"
@@ -53,6 +54,20 @@ void ConnectPortToNode(const ODB::Ref<MEPPort>& port, const ODB::Ref<RoutingNode
         RoutingElement::DisconnectConnectedPort(port);
     }
     RoutingElement::ConnectEndNodeToPort(node, port);
+}
+
+/// Merges the split-off run back; a node that the split added on a leg goes again.
+void UndoSplit(const ODB::Ref<RoutingElement>& main, const ODB::Ref<RoutingElement>& splitOff,
+               const Vector& position, bool splitNodeAdded) {
+    if (main->MergeWith(splitOff) != 0 || !splitNodeAdded) {
+        return;
+    }
+    for (const ODB::Ref<RoutingNode>& node : RoutingElement::GetNodes(main)) {
+        if (!node->IsEndNode() && (node->GetPosition() - position).GetLengthSqr() < ZeroLengthSqrTolerance) {
+            main->MergeNodes(RoutingNode::GetNextNode(node), node);
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -107,7 +122,7 @@ ODB::Ref<Tee> CreateTeeAtRoutingElements(const RoutingElementsAroundTee& record)
     const ODB::Ref<EDB::GeneralElem> created =
         creator->Create(CalculateTeeConstructionParameters(record), *settings, branch->GetFloorStructure(),
                         elemSet.GetPointer(), ODB::NullId);
-    const ODB::Ref<Tee> tee = AsTeeRef(created);
+    ODB::Ref<Tee> tee = AsTeeRef(created);
     if (!tee) {
         created.Delete();
         return nullptr;
@@ -121,12 +136,12 @@ ODB::Ref<Tee> CreateTeeAtRoutingElements(const RoutingElementsAroundTee& record)
 }
 
 ConnectResult FormTeeAtSplit(const RoutingElementsAroundTee& record, const ODB::Ref<RoutingElement>& main,
-                             const ODB::Ref<RoutingElement>& splitOff) {
+                             const ODB::Ref<RoutingElement>& splitOff, bool splitNodeAdded) {
     if (!splitOff) {
         return QZ::ErrorCode::BadParameter;
     }
     if (record.IsValid() && !CreateTeeAtRoutingElements(record)) {
-        main->MergeWith(splitOff);
+        UndoSplit(main, splitOff, record.GetPosition(), splitNodeAdded);
         return QZ::ErrorCode::BadParameter;
     }
     return QZ::Optional<ODB::Id>{splitOff->GetId()};
@@ -153,7 +168,9 @@ ConnectResult RoutingNodeConnection::ConnectRoutingElementEndNodeWithInBetweenNo
     if (!splitOff) {
         return QZ::ErrorCode::BadParameter;
     }
-    return FormTeeAtSplit(RoutingElementsAroundTee(arriving, main, splitOff, position), main, splitOff);
+    constexpr bool splitNodeAdded = false;
+    return FormTeeAtSplit(RoutingElementsAroundTee(arriving, main, splitOff, position), main, splitOff,
+                          splitNodeAdded);
 }
 
 }  // namespace MEPElem::RouteGeneration

@@ -30,8 +30,9 @@ MEP_API void AttachTeeToRoutingElements(const RoutingElementsAroundTee& record, 
 
 /// The end of a connection that split `main` into `main` and `splitOff` for the record's tee. A failed split
 /// (null) is refused. A record that forms no tee keeps the split and gives the split-off run's id. A tee that
-/// cannot be made is refused, and the split is merged back so that the model is as it was.
+/// cannot be made is refused, and the split is merged back (without the node it added on a leg, when
+/// `splitNodeAdded`) so that the model is as it was.
 ConnectResult FormTeeAtSplit(const RoutingElementsAroundTee& record, const ODB::Ref<RoutingElement>& main,
-                             const ODB::Ref<RoutingElement>& splitOff);
+                             const ODB::Ref<RoutingElement>& splitOff, bool splitNodeAdded);
 
 }  // namespace MEPElem::RouteGeneration

@@ -28,6 +28,8 @@ const ODB::InternalField<UInt32, 0> RoutingNodeLabelAdditionalData::mRoutingNode
 ODB::DynamicClass RoutingNodeLabelAdditionalData::dynamicClass(
     "MEPElem::RoutingNodeLabelAdditionalData",
     {QZ::Guid("{d00c1a88-7bf3-41f9-a199-1be131be3300}"),
+     // The history names the base too; the property makes the class compatible with it.
+     &XQElem::LabelAdditionalData::dynamicClass,
      QZ::Constructor{RoutingNodeLabelAdditionalData::ConstructorFunction}, JZ::JZClass,
      XQUtil::ClassSinceVQ28, BuildHistory()});
 

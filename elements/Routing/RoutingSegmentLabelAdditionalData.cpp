@@ -24,6 +24,8 @@ const ODB::InternalField<UInt32, 0> RoutingSegmentLabelAdditionalData::mRoutingS
 ODB::DynamicClass RoutingSegmentLabelAdditionalData::dynamicClass(
     "MEPElem::RoutingSegmentLabelAdditionalData",
     {QZ::Guid("{38c7137d-5396-4a54-beb4-eb76aa5b34f7}"),
+     // The history names the base too; the property makes the class compatible with it.
+     &XQElem::LabelAdditionalData::dynamicClass,
      QZ::Constructor{RoutingSegmentLabelAdditionalData::ConstructorFunction}, JZ::JZClass,
      XQUtil::ClassSinceVQ28, BuildHistory()});
 

@@ -5,6 +5,7 @@
 #include "Bend/Bend.hpp"
 #include "Bend/BendDefault.hpp"
 #include "PipeRouting/PipeRoutingElementDefault.hpp"
+#include "Port/MEPPort.hpp"
 #include "PreferenceElementQueries.hpp"
 #include "PreferenceTable.hpp"
 #include "Routing/RoutingElement.hpp"
@@ -12,6 +13,8 @@
 #include "Routing/RoutingNodeDefault.hpp"
 #include "Routing/RoutingSegment.hpp"
 #include "Routing/RoutingSegmentDefault.hpp"
+#include "Tee/Tee.hpp"
+#include "Tools/EditTools.hpp"
 #include "Tools/RunTools.hpp"
 #include "Tools/StockProject.hpp"
 #include "Tools/TableTools.hpp"
@@ -37,13 +40,20 @@ constexpr std::string_view Tables = R"(<PreferenceTables>
       <PipeElbowDNTableEntry><DN>50</DN><Diameter>60.3</Diameter><Radius>76</Radius>
         <Description></Description></PipeElbowDNTableEntry>
     </ShapedTable_PipeElbowDNTableEntry></PreferenceTable></ElbowTables>
+  <BranchTables><PreferenceTable><Name>Tees</Name><Guid>5E0C7A21-3B44-4F0E-9A51-6D2B8C3E7F03</Guid>
+    <ShapedTable_PipeBranchDNTableEntry><Shape>Circular</Shape>
+      <PipeBranchDNTableEntry><DN>50</DN><DN2>32</DN2><Diameter>60.3</Diameter><Diameter2>42.4</Diameter2>
+        <Length>120</Length><BranchOffset>60</BranchOffset><ConnectionLength>40</ConnectionLength>
+        <Description></Description></PipeBranchDNTableEntry>
+    </ShapedTable_PipeBranchDNTableEntry></PreferenceTable></BranchTables>
 </PreferenceTables>)";
 
 Workbench::RunLeg Pipe(UInt32 dn, double diameter) {
     return {{diameter, diameter, MEPElem::ConnectorShape::Circular, dn}, XQElem::Anchor::Center, {}};
 }
 
-/// A pipe run sized by both tables: DN 50 round two corners, then DN 32.
+/// A pipe run sized by the segment and elbow tables, DN 50 round two corners, then DN 32; its branches are
+/// sized by the branch table.
 class PreferenceElementQueriesTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -51,11 +61,14 @@ protected:
         ASSERT_EQ(Workbench::ImportTables(p, XQAttr::MEPDomain::Pipe, Tables), QZ::NoError);
         segmentTable = Workbench::FindTable(p, XQAttr::MEPDomain::Pipe, TableKind::Segment, "Pipe");
         elbowTable = Workbench::FindTable(p, XQAttr::MEPDomain::Pipe, TableKind::Elbow, "Elbows");
+        branchTable = Workbench::FindTable(p, XQAttr::MEPDomain::Pipe, TableKind::Branch, "Tees");
         ASSERT_FALSE(segmentTable.IsNull());
         ASSERT_FALSE(elbowTable.IsNull());
+        ASSERT_FALSE(branchTable.IsNull());
         ASSERT_EQ(Workbench::SetUpRunSettings(settings, project.GetLibrarySet()), QZ::NoError);
         settings.GetRoutingSegmentDefault().SetPreferenceTable(segmentTable->GetId());
         settings.GetRoutingNodeDefault().GetBendDefault().SetPreferenceTable(elbowTable->GetId());
+        settings.SetBranchPreferenceTableId(branchTable->GetId());
         run = Workbench::DrawRun(settings,
                                  {{{0, 0, 0}, {5, 0, 0}, {5, 5, 0}, {8, 5, 0}, {12, 5, 0}},
                                   {Pipe(50, 0.0603), Pipe(50, 0.0603), Pipe(50, 0.0603), Pipe(32, 0.0424)}},
@@ -67,6 +80,7 @@ protected:
     MEPElem::PipeRoutingElementDefault settings;
     ODB::Ref<MEPPreferences::PreferenceTable> segmentTable;
     ODB::Ref<MEPPreferences::PreferenceTable> elbowTable;
+    ODB::Ref<MEPPreferences::PreferenceTable> branchTable;
     ODB::Ref<RoutingElement> run;
 };
 
@@ -105,6 +119,28 @@ TEST_F(PreferenceElementQueriesTest, BendsOfATableAreListedWithTheirDNs) {
     EXPECT_NE(MEPElem::RoutingNode::GetOwnerNodeConst(info[0].first),
               MEPElem::RoutingNode::GetOwnerNodeConst(info[1].first));
     EXPECT_TRUE(PreferenceUtils::GetBendInfoByPreferenceTable(segmentTable).empty());
+}
+
+TEST_F(PreferenceElementQueriesTest, ATeeIsListedOnceThroughItsDominantMainSegment) {
+    const auto branch =
+        Workbench::DrawRun(settings, {{{2.5, 4, 0}, {2.5, 0, 0}}, {Pipe(32, 0.0424)}}, *project.GetProject());
+    ASSERT_FALSE(branch.IsNull());
+    ASSERT_TRUE(Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(branch),
+                                               RoutingElement::GetSegment(run, 0))
+                    .IsOk());
+    const auto port =
+        RoutingElement::GetConnectedPortAtRoutingElementEnd(ODB::ConstRef<RoutingElement>(branch));
+    ASSERT_FALSE(port.IsNull());
+    const auto tee = MEPElem::AsTeeRef(ODB::ConstRef<EDB::GeneralElem>(port->GetMEPElement()));
+    ASSERT_FALSE(tee.IsNull());
+
+    // Of two equal main legs the first sizes the tee: only through the run and the leg on port 0 is it
+    // listed, although all three runs take the branch table and all three legs the segment table.
+    const QZ::Array<PreferenceUtils::TeeDNInfo> expected{{tee, {50, 32}}};
+    EXPECT_EQ(PreferenceUtils::GetBranchInfoByPreferenceTable(branchTable), expected);
+    EXPECT_EQ(PreferenceUtils::GetAffectedBranchInfoBySegmentPreferenceTable(segmentTable), expected);
+    EXPECT_TRUE(PreferenceUtils::GetBranchInfoByPreferenceTable(segmentTable).empty());
+    EXPECT_TRUE(PreferenceUtils::GetAffectedBranchInfoBySegmentPreferenceTable(elbowTable).empty());
 }
 
 }  // namespace

@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "CableCarrierTee/CableCarrierTee.hpp"
-#include "CableCarrierTee/CableCarrierTeeDefault.hpp"
 #include "DuctTee/DuctTee.hpp"
-#include "DuctTee/DuctTeeDefault.hpp"
 #include "ElementDatabase/IElemDatabase.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
 #include "PipeTee/PipeTee.hpp"
-#include "PipeTee/PipeTeeDefault.hpp"
 #include "Port/MEPPort.hpp"
 #include "RouteGenerator/ConnectionUpdate.hpp"
 #include "RouteGenerator/PortConnection.hpp"
@@ -110,20 +107,15 @@ ConnectResult ConnectAndRefresh(const ODB::Ref<RoutingNode>& endNode,
 }  // namespace
 
 QZ::ErrorCode SetUpTeeTools(const LM::LibrarySet& set) {
-    const auto setUp = [&set](auto settings, StockPart part, const EDB::Tool& tool) {
-        if (SetUpToolSettings(settings, part, set) != QZ::ErrorCode::NoError ||
-            !EDB::ToolRegistry::SetCurrentDefault(tool, settings)) {
+    const std::pair<EDB::Tool, StockPart> tools[] = {
+        {MEPElem::GetDuctTeeTool(), StockPart::DuctTee},
+        {MEPElem::GetPipeTeeTool(), StockPart::PipeTee},
+        {MEPElem::GetCableCarrierTeeTool(), StockPart::CableCarrierTee}};
+    for (const auto& [tool, part] : tools) {
+        auto* settings =
+            dynamic_cast<MEPElem::MEPElementDefault*>(EDB::ToolRegistry::GetCurrentDefault(tool));
+        if (settings == nullptr || QZ::Failed(SetUpToolSettings(*settings, part, set))) {
             return QZ::ErrorCode::BadParameter;
-        }
-        return QZ::ErrorCode::NoError;
-    };
-    for (const QZ::ErrorCode code :
-         {setUp(MEPElem::DuctTeeDefault(), StockPart::DuctTee, MEPElem::DuctTee::GetTool()),
-          setUp(MEPElem::PipeTeeDefault(), StockPart::PipeTee, MEPElem::PipeTee::GetTool()),
-          setUp(MEPElem::CableCarrierTeeDefault(), StockPart::CableCarrierTee,
-                MEPElem::CableCarrierTee::GetTool())}) {
-        if (code != QZ::ErrorCode::NoError) {
-            return code;
         }
     }
     return QZ::ErrorCode::NoError;
@@ -166,6 +158,32 @@ void RefreshAfterEdit(const EditedRuns& edited, const ODB::IdSpace& idSpace) {
         AddRunsAtNode(runs, node);
     }
     RefreshRuns(runs);
+}
+
+void DeleteRun(const ODB::Ref<RoutingElement>& run, const ODB::IdSpace& idSpace) {
+    if (!run) {
+        return;
+    }
+    EditedRuns edited;
+    for (const ODB::Ref<MEPElem::MEPPort>& port :
+         {RoutingElement::GetConnectedPortAtRoutingElementBegin(run),
+          RoutingElement::GetConnectedPortAtRoutingElementEnd(run)}) {
+        const ODB::Ref<MEPElem::Tee> tee =
+            port ? MEPElem::AsTeeRef(ODB::Ref<EDB::GeneralElem>(port->GetMEPElement())) : nullptr;
+        if (!tee) {
+            continue;
+        }
+        RoutingElement::DisconnectConnectedPort(port);
+        MEPElem::Tee::UpdateAssociativePorts(tee);
+        for (const ODB::Ref<MEPElem::MEPPort>& teePort :
+             MEPElem::MEPElement::GetPorts(ODB::Ref<MEPElem::MEPElement>(tee))) {
+            if (const ODB::Ref<RoutingNode> node = RoutingElement::GetConnectedNodeAtPort(teePort)) {
+                edited.endNodes.push_back(node);
+            }
+        }
+    }
+    run.Delete();
+    RefreshAfterEdit(edited, idSpace);
 }
 
 }  // namespace Workbench

@@ -20,9 +20,9 @@ class RoutingSegment;
 /// What the host's tools do once a run or an element has been placed or edited.
 namespace Workbench {
 
-/// Gives the current settings of the duct, pipe and cable-carrier tee tools their stock parts, so that tee
-/// forming makes tees that have ports. BadParameter when the set lacks a part or a tool is unknown; the
-/// tools already set up keep their new settings.
+/// Gives the current settings of the duct, pipe and cable-carrier tee tools their stock parts, from which tee
+/// forming makes tees (SetUpRunSettings does the same for its own domain). BadParameter when the set lacks a
+/// part or a tool has no settings.
 QZ::ErrorCode SetUpTeeTools(const LM::LibrarySet& set);
 
 /// The routing tool's last step when a run is drawn to a port, or to a node or a segment of another run:
@@ -46,5 +46,10 @@ struct EditedRuns {
 /// re-attaching or dissolving tees), then generates every run touched again: those given, those that end at
 /// the given nodes afterwards and those that the dissolving merged or split off. Deleted ones are skipped.
 void RefreshAfterEdit(const EditedRuns& edited, const ODB::IdSpace& idSpace);
+
+/// The delete tool for a run: first lets go of the tees at the run's ends, whose ports then hold plain
+/// sections, so that a tee loses the run instead of going with it; then deletes the run and refreshes the
+/// connections at those tees (RefreshAfterEdit), which dissolves them and rejoins their mains.
+void DeleteRun(const ODB::Ref<MEPElem::RoutingElement>& run, const ODB::IdSpace& idSpace);
 
 }  // namespace Workbench

@@ -10,8 +10,6 @@
 #include "PipeRouting/PipeRoutingElementDefault.hpp"
 #include "PipeTee/PipeTee.hpp"
 #include "Port/MEPPort.hpp"
-#include "PreferenceElementQueries.hpp"
-#include "PreferenceTable.hpp"
 #include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingElementCasts.hpp"
@@ -19,12 +17,10 @@
 #include "Routing/RoutingElementSubElemOverrideParameters.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingSegment.hpp"
-#include "Routing/RoutingSegmentDefault.hpp"
 #include "Tee/Tee.hpp"
 #include "Tools/EditTools.hpp"
 #include "Tools/RunTools.hpp"
 #include "Tools/StockProject.hpp"
-#include "Tools/TableTools.hpp"
 
 namespace {
 
@@ -54,7 +50,6 @@ protected:
                                                   static_cast<MEPElem::RoutingElementDefault*>(&tray)}) {
             ASSERT_EQ(Workbench::SetUpRunSettings(*s, project.GetLibrarySet()), QZ::NoError);
         }
-        ASSERT_EQ(Workbench::SetUpTeeTools(project.GetLibrarySet()), QZ::NoError);
     }
 
     ODB::Ref<RoutingElement> Draw(const MEPElem::RoutingElementDefault& settings,
@@ -137,6 +132,17 @@ TEST_F(RoutingAcrossTeesTest, EachDomainBranchesWithItsOwnTee) {
         const auto tee = TeeAtEnd(branch);
         ASSERT_FALSE(tee.IsNull());
         EXPECT_EQ(tee->GetClassInfo(), c.tee);
+
+        // The tee is drawn as its branch run is.
+        MEPElem::RoutingElementSubElemOverrideParameters overrides = branch->GetOverrideParameters();
+        overrides.SetContourPen(static_cast<Int16>(overrides.GetContourPen() + 7));
+        branch->SetOverrideParameters(overrides);
+        const auto record =
+            MEPElem::GetMEPRoutingElementAttributesDictParameters(ODB::ConstRef<MEPElem::Tee>(tee));
+        EXPECT_EQ(record, MEPElem::GetMEPRoutingElementAttributesDictParameters(
+                              ODB::ConstRef<RoutingElement>(branch)));
+        EXPECT_NE(record, MEPElem::GetMEPRoutingElementAttributesDictParameters(
+                              ODB::ConstRef<RoutingElement>(RunFrom({0, y, 0}))));
     }
 }
 
@@ -210,69 +216,6 @@ TEST_F(RoutingAcrossTeesTest, ARiserTakesItsWidthVectorThroughATeeOnItsMainAxis)
     const MEPElem::RouteCalculation::RoutingElementRefLineAdapter adapter{
         ODB::ConstRef<RoutingElement>(lower)};
     EXPECT_TRUE(SamePlace(adapter.GetWidthVector(0), {-1, 0, 0}));
-}
-
-/// A pipe main of DN 50 with a DN 32 branch, sized by a segment table and a branch table.
-class TeeQueriesTest : public RoutingAcrossTeesTest {
-protected:
-    void SetUp() override {
-        RoutingAcrossTeesTest::SetUp();
-        const ODB::Ref<EDB::Project>& p = project.GetProject();
-        ASSERT_EQ(Workbench::ImportTables(p, XQAttr::MEPDomain::Pipe, Tables), QZ::NoError);
-        using Workbench::TableKind;
-        segmentTable = Workbench::FindTable(p, XQAttr::MEPDomain::Pipe, TableKind::Segment, "Pipe");
-        branchTable = Workbench::FindTable(p, XQAttr::MEPDomain::Pipe, TableKind::Branch, "Tees");
-        ASSERT_FALSE(segmentTable.IsNull());
-        ASSERT_FALSE(branchTable.IsNull());
-        pipe.GetRoutingSegmentDefault().SetPreferenceTable(segmentTable->GetId());
-        pipe.SetBranchPreferenceTableId(branchTable->GetId());
-        Draw(pipe, {{0, 0, 0}, {6, 0, 0}}, {Pipe(50, 0.0603)});
-        branch = Draw(pipe, {{3, 4, 0}, {3, 0, 0}}, {Pipe(32, 0.0424)});
-        EndOnLeg(branch, {3, 0, 0});
-        tee = TeeAtEnd(branch);
-        ASSERT_FALSE(tee.IsNull());
-    }
-
-    static constexpr std::string_view Tables = R"(<PreferenceTables>
-  <SegmentTables><PreferenceTable><Name>Pipe</Name><Guid>5E0C7A21-3B44-4F0E-9A51-6D2B8C3E7F11</Guid>
-    <ShapedTable_PipeSegmentDNTableEntry><Shape>Circular</Shape>
-      <PipeSegmentDNTableEntry><SegmentDNTableEntry><DN>32</DN><WallThickness>2.6</WallThickness>
-        <Diameter>42.4</Diameter><Description></Description></SegmentDNTableEntry></PipeSegmentDNTableEntry>
-      <PipeSegmentDNTableEntry><SegmentDNTableEntry><DN>50</DN><WallThickness>2.9</WallThickness>
-        <Diameter>60.3</Diameter><Description></Description></SegmentDNTableEntry></PipeSegmentDNTableEntry>
-    </ShapedTable_PipeSegmentDNTableEntry></PreferenceTable></SegmentTables>
-  <BranchTables><PreferenceTable><Name>Tees</Name><Guid>5E0C7A21-3B44-4F0E-9A51-6D2B8C3E7F12</Guid>
-    <ShapedTable_PipeBranchDNTableEntry><Shape>Circular</Shape>
-      <PipeBranchDNTableEntry><DN>50</DN><DN2>32</DN2><Diameter>60.3</Diameter><Diameter2>42.4</Diameter2>
-        <Length>120</Length><BranchOffset>60</BranchOffset><ConnectionLength>40</ConnectionLength>
-        <Description></Description></PipeBranchDNTableEntry>
-    </ShapedTable_PipeBranchDNTableEntry></PreferenceTable></BranchTables>
-</PreferenceTables>)";
-
-    ODB::Ref<MEPPreferences::PreferenceTable> segmentTable;
-    ODB::Ref<MEPPreferences::PreferenceTable> branchTable;
-    ODB::Ref<RoutingElement> branch;
-    ODB::Ref<MEPElem::Tee> tee;
-};
-
-TEST_F(TeeQueriesTest, ATeeIsListedOnceThroughItsDominantMainRun) {
-    // Of two equal main legs the first sizes the tee: only the run on port 0 lists it.
-    const QZ::Array<PreferenceUtils::TeeDNInfo> expected{{tee, {50, 32}}};
-    EXPECT_EQ(PreferenceUtils::GetBranchInfoByPreferenceTable(branchTable), expected);
-    EXPECT_EQ(PreferenceUtils::GetAffectedBranchInfoBySegmentPreferenceTable(segmentTable), expected);
-    EXPECT_TRUE(PreferenceUtils::GetBranchInfoByPreferenceTable(segmentTable).empty());
-}
-
-TEST_F(TeeQueriesTest, ATeeShowsItsBranchRunsAttributes) {
-    MEPElem::RoutingElementSubElemOverrideParameters overrides = branch->GetOverrideParameters();
-    overrides.SetContourPen(static_cast<Int16>(overrides.GetContourPen() + 7));
-    branch->SetOverrideParameters(overrides);
-    const auto record =
-        MEPElem::GetMEPRoutingElementAttributesDictParameters(ODB::ConstRef<MEPElem::Tee>(tee));
-    EXPECT_EQ(record,
-              MEPElem::GetMEPRoutingElementAttributesDictParameters(ODB::ConstRef<RoutingElement>(branch)));
-    EXPECT_NE(record, MEPElem::GetMEPRoutingElementAttributesDictParameters(
-                          ODB::ConstRef<RoutingElement>(RunFrom({0, 0, 0}))));
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(LabelAdditionalDataTest, SegmentLabelsNameTheRigidSegmentByItsIndex) {
     EXPECT_FALSE(bend.IsEqual(nullptr));
 }
 
-TEST(LabelAdditionalDataClassTest, NewDataStartAtTheFirstBend) {
+TEST(LabelAdditionalDataClassTest, NewDataAreLabelDataOfTheFirstBend) {
     const RoutingNodeLabelAdditionalData node;
     EXPECT_EQ(node.GetSubelemType(), NodeType::Bend);
     EXPECT_EQ(node.GetSubelemIndex(), 0u);
@@ -115,6 +115,7 @@ TEST(LabelAdditionalDataClassTest, NewDataStartAtTheFirstBend) {
         const QZ::Owner<QZ::Object> made = dynamicClass->CreateInstance();
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->GetClassInfo(), dynamicClass);
+        EXPECT_TRUE(dynamicClass->IsCompatibleWith(&XQElem::LabelAdditionalData::dynamicClass));
     }
 }
 
