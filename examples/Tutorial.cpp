@@ -1,5 +1,6 @@
 // A walk through the module: a two-story project, its size tables, three runs drawn as the routing tool
-// draws them, the parts generated along each, and the same parts found again after saving and reopening.
+// draws them, a branch that ends on the duct and forms a tee there, the parts generated along each, and the
+// same parts found again after saving and reopening.
 //
 //     MEPTutorial [TABLES_FOLDER] [PROJECT_FILE]
 //
@@ -27,6 +28,8 @@
 #include "Routing/RoutingElementCasts.hpp"
 #include "Routing/RoutingNodeDefault.hpp"
 #include "Routing/RoutingSegmentDefault.hpp"
+#include "Tee/Tee.hpp"
+#include "Tools/EditTools.hpp"
 #include "Tools/LinkedModule.hpp"
 #include "Tools/RunTools.hpp"
 #include "Tools/StockProject.hpp"
@@ -72,7 +75,11 @@ std::string Describe(const ODB::ConstRef<MEPElem::MEPElement>& part) {
     const char* kind = "part";
     double measure = 0.0;
     const char* unit = "m";
-    if (const auto bend = MEPElem::AsBendRef(part); !bend.IsNull()) {
+    if (const auto tee = MEPElem::AsTeeRef(part); !tee.IsNull()) {
+        kind = "tee";
+        measure = tee->GetBranchAngle() * 180.0 / std::numbers::pi;
+        unit = "deg";
+    } else if (const auto bend = MEPElem::AsBendRef(part); !bend.IsNull()) {
         kind = "bend";
         measure = bend->GetAngle() * 180.0 / std::numbers::pi;
         unit = "deg";
@@ -96,12 +103,15 @@ std::string DescribeRun(const ODB::ConstRef<MEPElem::RoutingElement>& run) {
     return text;
 }
 
-// The runs of a project, in the order of its element set.
+// The runs and tees of a project, in the order of its element set.
 std::string DescribeRuns(const ODB::Ref<EDB::Project>& project) {
     std::string text;
     for (const auto& element : project->GetMainElemSet()->GetElems()) {
         if (const auto run = MEPElem::AsRoutingElementRef(element); !run.IsNull()) {
             text += "run with " + std::to_string(run->GetNodeCount()) + " nodes\n" + DescribeRun(run);
+        } else if (const auto tee = MEPElem::AsTeeRef(ODB::ConstRef<EDB::GeneralElem>(element));
+                   !tee.IsNull()) {
+            text += "tee joining three runs\n" + Describe(tee) + "\n";
         }
     }
     return text;
@@ -168,11 +178,27 @@ int main(int argc, char** argv) {
                             {Rectangle(0.3, 0.1), Rectangle(0.3, 0.1), Rectangle(0.2, 0.1)}};
     const std::pair<const MEPElem::RoutingElementDefault*, const RunSketch*> runs[] = {
         {&duct, &ductRun}, {&pipe, &pipeRun}, {&tray, &trayRun}};
+    ODB::Ref<MEPElem::RoutingElement> main;
     for (const auto& [settings, sketch] : runs) {
-        if (Workbench::DrawRun(*settings, *sketch, *project).IsNull()) {
+        const ODB::Ref<MEPElem::RoutingElement> run = Workbench::DrawRun(*settings, *sketch, *project);
+        if (run.IsNull()) {
             std::fprintf(stderr, "a run could not be drawn\n");
             return 1;
         }
+        if (main.IsNull()) {
+            main = run;
+        }
+    }
+
+    // A narrower branch drawn from the side onto the duct's first leg: the duct is split there and a tee
+    // joins the three runs.
+    const ODB::Ref<MEPElem::RoutingElement> branch =
+        Workbench::DrawRun(duct, {{{3, 3, 2.5}, {3, 0, 2.5}}, {Rectangle(0.3, 0.2)}}, *project);
+    if (branch.IsNull() || Workbench::ConnectRunToSegment(MEPElem::RoutingElement::GetLastNode(branch),
+                                                          MEPElem::RoutingElement::GetFirstSegment(main))
+                               .IsErr()) {
+        std::fprintf(stderr, "the branch could not be connected\n");
+        return 1;
     }
 
     const std::string drawn = DescribeRuns(project);

@@ -3,6 +3,7 @@
 #include "CableCarrierRouting/CableCarrierRoutingElementConstructionParameters.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingNode.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingSegment.hpp"
+#include "CableCarrierTee/CableCarrierTee.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ModelElements/PluginToolRegistrator.hpp"
@@ -64,6 +65,10 @@ Int16 GetCableCarrierRoutingElementIDElem() {
 
 EDB::Tool GetCableCarrierRoutingElementTool() {
     return {CableCarrierRoutingElement::elemTypeId, 0};
+}
+
+const QZ::ClassInfo* CableCarrierRoutingElement::GetBranchElemClassInfoStatic() {
+    return &CableCarrierTee::dynamicClass;
 }
 
 }  // namespace MEPElem

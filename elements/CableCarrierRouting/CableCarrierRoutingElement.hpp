@@ -37,6 +37,9 @@ public:
     CableCarrierRoutingElement();
     CableCarrierRoutingElement(const CableCarrierRoutingElement& other);
     ~CableCarrierRoutingElement() override;
+
+    /// The class of `CableCarrierTee`, which joins a branch to the run.
+    static const QZ::ClassInfo* GetBranchElemClassInfoStatic();
 };
 
 /// The element type id of the class; 0 before the host resolved the tools.

@@ -3,6 +3,7 @@
 #include "DuctRouting/DuctRoutingElementConstructionParameters.hpp"
 #include "DuctRouting/DuctRoutingNode.hpp"
 #include "DuctRouting/DuctRoutingSegment.hpp"
+#include "DuctTee/DuctTee.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ModelElements/PluginToolRegistrator.hpp"
@@ -61,6 +62,10 @@ Int16 GetDuctRoutingElementIDElem() {
 
 EDB::Tool GetDuctRoutingElementTool() {
     return {DuctRoutingElement::elemTypeId, 0};
+}
+
+const QZ::ClassInfo* DuctRoutingElement::GetBranchElemClassInfoStatic() {
+    return &DuctTee::dynamicClass;
 }
 
 }  // namespace MEPElem

@@ -30,6 +30,9 @@ public:
     DuctRoutingElement();
     DuctRoutingElement(const DuctRoutingElement& other);
     ~DuctRoutingElement() override;
+
+    /// The class of `DuctTee`, which joins a branch to the run.
+    static const QZ::ClassInfo* GetBranchElemClassInfoStatic();
 };
 
 /// The element type id of the class; 0 before the host resolved the tools.

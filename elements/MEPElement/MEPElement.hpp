@@ -39,6 +39,7 @@ namespace MEPElem {
 
 class MEPPort;
 class MEPElementConstructionParameters;
+class RoutingNode;
 
 /// The abstract base of every MEP element: placed equipment and fittings, and the elements that route
 /// generation creates. A library part draws the element; the element keeps that part's parameters (its
@@ -419,6 +420,9 @@ protected:
 private:
     /// Computes the automatic visibility from the bottom and top, on the element's home story.
     void CalcStoryVisibilityInternal();
+    /// Puts port 0 on the node, facing away from its run with the run's connection type and MEP system, and
+    /// connects it when the node can take it: true then.
+    bool PlaceAtRoutingNode(const ODB::Ref<RoutingNode>& node);
 };
 
 /// Gives ids to the objects that the element's links and its library-part reference's links brought, when the

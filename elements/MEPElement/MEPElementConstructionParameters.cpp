@@ -8,6 +8,7 @@
 #include "ObjectDatabase/RefUntyped.hpp"
 #include "Port/MEPPort.hpp"
 #include "Registration/ValueClassForms.hpp"
+#include "Routing/RoutingNode.hpp"
 
 namespace MEPElem {
 
@@ -165,6 +166,14 @@ void MEPElementConstructionParameters::SetClickedPort(const ODB::Ref<MEPPort>& p
     clickedPort = port;
 }
 
+QZ::Optional<ODB::Ref<RoutingNode>> MEPElementConstructionParameters::GetClickedNode() const {
+    return clickedNode;
+}
+
+void MEPElementConstructionParameters::SetClickedNode(const ODB::Ref<RoutingNode>& node) {
+    clickedNode = node;
+}
+
 bool MEPElementConstructionParameters::operator==(const MEPElementConstructionParameters& other) const {
     return position.x == other.position.x && position.y == other.position.y &&
            position.z == other.position.z && SameObject(clickedPort, other.clickedPort) &&
@@ -191,7 +200,10 @@ QZ::ErrorCode MEPElementConstructionParameters::Read(QZ::IChannel& ic) {
     }
     directionVector = read.directionVector;
     widthVector = read.widthVector;
-    clickedNode = std::move(read.clickedNode);
+    clickedNode.reset();
+    if (read.clickedNode.has_value()) {
+        clickedNode = ODB::DynamicCast<RoutingNode>(*read.clickedNode);
+    }
     return QZ::NoError;
 }
 
@@ -203,9 +215,12 @@ QZ::ErrorCode MEPElementConstructionParameters::Write(QZ::OChannel& oc) const {
     if (frame.GetVersion().main != CurrentMainVersion) {
         return QZ::ErrorCode::BadParameter;
     }
-    Values written{position, {}, directionVector, widthVector, clickedNode};
+    Values written{position, {}, directionVector, widthVector, {}};
     if (clickedPort.has_value()) {
         written.clickedPort = ODB::Ref<ODB::Object>(*clickedPort);
+    }
+    if (clickedNode.has_value()) {
+        written.clickedNode = ODB::Ref<ODB::Object>(*clickedNode);
     }
     return WriteVersion1(oc, written);
 }

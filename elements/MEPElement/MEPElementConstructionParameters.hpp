@@ -9,10 +9,11 @@
 namespace MEPElem {
 
 class MEPPort;
+class RoutingNode;
 
 /// What a tool hands to the creation of an MEP element: where to put it, optionally how to turn it, and
-/// optionally the port that the user clicked to attach the new element to. A transient value that the caller
-/// owns; it has a binary form and is never stored in a project.
+/// optionally the port or the routing node that the user clicked to attach the new element to. A transient
+/// value that the caller owns; it has a binary form and is never stored in a project.
 class MEP_API MEPElementConstructionParameters : public XQElem::ModelElementConstructionParameters {
 public:
     /// "MEP::MEPElementConstructionParameters", version 1.0.
@@ -49,6 +50,8 @@ public:
     void SetWidthVector(const Geometry::Vector3<double>& vector) { widthVector = vector; }
     QZ::Optional<ODB::Ref<MEPPort>> GetClickedPort() const;
     void SetClickedPort(const ODB::Ref<MEPPort>& port);
+    QZ::Optional<ODB::Ref<RoutingNode>> GetClickedNode() const;
+    void SetClickedNode(const ODB::Ref<RoutingNode>& node);
 
     /// Positions and vectors compare exactly; references compare by the object they name.
     bool operator==(const MEPElementConstructionParameters& other) const;
@@ -61,9 +64,7 @@ public:
 private:
     Geometry::Vector3<double> position;
     QZ::Optional<ODB::Ref<MEPPort>> clickedPort;
-    /// The routing node that the user clicked. Routing nodes belong to the routing model, which this layer
-    /// does not know: the reference is kept as it was read, so that it survives reading and writing.
-    QZ::Optional<ODB::Ref<ODB::Object>> clickedNode;
+    QZ::Optional<ODB::Ref<RoutingNode>> clickedNode;
     QZ::Optional<Geometry::Vector3<double>> directionVector;
     QZ::Optional<Geometry::Vector3<double>> widthVector;
 };

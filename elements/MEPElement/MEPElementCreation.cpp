@@ -1,11 +1,17 @@
 #include <cmath>
 #include <numbers>
 
+#include "Foundation/Report.hpp"
 #include "Geometry/Matrix33.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "MEPElement/MEPElementConstructionParameters.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPort.hpp"
+#include "RouteGenerator/PortConnection.hpp"
+#include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
+#include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingNode.hpp"
+#include "Routing/RoutingSegment.hpp"
 
 namespace MEPElem {
 
@@ -77,12 +83,16 @@ void MEPElement::ApplyConstructionParameters(const MEPElementConstructionParamet
     const double savedBaseRotation = GetBaseRotation();
     const bool savedReflected = GetReflected();
 
-    // An element without ports, or a clicked port that is gone, cannot snap. A clicked routing node is not
-    // snapped to here: the element takes the given position and rotation.
+    // An element without ports, or a clicked port or node that is gone, cannot snap.
     bool connected = false;
     const QZ::Optional<ODB::Ref<MEPPort>> clickedPort = parameters.GetClickedPort();
-    if (clickedPort.has_value() && !clickedPort->IsNull() && GetPortCount() > 0) {
-        connected = AdjustPortToPortMain(GetPort(0), *clickedPort, 0.0);
+    const QZ::Optional<ODB::Ref<RoutingNode>> clickedNode = parameters.GetClickedNode();
+    if (clickedPort.has_value()) {
+        if (!clickedPort->IsNull() && GetPortCount() > 0) {
+            connected = AdjustPortToPortMain(GetPort(0), *clickedPort, 0.0);
+        }
+    } else if (clickedNode.has_value() && !clickedNode->IsNull() && GetPortCount() > 0) {
+        connected = PlaceAtRoutingNode(*clickedNode);
     }
 
     if (!connected) {
@@ -100,6 +110,48 @@ void MEPElement::ApplyConstructionParameters(const MEPElementConstructionParamet
         SetPosition(parameters.GetPosition());
     }
     UpdateDerivedDataInSymb(ThisMEPElement());
+}
+
+bool MEPElement::PlaceAtRoutingNode(const ODB::Ref<RoutingNode>& node) {
+    const ODB::ConstRef<RoutingNode> constNode(node);
+    const RouteCalculation::RoutingElementRefLineAdapter adapter(constNode);
+    // Port 0 points away from the run: against the segment that ends at the node, along the one that
+    // starts there; the latter wins at an inner node.
+    Geometry::Vector3<double> direction;
+    Geometry::Vector3<double> width;
+    ODB::ConstRef<RoutingSegment> segmentToConnectTo;
+    if (RoutingElement::HasNodeIncomingSegment(constNode)) {
+        segmentToConnectTo = RoutingElement::GetIncomingSegmentOfNode(constNode);
+        const UInt32 index = RoutingSegment::GetIndex(segmentToConnectTo);
+        direction = -adapter.GetDirectionVector(index);
+        width = -adapter.GetWidthVector(index);
+    }
+    if (RoutingElement::HasNodeOutgoingSegment(constNode)) {
+        segmentToConnectTo = RoutingElement::GetOutgoingSegmentOfNode(constNode);
+        const UInt32 index = RoutingSegment::GetIndex(segmentToConnectTo);
+        direction = adapter.GetDirectionVector(index);
+        width = adapter.GetWidthVector(index);
+    }
+    const ODB::Ref<MEPPort> port = GetPort(0);
+    SetPositionAndRotation(port, node->GetPosition(), direction, width);
+    if (!segmentToConnectTo.IsNull()) {
+        const ODB::ConstRef<RoutingElement> owner =
+            RoutingElement::GetOwnerRoutingElement(segmentToConnectTo);
+        if (QZ::Assert(!owner.IsNull(),
+                       "RoutingElement::GetOwnerRoutingElement (segmentToConnectTo) != nullptr")) {
+            port->SetConnectionType(segmentToConnectTo->GetConnectionType());
+            port->SetMEPSystem(owner->GetMEPSystemIndex());
+        }
+    }
+    UpdateDerivedDataInSymb(ThisMEPElement());
+
+    RouteGeneration::PortConnection connection(port);
+    if (!connection.IsConnectableToNode(constNode)) {
+        return false;
+    }
+    // Connectable means placed: a refused link leaves the element where it now stands.
+    (void)connection.TryConnectToNode(node);
+    return true;
 }
 
 void MEPElement::AdjustPortToPort(const ODB::Ref<MEPPort>& /*ownPort*/,

@@ -6,6 +6,7 @@
 #include "PipeRouting/PipeRoutingElementConstructionParameters.hpp"
 #include "PipeRouting/PipeRoutingNode.hpp"
 #include "PipeRouting/PipeRoutingSegment.hpp"
+#include "PipeTee/PipeTee.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Routing/DomainRoutingElementImpl.hpp"
@@ -61,6 +62,10 @@ Int16 GetPipeRoutingElementIDElem() {
 
 EDB::Tool GetPipeRoutingElementTool() {
     return {PipeRoutingElement::elemTypeId, 0};
+}
+
+const QZ::ClassInfo* PipeRoutingElement::GetBranchElemClassInfoStatic() {
+    return &PipeTee::dynamicClass;
 }
 
 }  // namespace MEPElem

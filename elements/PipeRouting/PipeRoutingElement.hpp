@@ -30,6 +30,9 @@ public:
     PipeRoutingElement();
     PipeRoutingElement(const PipeRoutingElement& other);
     ~PipeRoutingElement() override;
+
+    /// The class of `PipeTee`, which joins a branch to the run.
+    static const QZ::ClassInfo* GetBranchElemClassInfoStatic();
 };
 
 /// The element type id of the class; 0 before the host resolved the tools.

@@ -26,7 +26,8 @@ QZ::Owner<MEPPreferences::DNTableEntryBase> CloneEntry(const MEPPreferences::DNT
         static_cast<MEPPreferences::DNTableEntryBase*>(copy.release()));
 }
 
-/// A new, empty entry of the class that the GUID names; null for an unknown class or one that is no DN entry.
+/// A new, empty entry of the class that the GUID names; null for an unknown class, one that is no DN entry
+/// and one that cannot be made.
 QZ::Owner<MEPPreferences::DNTableEntryBase> CreateEntry(const QZ::Guid& classGuid) {
     const QZ::ClassInfo* classInfo = QZ::ClassInfo::Find(classGuid);
     if (classInfo == nullptr || !classInfo->IsCompatibleWith(&MEPPreferences::DNTableEntryBase::classInfo)) {
@@ -97,7 +98,10 @@ QZ::ErrorCode DEPRECATED_PreferenceData::Read(QZ::IChannel& ic) {
     }
     tableId = readTableId;
     text = std::move(readText);
-    entry = std::move(readEntry);
+    // Data without an entry leaves the one the value holds.
+    if (hasEntry) {
+        entry = std::move(readEntry);
+    }
     return QZ::NoError;
 }
 

@@ -41,7 +41,9 @@ public:
     const MEPPreferences::DNTableEntryBase* GetTableEntry() const { return entry.get(); }
 
     /// One frame: the table id, the text, whether an entry follows, and then its class GUID and its own
-    /// form. The first error is returned; on an error the value is as before.
+    /// form. Without an entry the value keeps the one it holds. An entry class that is unknown, is no DN
+    /// entry or cannot be made gives BadParameter. The first error is returned; on an error the value is as
+    /// before.
     QZ::ErrorCode Read(QZ::IChannel& ic);
     QZ::ErrorCode Write(QZ::OChannel& oc) const;
     /// Not supported: reported, and BadParameter.

@@ -27,7 +27,7 @@ namespace MEPElem {
 /// branch to it, the cross-section shapes it allows and its domain. `Self` declares
 /// `static ODB::DynamicClass dynamicClass` and the tool numbers `elemTypeId`, `neig` and `onNeig`; `Settings`
 /// is the domain's tool settings, whose node and segment tool settings are `Settings::NodeDefault` and
-/// `Settings::SegmentDefault`.
+/// `Settings::SegmentDefault`; `Self::GetBranchElemClassInfoStatic()` names the domain's tee class.
 ///
 /// Life cycle. Create makes the element, puts it on the home story of the tool settings, makes its template
 /// segment and template node, fills it from the tool settings (all but the level) and builds its chain from
@@ -48,7 +48,7 @@ public:
 
     UInt32 GetNeig() const override { return Self::neig; }
     UInt32 GetOnNeig() const override { return Self::onNeig; }
-    /// The tee that joins a branch to a run of the domain; null while the domain has no tee class.
+    /// The class of the tee that joins a branch to a run of the domain.
     const QZ::ClassInfo* GetBranchElemClassInfo() const override;
     QZ::HashSet<ConnectorShape> GetSupportedShapes() const override;
     /// A segment with the settings of the template segment.

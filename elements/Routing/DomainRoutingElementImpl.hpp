@@ -88,7 +88,7 @@ template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDoma
           ConnectorShape... Shapes>
 const QZ::ClassInfo*
 DomainRoutingElement<Self, Node, Segment, Settings, Domain, Shapes...>::GetBranchElemClassInfo() const {
-    return nullptr;
+    return Self::GetBranchElemClassInfoStatic();
 }
 
 template <class Self, class Node, class Segment, class Settings, XQAttr::MEPDomain Domain,

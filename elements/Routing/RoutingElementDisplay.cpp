@@ -10,6 +10,8 @@
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingElementCasts.hpp"
 #include "Routing/RoutingElementSubElemOverrideParameters.hpp"
+#include "Routing/RoutingSegment.hpp"
+#include "Tee/Tee.hpp"
 
 namespace MEPElem {
 
@@ -100,6 +102,18 @@ KPS::MEPRoutingElementAttributesDictParameters GetMEPRoutingElementAttributesDic
         record.surfaceMaterial = overrides.GetSurfaceMaterial();
     }
     return record;
+}
+
+KPS::MEPRoutingElementAttributesDictParameters GetMEPRoutingElementAttributesDictParameters(
+    const ODB::ConstRef<Tee>& tee) {
+    if (tee.IsNull() || !tee->AllPortsAreConnectedToRoutingElements()) {
+        return {};
+    }
+    const ODB::ConstRef<RoutingSegment> branch = tee->GetBranchingRoutingSegment();
+    if (branch.IsNull()) {
+        return {};
+    }
+    return GetMEPRoutingElementAttributesDictParameters(RoutingElement::GetOwnerRoutingElement(branch));
 }
 
 bool IsRoutingElementInStoryRange(

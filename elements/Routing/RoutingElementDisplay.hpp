@@ -12,6 +12,7 @@
 namespace MEPElem {
 
 class RoutingElement;
+class Tee;
 
 /// The library parts' numbers of the display settings: 1, 2 (and 3); 0 for a value they have no number for.
 MEP_API Int32 GetCutPlanePositionKPSValue(CutPlanePosition position);
@@ -22,6 +23,10 @@ MEP_API Int32 GetElemViewDepthLimitationsKPSValue(XQElem::ElemViewDepthLimitatio
 /// surfaces where the override parameters follow an existing system, else the override parameters' own.
 MEP_API KPS::MEPRoutingElementAttributesDictParameters GetMEPRoutingElementAttributesDictParameters(
     const ODB::ConstRef<RoutingElement>& element);
+/// The display attributes of the run at the tee's branch while all three ports have runs; an empty record
+/// otherwise.
+MEP_API KPS::MEPRoutingElementAttributesDictParameters GetMEPRoutingElementAttributesDictParameters(
+    const ODB::ConstRef<Tee>& tee);
 
 /// Whether an automatically shown run reaches into the story by more than 1e-5; a flat run is shown on the
 /// story at whose bottom it lies, one below the lowest story on that story, one above the highest on it.

@@ -29,14 +29,13 @@ RoutingSubElemLogicalId RigidSegmentIdentifier(const ODB::ConstRef<RigidSegment>
         return {};
     }
     const ODB::ConstRef<RoutingElement> run = RoutingElement::GetOwnerRoutingElement(owner);
-    if (!run.IsNull() && RoutingElement::GetLastSegment(run).GetId() == owner.GetId()) {
+    // Compared as objects: a run that is in no project yet has no ids, and every segment would match.
+    if (!run.IsNull() && RoutingElement::GetLastSegment(run) == owner) {
         return {owner->GetLogicalRoutingElemId(),
                 RoutingSubElemLogicalId::SpecialPlacementSelector::LastRoutingSegmentRigidSegment};
     }
     const ODB::ConstRefList<RigidSegment> list = RoutingSegment::GetRigidSegments(owner);
-    const auto found = std::ranges::find_if(list, [&](const ODB::ConstRef<RigidSegment>& listed) {
-        return listed.GetId() == rigidSegment.GetId();
-    });
+    const auto found = std::ranges::find(list, rigidSegment);
     if (found == list.end()) {
         return {};
     }

@@ -189,6 +189,25 @@ const QZ::Array<PartDescription>& Descriptions() {
          QZ::Guid("{47F1B9D3-E2A5-4C60-9D8B-15C7E3A0F69E}"),
          false,
          {Inlet(Tray), Outlet(Tray, 0.0)}},
+        // A tee's ports come from its script: the main run's two ends, then the branch.
+        {StockPart::DuctTee,
+         "Duct Tee",
+         QZ::Guid("{18C7F9F4-0BCB-477C-9F59-67A543553AB7}"),
+         QZ::Guid("{465BEE58-6BF6-4043-B955-39A83F490EAE}"),
+         false,
+         {Inlet(Duct), Outlet(Duct, 0.0), Outlet(Duct, 0.0)}},
+        {StockPart::PipeTee,
+         "Pipe Tee",
+         QZ::Guid("{9D2EF456-23AB-4397-9513-A3FA61FB91FC}"),
+         QZ::Guid("{FF1BAF07-7C62-4D50-BB4E-2721161E7F18}"),
+         false,
+         {Inlet(Pipe), Outlet(Pipe, 0.0), Outlet(Pipe, 0.0)}},
+        {StockPart::CableCarrierTee,
+         "Cable Carrier Tee",
+         QZ::Guid("{7E642362-22DC-465D-BA4B-B284ED47C846}"),
+         QZ::Guid("{4ACFDAAC-E983-4F5C-BB25-18455C54F22B}"),
+         false,
+         {Inlet(Tray), Outlet(Tray, 0.0), Outlet(Tray, 0.0)}},
     };
     return descriptions;
 }
@@ -286,6 +305,21 @@ void AddBendParameters(KPS::Parameters& parameters, ConnectorClass connectorClas
     parameters.AddInteger("qz_back_pen", 0);
 }
 
+/// A stock tee starts square, its branch halfway along a main run of 1 m (pipes 0.2 m), reaching 0.8 m out
+/// (pipes 0.1 m) from the main run's axis.
+void AddTeeParameters(KPS::Parameters& parameters, ConnectorClass connectorClass) {
+    constexpr double RightAngleDegrees = 90.0;
+    const bool pipe = connectorClass == ConnectorClass::Pipe;
+    parameters.AddNumber("MEP_StraightLength", pipe ? 0.2 : 1.0);
+    parameters.AddNumber("MEP_BranchOffset", pipe ? 0.1 : 0.5);
+    parameters.AddNumber("ConLength_3", pipe ? 0.1 : 0.8);
+    parameters.AddNumber("MEP_BranchAngle", RightAngleDegrees);
+    parameters.AddInteger("qz_cont_pen", 0);
+    parameters.AddInteger("qz_fill_type", 0);
+    parameters.AddInteger("qz_fill_pen", 0);
+    parameters.AddInteger("qz_back_pen", 0);
+}
+
 void AddLayout(KPS::Parameters& parameters, const QZ::Array<PortSpec>& ports) {
     const int count = static_cast<int>(QZ::Count(ports));
     parameters.AddNumberArray(PortLayout::Name, count, PortLayout::Count);
@@ -356,6 +390,10 @@ bool IsBend(StockPart part) {
     return part == StockPart::DuctBend || part == StockPart::PipeBend || part == StockPart::CableCarrierBend;
 }
 
+bool IsTee(StockPart part) {
+    return part == StockPart::DuctTee || part == StockPart::PipeTee || part == StockPart::CableCarrierTee;
+}
+
 LM::LibPart MakeStockPart(StockPart part) {
     const PartDescription& description = DescriptionOf(part);
     const int portCount = static_cast<int>(QZ::Count(description.ports));
@@ -367,6 +405,8 @@ LM::LibPart MakeStockPart(StockPart part) {
         AddTransitionParameters(parameters, description.ports.front().connectorClass);
     } else if (IsBend(part)) {
         AddBendParameters(parameters, description.ports.front().connectorClass);
+    } else if (IsTee(part)) {
+        AddTeeParameters(parameters, description.ports.front().connectorClass);
     } else {
         AddLayout(parameters, description.ports);
     }
@@ -376,6 +416,7 @@ LM::LibPart MakeStockPart(StockPart part) {
     const LM::Script script = description.straight ? &Scripts::Straight
                               : IsTransition(part) ? &Scripts::Transition
                               : IsBend(part)       ? &Scripts::Bend
+                              : IsTee(part)        ? &Scripts::Tee
                                                    : &Scripts::Fixed;
     script(parameters, LM::ScriptContext{});
     return LM::LibPart(StockPartId(part), std::move(parameters), script);

@@ -27,6 +27,9 @@ enum class StockPart {
     DuctBend,                ///< Angle, style, radius, throat lengths and both ports from the bend script.
     PipeBend,
     CableCarrierBend,
+    DuctTee,  ///< Straight length, branch offset, angle and length and the three ports from the tee script.
+    PipeTee,
+    CableCarrierTee,
 };
 
 /// Every stock part, in the order of the enumeration.
@@ -46,6 +49,9 @@ bool IsTransition(StockPart part);
 
 /// Whether the part is a bend (the bend script).
 bool IsBend(StockPart part);
+
+/// Whether the part is a tee (the tee script).
+bool IsTee(StockPart part);
 
 /// The part with its defaults, the script already run on them.
 LM::LibPart MakeStockPart(StockPart part);

@@ -4,15 +4,19 @@
 #include "Bend/BendDefault.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingElement.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingElementConstructionParameters.hpp"
+#include "CableCarrierTee/CableCarrierTee.hpp"
 #include "Connector/ConnectionType.hpp"
 #include "DuctRouting/DuctRoutingElement.hpp"
 #include "DuctRouting/DuctRoutingElementConstructionParameters.hpp"
+#include "DuctTee/DuctTee.hpp"
 #include "ElementDatabase/FloorStructure.hpp"
 #include "ElementDatabase/Project.hpp"
+#include "ElementDatabase/ToolRegistration.hpp"
 #include "ElementSets/ElemSet.hpp"
 #include "LibraryParts/StockLibrary.hpp"
 #include "PipeRouting/PipeRoutingElement.hpp"
 #include "PipeRouting/PipeRoutingElementConstructionParameters.hpp"
+#include "PipeTee/PipeTee.hpp"
 #include "RigidSegment/RigidSegment.hpp"
 #include "RigidSegment/RigidSegmentDefault.hpp"
 #include "RouteGenerator/Routing.hpp"
@@ -36,6 +40,9 @@ struct DomainParts {
     StockPart bend;
     StockPart transition;
     MEPElem::ConnectorClass connectorClass;
+    StockPart tee;
+    /// The tool whose current settings tee forming makes the domain's tees from.
+    EDB::Tool (*teeTool)();
 };
 
 QZ::Optional<DomainParts> PartsOfDomain(XQAttr::MEPDomain domain) {
@@ -43,13 +50,14 @@ QZ::Optional<DomainParts> PartsOfDomain(XQAttr::MEPDomain domain) {
     switch (domain) {
         case XQAttr::MEPDomain::Duct:
             return DomainParts{StockPart::DuctStraight, StockPart::DuctBend, StockPart::DuctTransition,
-                               ConnectorClass::Duct};
+                               ConnectorClass::Duct,    StockPart::DuctTee,  &MEPElem::GetDuctTeeTool};
         case XQAttr::MEPDomain::Pipe:
             return DomainParts{StockPart::PipeStraight, StockPart::PipeBend, StockPart::PipeTransition,
-                               ConnectorClass::Pipe};
+                               ConnectorClass::Pipe,    StockPart::PipeTee,  &MEPElem::GetPipeTeeTool};
         case XQAttr::MEPDomain::CableCarrier:
-            return DomainParts{StockPart::CableCarrierStraight, StockPart::CableCarrierBend,
-                               StockPart::CableCarrierTransition, ConnectorClass::CableCarrier};
+            return DomainParts{StockPart::CableCarrierStraight,   StockPart::CableCarrierBend,
+                               StockPart::CableCarrierTransition, ConnectorClass::CableCarrier,
+                               StockPart::CableCarrierTee,        &MEPElem::GetCableCarrierTeeTool};
         case XQAttr::MEPDomain::None: break;
     }
     return std::nullopt;
@@ -92,7 +100,13 @@ QZ::ErrorCode SetUpRunSettings(MEPElem::RoutingElementDefault& settings, const L
             break;
         }
     }
-    return QZ::NoError;
+    // A run's branches are made with the current settings of its domain's tee tool.
+    auto* tee =
+        dynamic_cast<MEPElem::MEPElementDefault*>(EDB::ToolRegistry::GetCurrentDefault(parts->teeTool()));
+    if (tee == nullptr) {
+        return QZ::ErrorCode::BadParameter;
+    }
+    return SetUpToolSettings(*tee, parts->tee, set);
 }
 
 ODB::Ref<MEPElem::RoutingElement> DrawRun(const MEPElem::RoutingElementDefault& settings,

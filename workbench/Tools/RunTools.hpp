@@ -36,8 +36,9 @@ struct RunSketch {
 };
 
 /// Gives the nested straight, bend and transition settings of a run's settings the stock parts of the
-/// settings' domain with their defaults, and the segment settings the domain's first catalogue connection
-/// type. BadParameter for settings of no routing domain or a set without the parts.
+/// settings' domain with their defaults, the segment settings the domain's first catalogue connection type,
+/// and the current settings of the domain's tee tool, from which branches are made, the stock tee.
+/// BadParameter for settings of no routing domain or a set without the parts.
 QZ::ErrorCode SetUpRunSettings(MEPElem::RoutingElementDefault& settings, const LM::LibrarySet& set);
 
 /// Draws a run in the project: creates it from the sketch with the settings (the settings' domain decides

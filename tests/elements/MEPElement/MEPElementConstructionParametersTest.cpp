@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Connector/DuctConnector.hpp"
+#include "DuctRouting/DuctRoutingNode.hpp"
 #include "Foundation/Channel.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "MEPElement/MEPElementConstructionParameters.hpp"
@@ -46,10 +47,14 @@ QZ::Array<UInt8> Record(UInt8 main, const QZ::Array<UInt8>& body) {
 
 class ConstructionParametersTest : public testing::Test {
 protected:
-    ConstructionParametersTest() { EXPECT_EQ(port.GenerateId(&space), QZ::NoError); }
+    ConstructionParametersTest() {
+        EXPECT_EQ(port.GenerateId(&space), QZ::NoError);
+        EXPECT_EQ(node.GenerateId(&space), QZ::NoError);
+    }
 
     ODB::IdSpace space;
     ODB::Ref<MEPPort> port = ODB::New<MEPElem::DuctConnector>();
+    ODB::Ref<MEPElem::RoutingNode> node = ODB::New<MEPElem::DuctRoutingNode>();
 };
 
 }  // namespace
@@ -72,6 +77,7 @@ TEST_F(ConstructionParametersTest, EveryFieldTakesPartInEquality) {
         {"zero direction", changed([](auto& p) { p.SetDirectionVector({}); })},
         {"zero width", changed([](auto& p) { p.SetWidthVector({}); })},
         {"clicked port", changed([&](auto& p) { p.SetClickedPort(port); })},
+        {"clicked node", changed([&](auto& p) { p.SetClickedNode(node); })},
         {"NaN position", changed([](auto& p) {
              p.SetPosition({std::nan(""), 0.0, 0.0});
          })},
@@ -112,6 +118,7 @@ TEST_F(ConstructionParametersTest, TheBinaryFormHasTheStoredLayout) {
 TEST_F(ConstructionParametersTest, WrittenParametersReadBackEqual) {
     MEPElementConstructionParameters full(Position, Direction, Width);
     full.SetClickedPort(port);
+    full.SetClickedNode(node);
     const MEPElementConstructionParameters cases[] = {MEPElementConstructionParameters(Position), full};
     for (const MEPElementConstructionParameters& written : cases) {
         // What was there before is replaced, absent fields included.
@@ -122,6 +129,12 @@ TEST_F(ConstructionParametersTest, WrittenParametersReadBackEqual) {
         EXPECT_EQ(ic.GetRemaining(), 0u);
         EXPECT_TRUE(read == written);
     }
+    MEPElementConstructionParameters read;
+    const QZ::Array<UInt8> bytes = Written(full);
+    QZ::IChannel ic(bytes);
+    ASSERT_EQ(read.Read(ic), QZ::NoError);
+    ASSERT_TRUE(read.GetClickedNode().has_value());
+    EXPECT_EQ(*read.GetClickedNode(), node);
 }
 
 TEST_F(ConstructionParametersTest, AFailedReadAnswersTheErrorAndChangesNothing) {
@@ -174,6 +187,7 @@ TEST_F(ConstructionParametersTest, AFailedWriteAnswersTheError) {
 TEST_F(ConstructionParametersTest, MovingLeavesTheSourceWithItsPositionOnly) {
     MEPElementConstructionParameters source(Position, Direction, Width);
     source.SetClickedPort(port);
+    source.SetClickedNode(node);
     const MEPElementConstructionParameters copy(source);
 
     const MEPElementConstructionParameters moved(std::move(source));
@@ -181,6 +195,7 @@ TEST_F(ConstructionParametersTest, MovingLeavesTheSourceWithItsPositionOnly) {
     EXPECT_TRUE(moved == copy);
     EXPECT_EQ(source.GetPosition(), Position);  // NOLINT(bugprone-use-after-move)
     EXPECT_FALSE(source.GetClickedPort().has_value());
+    EXPECT_FALSE(source.GetClickedNode().has_value());
     EXPECT_FALSE(source.GetDirectionVector().has_value());
     EXPECT_FALSE(source.GetWidthVector().has_value());
 }

@@ -43,6 +43,17 @@ TEST(DEPRECATED_PreferenceDataTest, OldValuesReadBackWithTheirTableAndEntry) {
     }
 }
 
+TEST(DEPRECATED_PreferenceDataTest, DataWithoutAnEntryKeepsTheEntryHeld) {
+    const QZ::Array<UInt8> bytes = Bytes(DEPRECATED_PreferenceData(TableId, nullptr));
+    QZ::IChannel ic(bytes);
+    DEPRECATED_PreferenceData value(ODB::Id::Generate(),
+                                    std::make_unique<MEPPreferences::PipeSegmentDNTableEntry>(SelectedDN));
+    ASSERT_EQ(value.Read(ic), QZ::NoError);
+    EXPECT_EQ(value.GetTableId(), TableId);
+    ASSERT_NE(value.GetTableEntry(), nullptr);
+    EXPECT_EQ(value.GetTableEntry()->GetDN(), SelectedDN);
+}
+
 TEST(DEPRECATED_PreferenceDataTest, CopiesOwnTheirEntry) {
     DEPRECATED_PreferenceData copy;
     {
@@ -76,13 +87,14 @@ TEST(DEPRECATED_PreferenceDataTest, HasNoObjectStateForm) {
     EXPECT_EQ(value.Restore(os).GetCode(), QZ::ErrorCode::BadParameter);
 }
 
-TEST(DEPRECATED_PreferenceDataTest, AnEntryOfAClassThatIsNoTableEntryIsRefused) {
+TEST(DEPRECATED_PreferenceDataTest, AnEntryThatCannotBeMadeAsATableEntryIsRefused) {
     const struct {
         const char* name;
         QZ::Guid entryClass;
     } cases[] = {
         {"unknown class", QZ::Guid("{0D7F3C5E-6A1B-4E2C-9B8D-7F6E5D4C3B2A}")},
         {"a class that is no table entry", DEPRECATED_PreferenceData::classInfo.GetGuid()},
+        {"a table entry class that cannot be made", MEPPreferences::DNTableEntryBase::classInfo.GetGuid()},
     };
     for (const auto& [name, entryClass] : cases) {
         SCOPED_TRACE(name);

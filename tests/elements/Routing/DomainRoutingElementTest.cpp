@@ -266,7 +266,6 @@ TEST_F(DomainRoutingElementTest, ARunHasANodePerCoordinateASegmentPerLegAndTheir
         const ODB::Ref<RoutingElement> reference = domain.create(*levelZero, Corner, stock, ODB::NullId);
         ASSERT_FALSE(reference.IsNull());
         EXPECT_EQ(run->GetHomeStoryRelativeLevel(), reference->GetHomeStoryRelativeLevel());
-        EXPECT_EQ(run->GetBranchElemClassInfo(), nullptr);
 
         const ODB::RefList<MEPElem::RoutingNode> nodes = RoutingElement::GetNodes(run);
         const ODB::RefList<MEPElem::RoutingSegment> segments = RoutingElement::GetSegments(run);

@@ -176,7 +176,8 @@ TEST(StockScriptsTest, AFixedPartsPortsFollowItsFrame) {
         {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}},  // Tipped up: h = d x w is -x.
     };
     for (const Workbench::StockPart part : Workbench::AllStockParts()) {
-        if (Workbench::IsStraight(part) || Workbench::IsBend(part) || Workbench::IsTransition(part)) {
+        if (Workbench::IsStraight(part) || Workbench::IsBend(part) || Workbench::IsTransition(part) ||
+            Workbench::IsTee(part)) {
             continue;
         }
         SCOPED_TRACE(Workbench::StockPartId(part).GetName().ToUtf8());

@@ -1,0 +1,221 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "CableCarrierRouting/CableCarrierRoutingElementDefault.hpp"
+#include "CableCarrierTee/CableCarrierTee.hpp"
+#include "DuctRouting/DuctRoutingElementDefault.hpp"
+#include "DuctTee/DuctTee.hpp"
+#include "ElementSets/ElemSet.hpp"
+#include "PipeRouting/PipeRoutingElementDefault.hpp"
+#include "PipeTee/PipeTee.hpp"
+#include "Port/MEPPort.hpp"
+#include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
+#include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingElementCasts.hpp"
+#include "Routing/RoutingElementDisplay.hpp"
+#include "Routing/RoutingElementSubElemOverrideParameters.hpp"
+#include "Routing/RoutingNode.hpp"
+#include "Routing/RoutingSegment.hpp"
+#include "Tee/Tee.hpp"
+#include "Tools/EditTools.hpp"
+#include "Tools/RunTools.hpp"
+#include "Tools/StockProject.hpp"
+
+namespace {
+
+using MEPElem::RoutingElement;
+using Vector = Geometry::Vector3<double>;
+using Runs = QZ::Array<ODB::Ref<RoutingElement>>;
+
+constexpr double SamePoint = 1e-10;
+
+Workbench::RunLeg Rectangle(double width, double height) {
+    return {{width, height, MEPElem::ConnectorShape::Rectangular, std::nullopt}, XQElem::Anchor::Center, {}};
+}
+
+Workbench::RunLeg Pipe(UInt32 dn, double diameter) {
+    return {{diameter, diameter, MEPElem::ConnectorShape::Circular, dn}, XQElem::Anchor::Center, {}};
+}
+
+bool SamePlace(const Vector& a, const Vector& b) {
+    return (a - b).GetLengthSqr() < SamePoint;
+}
+
+class RoutingAcrossTeesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (MEPElem::RoutingElementDefault* s : {static_cast<MEPElem::RoutingElementDefault*>(&duct),
+                                                  static_cast<MEPElem::RoutingElementDefault*>(&pipe),
+                                                  static_cast<MEPElem::RoutingElementDefault*>(&tray)}) {
+            ASSERT_EQ(Workbench::SetUpRunSettings(*s, project.GetLibrarySet()), QZ::NoError);
+        }
+    }
+
+    ODB::Ref<RoutingElement> Draw(const MEPElem::RoutingElementDefault& settings,
+                                  const QZ::Array<Vector>& points, const QZ::Array<Workbench::RunLeg>& legs) {
+        const auto run = Workbench::DrawRun(settings, {points, legs}, *project.GetProject());
+        EXPECT_FALSE(run.IsNull());
+        return run;
+    }
+
+    /// Ends the run on the leg of the other run that passes through its last node: a tee forms there.
+    void EndOnLeg(const ODB::Ref<RoutingElement>& branch, const Vector& at) {
+        const ODB::Ref<MEPElem::RoutingNode> end = RoutingElement::GetLastNode(branch);
+        for (const ODB::Ref<RoutingElement>& run : AllRuns()) {
+            for (const ODB::Ref<MEPElem::RoutingSegment>& segment : RoutingElement::GetSegments(run)) {
+                if (run != branch && MEPElem::RoutingSegment::IsPointOnSegment(segment, at)) {
+                    ASSERT_TRUE(Workbench::ConnectRunToSegment(end, segment).IsOk());
+                    return;
+                }
+            }
+        }
+        FAIL() << "no leg passes there";
+    }
+
+    Runs AllRuns() const {
+        Runs runs;
+        for (const auto& element : project.GetProject()->GetMainElemSet()->GetElems()) {
+            if (const auto run = MEPElem::AsRoutingElementRef(element); !run.IsNull()) {
+                runs.push_back(run);
+            }
+        }
+        return runs;
+    }
+
+    /// The run that has a node at the point as its first (or last) node.
+    ODB::Ref<RoutingElement> RunFrom(const Vector& point, bool atBegin = true) const {
+        for (const ODB::Ref<RoutingElement>& run : AllRuns()) {
+            const auto node = atBegin ? RoutingElement::GetFirstNode(run) : RoutingElement::GetLastNode(run);
+            if (SamePlace(node->GetPosition(), point)) {
+                return run;
+            }
+        }
+        return nullptr;
+    }
+
+    static ODB::Ref<MEPElem::Tee> TeeAtEnd(const ODB::Ref<RoutingElement>& run) {
+        const auto port = RoutingElement::GetConnectedPortAtRoutingElementEnd(run);
+        return port.IsNull() ? nullptr : MEPElem::AsTeeRef(ODB::Ref<EDB::GeneralElem>(port->GetMEPElement()));
+    }
+
+    static Runs Sorted(Runs runs) {
+        std::ranges::sort(runs, {}, [](const auto& run) { return run.GetPointer(); });
+        return runs;
+    }
+
+    Workbench::StockProject project;
+    MEPElem::DuctRoutingElementDefault duct;
+    MEPElem::PipeRoutingElementDefault pipe;
+    MEPElem::CableCarrierRoutingElementDefault tray;
+};
+
+TEST_F(RoutingAcrossTeesTest, EachDomainBranchesWithItsOwnTee) {
+    const struct {
+        const char* name;
+        const MEPElem::RoutingElementDefault* settings;
+        Workbench::RunLeg leg;
+        const QZ::ClassInfo* tee;
+    } cases[] = {
+        {"duct", &duct, Rectangle(0.4, 0.2), &MEPElem::DuctTee::dynamicClass},
+        {"pipe", &pipe, Pipe(50, 0.0603), &MEPElem::PipeTee::dynamicClass},
+        {"cable carrier", &tray, Rectangle(0.3, 0.1), &MEPElem::CableCarrierTee::dynamicClass},
+    };
+    double y = 0.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 10.0;
+        const auto main = Draw(*c.settings, {{0, y, 0}, {6, y, 0}}, {c.leg});
+        EXPECT_EQ(main->GetBranchElemClassInfo(), c.tee);
+        const auto branch = Draw(*c.settings, {{3, y + 4, 0}, {3, y, 0}}, {c.leg});
+        EndOnLeg(branch, {3, y, 0});
+        const auto tee = TeeAtEnd(branch);
+        ASSERT_FALSE(tee.IsNull());
+        EXPECT_EQ(tee->GetClassInfo(), c.tee);
+
+        // The tee is drawn as its branch run is.
+        MEPElem::RoutingElementSubElemOverrideParameters overrides = branch->GetOverrideParameters();
+        overrides.SetContourPen(static_cast<Int16>(overrides.GetContourPen() + 7));
+        branch->SetOverrideParameters(overrides);
+        const auto record =
+            MEPElem::GetMEPRoutingElementAttributesDictParameters(ODB::ConstRef<MEPElem::Tee>(tee));
+        EXPECT_EQ(record, MEPElem::GetMEPRoutingElementAttributesDictParameters(
+                              ODB::ConstRef<RoutingElement>(branch)));
+        EXPECT_NE(record, MEPElem::GetMEPRoutingElementAttributesDictParameters(
+                              ODB::ConstRef<RoutingElement>(RunFrom({0, y, 0}))));
+    }
+}
+
+TEST_F(RoutingAcrossTeesTest, WalksCollectTheBranchesAlongTheMainLine) {
+    Draw(duct, {{0, 0, 0}, {12, 0, 0}}, {Rectangle(0.4, 0.2)});
+    const auto first = Draw(duct, {{3, 4, 0}, {3, 0, 0}}, {Rectangle(0.3, 0.2)});
+    EndOnLeg(first, {3, 0, 0});
+    const auto second = Draw(duct, {{8, -4, 0}, {8, 0, 0}}, {Rectangle(0.3, 0.2)});
+    EndOnLeg(second, {8, 0, 0});
+    const auto left = RunFrom({0, 0, 0});
+    const auto middle = RunFrom({3, 0, 0});
+    const auto right = RunFrom({12, 0, 0}, false);
+    ASSERT_FALSE(left.IsNull());
+    ASSERT_FALSE(middle.IsNull());
+    ASSERT_FALSE(right.IsNull());
+
+    const struct {
+        const char* name;
+        ODB::Ref<RoutingElement> from;
+        Runs expected;
+    } cases[] = {
+        {"from the left end", left, {left, first, second}},
+        {"from the middle", middle, {middle, first, second}},
+        {"from the right end", right, {right, second, first}},
+        {"from a branch", first, {first}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MEPElem::RouteCalculation::CollectRoutingElementsPastBranches(c.from), c.expected);
+    }
+}
+
+TEST_F(RoutingAcrossTeesTest, WalksRoundARingOfTeesEnd) {
+    // A square loop whose ends meet at the origin, three branches on its sides, then the ends joined.
+    Draw(duct, {{0, 0, 0}, {6, 0, 0}, {6, 6, 0}, {0, 6, 0}, {0, 0, 0}},
+         {Rectangle(0.4, 0.2), Rectangle(0.4, 0.2), Rectangle(0.4, 0.2), Rectangle(0.4, 0.2)});
+    const auto b1 = Draw(duct, {{3, -4, 0}, {3, 0, 0}}, {Rectangle(0.3, 0.2)});
+    EndOnLeg(b1, {3, 0, 0});
+    const auto b2 = Draw(duct, {{3, 10, 0}, {3, 6, 0}}, {Rectangle(0.3, 0.2)});
+    EndOnLeg(b2, {3, 6, 0});
+    const auto b3 = Draw(duct, {{-4, 3, 0}, {0, 3, 0}}, {Rectangle(0.3, 0.2)});
+    EndOnLeg(b3, {0, 3, 0});
+    const auto closing = RunFrom({0, 0, 0}, false);
+    const auto opening = RunFrom({0, 0, 0});
+    ASSERT_FALSE(closing.IsNull());
+    ASSERT_FALSE(opening.IsNull());
+    ASSERT_TRUE(Workbench::ConnectRunToNode(RoutingElement::GetLastNode(closing),
+                                            RoutingElement::GetFirstNode(opening))
+                    .IsOk());
+
+    // Every run of the ring reaches the three branches once, whichever run the walk starts from.
+    for (const ODB::Ref<RoutingElement>& run : AllRuns()) {
+        if (run == b1 || run == b2 || run == b3) {
+            continue;
+        }
+        SCOPED_TRACE(RoutingElement::GetFirstNode(run)->GetPosition().x);
+        const Runs collected = MEPElem::RouteCalculation::CollectRoutingElementsPastBranches(run);
+        EXPECT_EQ(Sorted(collected), Sorted({run, b1, b2, b3}));
+    }
+}
+
+TEST_F(RoutingAcrossTeesTest, ARiserTakesItsWidthVectorThroughATeeOnItsMainAxis) {
+    // A riser that turns level at its top, and a branch that joins it halfway up.
+    Draw(duct, {{0, 0, 0}, {0, 0, 6}, {0, 5, 6}}, {Rectangle(0.4, 0.2), Rectangle(0.4, 0.2)});
+    const auto branch = Draw(duct, {{-4, 0, 3}, {0, 0, 3}}, {Rectangle(0.3, 0.2)});
+    EndOnLeg(branch, {0, 0, 3});
+    const auto lower = RunFrom({0, 0, 0});
+    ASSERT_FALSE(lower.IsNull());
+    ASSERT_EQ(lower->GetSegmentCount(), 1u);
+    // The upper run's level leg runs along +y, whose width vector is -x.
+    const MEPElem::RouteCalculation::RoutingElementRefLineAdapter adapter{
+        ODB::ConstRef<RoutingElement>(lower)};
+    EXPECT_TRUE(SamePlace(adapter.GetWidthVector(0), {-1, 0, 0}));
+}
+
+}  // namespace
