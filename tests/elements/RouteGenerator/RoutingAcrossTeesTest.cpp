@@ -59,9 +59,11 @@ protected:
         return run;
     }
 
-    /// Ends the run on the leg of the other run that passes through its last node: a tee forms there.
-    void EndOnLeg(const ODB::Ref<RoutingElement>& branch, const Vector& at) {
-        const ODB::Ref<MEPElem::RoutingNode> end = RoutingElement::GetLastNode(branch);
+    /// Ends the run on the leg of the other run that passes through its last (or first) node: a tee forms
+    /// there.
+    void EndOnLeg(const ODB::Ref<RoutingElement>& branch, const Vector& at, bool lastNode = true) {
+        const ODB::Ref<MEPElem::RoutingNode> end =
+            lastNode ? RoutingElement::GetLastNode(branch) : RoutingElement::GetFirstNode(branch);
         for (const ODB::Ref<RoutingElement>& run : AllRuns()) {
             for (const ODB::Ref<MEPElem::RoutingSegment>& segment : RoutingElement::GetSegments(run)) {
                 if (run != branch && MEPElem::RoutingSegment::IsPointOnSegment(segment, at)) {
@@ -89,6 +91,18 @@ protected:
             const auto node = atBegin ? RoutingElement::GetFirstNode(run) : RoutingElement::GetLastNode(run);
             if (SamePlace(node->GetPosition(), point)) {
                 return run;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The run that has a node at the point.
+    ODB::Ref<RoutingElement> RunThrough(const Vector& point) const {
+        for (const ODB::Ref<RoutingElement>& run : AllRuns()) {
+            for (const auto& node : RoutingElement::GetNodes(run)) {
+                if (SamePlace(node->GetPosition(), point)) {
+                    return run;
+                }
             }
         }
         return nullptr;
@@ -201,6 +215,49 @@ TEST_F(RoutingAcrossTeesTest, WalksRoundARingOfTeesEnd) {
         SCOPED_TRACE(RoutingElement::GetFirstNode(run)->GetPosition().x);
         const Runs collected = MEPElem::RouteCalculation::CollectRoutingElementsPastBranches(run);
         EXPECT_EQ(Sorted(collected), Sorted({run, b1, b2, b3}));
+    }
+}
+
+TEST_F(RoutingAcrossTeesTest, AWalkThatMeetsATeeFromItsBranchStillPassesItAlongTheMain) {
+    // A main line with a branch c at x = 2, and a loop that leaves its end at x = 9, has a branch b at
+    // x = 12 and comes back to the main line at x = 5 as a branch. The loop's far part is turned to begin at
+    // x = 5: the walk from it meets that tee from its branch before it passes it along the main line.
+    Draw(duct, {{0, 0, 0}, {9, 0, 0}}, {Rectangle(0.4, 0.2)});
+    const auto c = Draw(duct, {{2, -4, 0}, {2, 0, 0}}, {Rectangle(0.3, 0.2)});
+    EndOnLeg(c, {2, 0, 0});
+    const auto loop =
+        Draw(duct, {{9, 0, 0}, {14, 0, 0}, {14, 4, 0}, {5, 4, 0}, {5, 0, 0}},
+             {Rectangle(0.4, 0.2), Rectangle(0.4, 0.2), Rectangle(0.4, 0.2), Rectangle(0.4, 0.2)});
+    EndOnLeg(loop, {5, 0, 0});
+    const auto b = Draw(duct, {{12, -4, 0}, {12, 0, 0}}, {Rectangle(0.3, 0.2)});
+    EndOnLeg(b, {12, 0, 0});
+    const auto mainEnd = RunFrom({5, 0, 0});
+    const auto loopStart = RunFrom({9, 0, 0});
+    ASSERT_FALSE(mainEnd.IsNull());
+    ASSERT_FALSE(loopStart.IsNull());
+    ASSERT_TRUE(Workbench::ConnectRunToNode(RoutingElement::GetLastNode(mainEnd),
+                                            RoutingElement::GetFirstNode(loopStart))
+                    .IsOk());
+    const auto loopBack = RunThrough({14, 4, 0});
+    ASSERT_FALSE(loopBack.IsNull());
+    loopBack->ReverseDirection();
+    ASSERT_TRUE(SamePlace(RoutingElement::GetFirstNode(loopBack)->GetPosition(), {5, 0, 0}));
+
+    Runs mains;
+    for (const ODB::Ref<RoutingElement>& run : AllRuns()) {
+        if (run != b && run != c) {
+            mains.push_back(run);
+        }
+    }
+    ASSERT_EQ(mains.size(), 4u);
+    // Each run of the main line and the loop reaches all three branches.
+    for (const ODB::Ref<RoutingElement>& run : mains) {
+        SCOPED_TRACE(RoutingElement::GetFirstNode(run)->GetPosition().x);
+        Runs collected = Sorted(MEPElem::RouteCalculation::CollectRoutingElementsPastBranches(run));
+        collected.erase(std::unique(collected.begin(), collected.end()), collected.end());
+        Runs expected = Sorted({run, loopBack, b, c});
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        EXPECT_EQ(collected, expected);
     }
 }
 
