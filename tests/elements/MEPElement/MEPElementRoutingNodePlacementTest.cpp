@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include <gtest/gtest.h>
 
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
@@ -117,6 +119,32 @@ TEST_F(MEPElementRoutingNodePlacementTest, ANodeThatCannotTakeThePortLeavesTheGi
         EXPECT_LT((width - Vector(0, 1, 0)).GetLengthSqr(), SamePoint);
         EXPECT_TRUE(RoutingElement::GetConnectedNodeAtPort(terminal->GetPort(0)).IsNull());
     }
+}
+
+TEST_F(MEPElementRoutingNodePlacementTest, ARefusedNodeWithoutVectorsGivesBackTheTurnedElement) {
+    // A quarter turn and a mirror image: the refused snap turned the element before it gave up.
+    const auto terminal = Terminal(Workbench::StockPart::DuctTerminal);
+    terminal->SetBaseRotation(std::numbers::pi / 2.0);
+    terminal->SetReflected(true);
+    terminal->SetInnerRotation(Vector(0, 0, 1), Vector(1, 0, 0));
+    Vector direction;
+    Vector width;
+    terminal->GetRotation(direction, width);
+
+    const Vector given(9, 8, 7);
+    MEPElem::MEPElementConstructionParameters parameters(given);
+    parameters.SetClickedNode(Node(1));
+    terminal->ApplyConstructionParameters(parameters);
+
+    Vector directionAfter;
+    Vector widthAfter;
+    terminal->GetRotation(directionAfter, widthAfter);
+    EXPECT_LT((directionAfter - direction).GetLengthSqr(), SamePoint);
+    EXPECT_LT((widthAfter - width).GetLengthSqr(), SamePoint);
+    EXPECT_DOUBLE_EQ(terminal->GetBaseRotation(), std::numbers::pi / 2.0);
+    EXPECT_TRUE(terminal->GetReflected());
+    EXPECT_LT((terminal->GetPosition() - given).GetLengthSqr(), SamePoint);
+    EXPECT_TRUE(RoutingElement::GetConnectedNodeAtPort(terminal->GetPort(0)).IsNull());
 }
 
 }  // namespace
