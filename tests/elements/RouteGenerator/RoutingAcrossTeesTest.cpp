@@ -160,6 +160,14 @@ TEST_F(RoutingAcrossTeesTest, EachDomainBranchesWithItsOwnTee) {
     }
 }
 
+TEST(RoutingAcrossTeesRecordTest, ATeeWithoutItsThreeRunsHasAnEmptyRecord) {
+    const KPS::MEPRoutingElementAttributesDictParameters empty;
+    EXPECT_EQ(MEPElem::GetMEPRoutingElementAttributesDictParameters(ODB::ConstRef<MEPElem::Tee>()), empty);
+    const ODB::Ref<MEPElem::DuctTee> loose = ODB::New<MEPElem::DuctTee>();
+    EXPECT_EQ(MEPElem::GetMEPRoutingElementAttributesDictParameters(ODB::ConstRef<MEPElem::Tee>(loose)),
+              empty);
+}
+
 TEST_F(RoutingAcrossTeesTest, WalksCollectTheBranchesAlongTheMainLine) {
     Draw(duct, {{0, 0, 0}, {12, 0, 0}}, {Rectangle(0.4, 0.2)});
     const auto first = Draw(duct, {{3, 4, 0}, {3, 0, 0}}, {Rectangle(0.3, 0.2)});
