@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +267,38 @@ TEST_F(RoutingAcrossTeesTest, AWalkThatMeetsATeeFromItsBranchStillPassesItAlongT
         Runs expected = Sorted({run, loopBack, b, c});
         expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
         EXPECT_EQ(collected, expected);
+    }
+}
+
+TEST_F(RoutingAcrossTeesTest, ARiserIntoATeeBranchTakesTheBranchPortsWidthVector) {
+    // Risers that end on the branch of a level main along x. A rectangular main is turned to the riser, so
+    // the riser's width vector is the port's turned a quarter about its direction; a round one is not.
+    const struct {
+        const char* name;
+        const MEPElem::RoutingElementDefault* settings;
+        Workbench::RunLeg main;
+        Workbench::RunLeg riser;
+        bool turned;
+    } cases[] = {
+        {"rectangular", &duct, Rectangle(0.4, 0.2), Rectangle(0.3, 0.2), true},
+        {"round", &pipe, Pipe(50, 0.0603), Pipe(32, 0.0424), false},
+    };
+    double y = 0.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 10.0;
+        Draw(*c.settings, {{0, y, 0}, {6, y, 0}}, {c.main});
+        const auto riser = Draw(*c.settings, {{3, y, -4}, {3, y, 0}}, {c.riser});
+        EndOnLeg(riser, {3, y, 0});
+        const auto port = RoutingElement::GetConnectedPortAtRoutingElementEnd(riser);
+        ASSERT_FALSE(port.IsNull());
+        const Vector width = port->GetWidthVector(false);
+        const Vector expected = c.turned ? Geometry::Cross(width, port->GetDirectionVector(false)) : width;
+        const MEPElem::RouteCalculation::RoutingElementRefLineAdapter adapter{
+            ODB::ConstRef<RoutingElement>(riser)};
+        EXPECT_TRUE(SamePlace(adapter.GetWidthVector(0), expected));
+        // Turned, the riser's width lies across the main; else along it.
+        EXPECT_NEAR(std::abs(adapter.GetWidthVector(0).x), c.turned ? 0.0 : 1.0, 1e-9);
     }
 }
 
