@@ -4,6 +4,12 @@
 
 #include "Bend/Bend.hpp"
 #include "Bend/BendDefault.hpp"
+#include "ElementDatabase/Floor.hpp"
+#include "ElementDatabase/FloorStructure.hpp"
+#include "ElementSets/ElemSet.hpp"
+#include "LibraryParts/StockLibrary.hpp"
+#include "MEPElement/MEPElementConstructionParameters.hpp"
+#include "ModelElements/LibPartConnections.hpp"
 #include "PipeRouting/PipeRoutingElementDefault.hpp"
 #include "Port/MEPPort.hpp"
 #include "PreferenceElementQueries.hpp"
@@ -18,6 +24,7 @@
 #include "Tools/RunTools.hpp"
 #include "Tools/StockProject.hpp"
 #include "Tools/TableTools.hpp"
+#include "elements/MEPElement/PlacedTestElement.hpp"
 
 namespace {
 
@@ -76,6 +83,28 @@ protected:
         ASSERT_FALSE(run.IsNull());
     }
 
+    /// A pipe terminal snapped onto the run's first node: an element at a run end that is no tee.
+    void PlaceTerminalAtBegin() {
+        const LM::LibPart* part =
+            Workbench::FindStockPart(project.GetLibrarySet(), Workbench::StockPart::PipeTerminal);
+        ASSERT_NE(part, nullptr);
+        const auto terminal = ODB::New<Testing::PlacedTestElement>();
+        MEPElem::MEPElement::ConnectNewLibPart(terminal);
+        XQElem::LibPartConnections::SetLibPartId(ODB::Ref<EDB::GeneralElem>(terminal), part->GetId(),
+                                                 &project.GetLibrarySet());
+        terminal->UpdateAddPar(part->GetDefaultParameters());
+        terminal->CreatePorts();
+        MEPElem::MEPElement::UpdateDerivedDataInSymb(terminal);
+        EDB::Floor::ConnectElementToHome(project.GetProject()->GetFloorStructure()->GetFloorRefFromNumber(0),
+                                         terminal);
+        ASSERT_EQ(project.GetProject()->GetMainElemSet()->Add(terminal, true, false), QZ::NoError);
+        MEPElem::MEPElementConstructionParameters parameters(Geometry::Vector3<double>(0, 0, 0));
+        parameters.SetClickedNode(RoutingElement::GetFirstNode(run));
+        terminal->ApplyConstructionParameters(parameters);
+        ASSERT_FALSE(RoutingElement::GetConnectedPortAtRoutingElementBegin(ODB::ConstRef<RoutingElement>(run))
+                         .IsNull());
+    }
+
     Workbench::StockProject project;
     MEPElem::PipeRoutingElementDefault settings;
     ODB::Ref<MEPPreferences::PreferenceTable> segmentTable;
@@ -122,6 +151,7 @@ TEST_F(PreferenceElementQueriesTest, BendsOfATableAreListedWithTheirDNs) {
 }
 
 TEST_F(PreferenceElementQueriesTest, ATeeIsListedOnceThroughItsDominantMainSegment) {
+    PlaceTerminalAtBegin();
     const auto branch =
         Workbench::DrawRun(settings, {{{2.5, 4, 0}, {2.5, 0, 0}}, {Pipe(32, 0.0424)}}, *project.GetProject());
     ASSERT_FALSE(branch.IsNull());
@@ -135,7 +165,8 @@ TEST_F(PreferenceElementQueriesTest, ATeeIsListedOnceThroughItsDominantMainSegme
     ASSERT_FALSE(tee.IsNull());
 
     // Of two equal main legs the first sizes the tee: only through the run and the leg on port 0 is it
-    // listed, although all three runs take the branch table and all three legs the segment table.
+    // listed, although all three runs take the branch table and all three legs the segment table. The
+    // terminal at the run's begin is no tee and is passed over.
     const QZ::Array<PreferenceUtils::TeeDNInfo> expected{{tee, {50, 32}}};
     EXPECT_EQ(PreferenceUtils::GetBranchInfoByPreferenceTable(branchTable), expected);
     EXPECT_EQ(PreferenceUtils::GetAffectedBranchInfoBySegmentPreferenceTable(segmentTable), expected);
