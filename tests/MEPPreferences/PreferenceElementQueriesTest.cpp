@@ -4,12 +4,7 @@
 
 #include "Bend/Bend.hpp"
 #include "Bend/BendDefault.hpp"
-#include "ElementDatabase/Floor.hpp"
-#include "ElementDatabase/FloorStructure.hpp"
-#include "ElementSets/ElemSet.hpp"
-#include "LibraryParts/StockLibrary.hpp"
 #include "MEPElement/MEPElementConstructionParameters.hpp"
-#include "ModelElements/LibPartConnections.hpp"
 #include "PipeRouting/PipeRoutingElementDefault.hpp"
 #include "Port/MEPPort.hpp"
 #include "PreferenceElementQueries.hpp"
@@ -85,19 +80,8 @@ protected:
 
     /// A pipe terminal snapped onto the run's first node: an element at a run end that is no tee.
     void PlaceTerminalAtBegin() {
-        const LM::LibPart* part =
-            Workbench::FindStockPart(project.GetLibrarySet(), Workbench::StockPart::PipeTerminal);
-        ASSERT_NE(part, nullptr);
-        const auto terminal = ODB::New<Testing::PlacedTestElement>();
-        MEPElem::MEPElement::ConnectNewLibPart(terminal);
-        XQElem::LibPartConnections::SetLibPartId(ODB::Ref<EDB::GeneralElem>(terminal), part->GetId(),
-                                                 &project.GetLibrarySet());
-        terminal->UpdateAddPar(part->GetDefaultParameters());
-        terminal->CreatePorts();
-        MEPElem::MEPElement::UpdateDerivedDataInSymb(terminal);
-        EDB::Floor::ConnectElementToHome(project.GetProject()->GetFloorStructure()->GetFloorRefFromNumber(0),
-                                         terminal);
-        ASSERT_EQ(project.GetProject()->GetMainElemSet()->Add(terminal, true, false), QZ::NoError);
+        const auto terminal = Testing::MakeStockElement(project, Workbench::StockPart::PipeTerminal);
+        ASSERT_FALSE(terminal.IsNull());
         MEPElem::MEPElementConstructionParameters parameters(Geometry::Vector3<double>(0, 0, 0));
         parameters.SetClickedNode(RoutingElement::GetFirstNode(run));
         terminal->ApplyConstructionParameters(parameters);

@@ -3,12 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
-#include "ElementDatabase/Floor.hpp"
-#include "ElementDatabase/FloorStructure.hpp"
-#include "ElementSets/ElemSet.hpp"
 #include "LibraryParts/StockLibrary.hpp"
 #include "MEPElement/MEPElementConstructionParameters.hpp"
-#include "ModelElements/LibPartConnections.hpp"
 #include "PlacedTestElement.hpp"
 #include "Port/MEPPort.hpp"
 #include "Routing/RoutingElement.hpp"
@@ -40,18 +36,8 @@ protected:
 
     /// A terminal of the stock part on story 0, not yet placed.
     ODB::Ref<Testing::PlacedTestElement> Terminal(Workbench::StockPart stockPart) {
-        const LM::LibPart* part = Workbench::FindStockPart(project.GetLibrarySet(), stockPart);
-        EXPECT_NE(part, nullptr);
-        const auto element = ODB::New<Testing::PlacedTestElement>();
-        MEPElem::MEPElement::ConnectNewLibPart(element);
-        XQElem::LibPartConnections::SetLibPartId(ODB::Ref<EDB::GeneralElem>(element), part->GetId(),
-                                                 &project.GetLibrarySet());
-        element->UpdateAddPar(part->GetDefaultParameters());
-        element->CreatePorts();
-        MEPElem::MEPElement::UpdateDerivedDataInSymb(element);
-        EDB::Floor::ConnectElementToHome(project.GetProject()->GetFloorStructure()->GetFloorRefFromNumber(0),
-                                         element);
-        EXPECT_EQ(project.GetProject()->GetMainElemSet()->Add(element, true, false), QZ::NoError);
+        const auto element = Testing::MakeStockElement(project, stockPart);
+        EXPECT_FALSE(element.IsNull());
         return element;
     }
 
