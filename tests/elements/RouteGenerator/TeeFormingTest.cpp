@@ -208,6 +208,7 @@ TEST_F(TeeFormingTest, ARefusalLeavesTheModelAsItWas) {
     const auto pipeBranch = Draw(MEPDomain::Pipe, {{3, 3, 0}, Meeting}, {Round(0.0603)});
     const auto atCorner = Draw(MEPDomain::Duct, {{5, 3, 0}, {3, 5, 0}}, {Rect(0.4, 0.2)});
     const auto atEnd = Draw(MEPDomain::Duct, {{6, 3, 0}, {6, 0, 0}}, {Rect(0.4, 0.2)});
+    const auto lone = Draw(MEPDomain::Duct, {{6, 0, 0}}, {});
     const std::string before = Snapshot();
 
     struct Refusal {
@@ -227,11 +228,17 @@ TEST_F(TeeFormingTest, ARefusalLeavesTheModelAsItWas) {
         return MEPElem::RouteGeneration::RoutingNodeConnection(RoutingElement::GetNode(run, 1))
             .TryConnectToNode(node);
     };
+    const auto toEnd = [](const ODB::Ref<MEPElem::RoutingNode>& node, const ODB::Ref<RoutingElement>& run,
+                          const ODB::Ref<RoutingElement>&) {
+        return MEPElem::RouteGeneration::RoutingNodeConnection(RoutingElement::GetLastNode(run))
+            .TryConnectToNode(node);
+    };
     const QZ::Array<Refusal> refusals = {
         {"an end beside the leg", RoutingElement::GetLastNode(aside), toLeg},
         {"another domain", RoutingElement::GetLastNode(pipeBranch), toLeg},
         {"an end at the leg's end", RoutingElement::GetLastNode(atEnd), toLeg},
         {"no two segments in line at a corner", RoutingElement::GetLastNode(atCorner), toInner},
+        {"a run without a segment merged at an end", RoutingElement::GetFirstNode(lone), toEnd},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
