@@ -6,6 +6,7 @@
 #include "MEPElement/MEPElement.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ObjectDatabase/AssociationProperties.hpp"
+#include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
 #include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
 #include "Routing/RoutingSegment.hpp"
@@ -104,9 +105,21 @@ void RoutingHole::ClearAssociatedData() {
     if (crossSection == ODB::NullRef) {
         return;
     }
+    // A port cannot be without a cross section: a port that carried a follower keeps its last size in a
+    // plain one, so that the straight keeps the hole port that the next generation ties to the hole again.
     for (const ODB::Ref<AssociativeCrossSectionData>& follower :
          AssociativeCrossSectionData::GetAssociatedCrossSectionDataList(crossSection)) {
-        follower.Delete();
+        if (const ODB::Ref<MEPPort> port = MEPPort::GetPort(ODB::Ref<MEPCrossSectionData>(follower))) {
+            if (const ODB::Ref<MEPCrossSectionData> plain = CreateCrossSectionDataForDomain(port)) {
+                plain->SetShape(follower->GetShape());
+                plain->SetWidth(follower->GetWidth());
+                plain->SetHeight(follower->GetHeight());
+                MEPPort::ConnectCrossSectionToPort(plain, port);
+            }
+        }
+        if (follower) {
+            follower.Delete();
+        }
     }
 }
 

@@ -264,7 +264,8 @@ public:
 
     /// Moves the leg sideways while its neighbours keep their lines: its end nodes slide along them, a node
     /// is inserted where a neighbour runs in line, and a leg that shrinks to nothing loses a node. An offset
-    /// towards the point where the neighbours' lines meet stops there; one of 1e-5 or less does nothing.
+    /// towards the point where the neighbours' lines meet stops there; one of 1e-5 or less does nothing. The
+    /// leg's split points move with it; those of its neighbours stay where they are.
     void Offset(const Geometry::Vector3<double>& offset);
 
 protected:

@@ -5,6 +5,7 @@
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingSegment.hpp"
+#include "Routing/RoutingSplitPoint.hpp"
 #include "VectorUtilities.hpp"
 
 namespace MEPElem {
@@ -29,6 +30,21 @@ QZ::Optional<Geometry::Vector3<double>> MeetingPoint(const Geometry::Line3D& a, 
         return *point;
     }
     return std::nullopt;
+}
+
+/// A split point and its place on its leg's reference line.
+using SplitPointPlace = QZ::Pair<ODB::Ref<RoutingSplitPoint>, Geometry::Vector3<double>>;
+
+QZ::Array<SplitPointPlace> SplitPointPlaces(const ODB::Ref<RoutingSegment>& segment) {
+    const Geometry::Vector3<double> begin = RoutingElement::GetBeginNodeOfSegment(segment)->GetPosition();
+    const Geometry::Vector3<double> end = RoutingElement::GetEndNodeOfSegment(segment)->GetPosition();
+    const double length = (end - begin).GetLength();
+    QZ::Array<SplitPointPlace> places;
+    for (const ODB::Ref<RoutingSplitPoint>& splitPoint : RoutingSegment::GetSplitPoints(segment)) {
+        const double distance = splitPoint->GetDistanceFromBegin();
+        places.emplace_back(splitPoint, length > 0.0 ? begin + (end - begin) * (distance / length) : begin);
+    }
+    return places;
 }
 
 /// Removes the node of a leg that has shrunk to no length, keeping the node towards the leg's next leg.
@@ -109,8 +125,21 @@ void RoutingSegment::Offset(const Geometry::Vector3<double>& offset) {
     const Geometry::Line3D movedLine =
         Geometry::OrthogonalTransformation3D(limited).TransformLine(LineOf(self));
 
+    const QZ::Array<SplitPointPlace> places = SplitPointPlaces(self);
+
     CalculateOffsetedNeighbourNode(limited, movedLine, end, next);
+    // The leg that lies on the moved line ends here, whether or not a node was inserted on either side.
+    const ODB::Ref<RoutingNode> movedEnd = RoutingElement::GetEndNodeOfSegment(self);
     CalculateOffsetedNeighbourNode(limited, movedLine, begin, previous);
+
+    // The leg's split points go along with it by the offset. Moving its end nodes one after the other would
+    // measure them again from whichever node moved last, and slide them along the leg.
+    const ODB::Ref<RoutingSegment> moved = RoutingElement::GetIncomingSegmentOfNode(movedEnd);
+    for (const auto& [splitPoint, place] : places) {
+        if (!moved.IsNull() && GetSplitPointOwnerSegment(splitPoint) == moved) {
+            splitPoint->SetProjectedPosition(place + limited);
+        }
+    }
 
     if (!next.IsNull()) {
         MergeZeroLengthSegmentNodes(GetNextSegment(self));

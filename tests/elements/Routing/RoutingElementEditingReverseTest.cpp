@@ -30,6 +30,8 @@ TEST_F(RoutingElementEditingReverseTest, AReversedRunRunsBackOverTheSameNodesAnd
     RoutingElement::ConnectRoutingElementEndToPort(run, end);
     AddHole(run, 0, 1.0, 0.5);
     AddHole(run, 2, 2.0, 0.25);
+    // The middle leg, aligned on its left, keeps that anchor: the run does not mirror its cross sections.
+    RoutingElement::GetSegment(run, 1)->SetAnchor(XQElem::Anchor::LeftCenter);
     const Testing::RunState state = StateOf(run);
     const auto holes = Holes(run);
     const Points nodes = NodePositions(run);
@@ -40,6 +42,7 @@ TEST_F(RoutingElementEditingReverseTest, AReversedRunRunsBackOverTheSameNodesAnd
     EXPECT_EQ(RoutingElement::GetConnectedPortAtRoutingElementEnd(run), begin);
     EXPECT_EQ(RoutingElement::GetSegment(run, 0)->GetSplitPointReferenceNode(),
               SplitPointReferenceNode::EndNode);
+    EXPECT_EQ(RoutingElement::GetSegment(run, 1)->GetAnchor(), XQElem::Anchor::LeftCenter);
     QZ::Array<Testing::HolePlace> places;
     for (const Testing::HolePlace& hole : Holes(run)) {
         places.push_back({hole.position, 0.0});

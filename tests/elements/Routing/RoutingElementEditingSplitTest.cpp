@@ -8,6 +8,8 @@
 #include "ElementSets/ElemSet.hpp"
 #include "Port/MEPPort.hpp"
 #include "PreferenceTable.hpp"
+#include "RigidSegment/RigidSegment.hpp"
+#include "RouteGenerator/Routing.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingHole.hpp"
 #include "Routing/RoutingNode.hpp"
@@ -244,3 +246,25 @@ TEST_F(RoutingElementEditingSplitTest, AnInsertedNodeSplitsTheLegNearestToItAndH
 }
 
 }  // namespace
+
+TEST_F(RoutingElementEditingSplitTest, AHoleMovedOffItsLegAndBackKeepsItsPort) {
+    // The node is inserted before the hole and merged away again without generating the run in between: the
+    // hole leaves its leg's straight and comes back to it, and the straight still gives it its port.
+    const RunRef run = Draw({{0, 0, 0}, {4, 0, 0}});
+    ASSERT_FALSE(run.IsNull());
+    const auto hole = AddHole(run, 0, 2.0);
+    Refreshed(run);
+    const ODB::Ref<RoutingNode> node =
+        run->InsertNodeIntoSegment(RoutingElement::GetSegment(run, 0), {1, 0, 0});
+    ASSERT_FALSE(node.IsNull());
+    run->MergeNodes(RoutingNode::GetNextNode(node), node);
+    Refreshed(run);
+
+    const auto straight = RoutingSegment::GetRigidSegmentAtIndex(RoutingElement::GetSegment(run, 0), 0);
+    ASSERT_FALSE(straight.IsNull());
+    EXPECT_EQ(straight->GetExtraPortCount(), 1u);
+    const ODB::ConstRef<MEPElem::MEPPort> port = MEPElem::RouteGeneration::GetHolePort(hole);
+    ASSERT_FALSE(port.IsNull());
+    EXPECT_EQ(port->GetIndex(), 2u);
+    EXPECT_NEAR(port->GetPosition().x, 2.0, 1e-9);
+}

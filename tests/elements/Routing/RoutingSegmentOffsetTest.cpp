@@ -2,6 +2,7 @@
 
 #include "MEPElement/MEPElement.hpp"
 #include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingHole.hpp"
 #include "Routing/RoutingSegment.hpp"
 #include "RoutingElementEditingFixture.hpp"
 #include "Support/Elements/RunCheckers.hpp"
@@ -10,6 +11,7 @@
 namespace {
 
 using MEPElem::RoutingElement;
+using MEPElem::SplitPointReferenceNode;
 using Testing::Points;
 using Vector = Geometry::Vector3<double>;
 
@@ -67,6 +69,46 @@ TEST_F(RoutingSegmentOffsetTest, AnOffsetLegSlidesItsNeighbours) {
         EXPECT_TRUE(Testing::SamePoints(c.moved, NodePositions(run)));
         Refreshed(run);
         EXPECT_TRUE(Testing::ChainJoinsUp(Workbench::PartsAlong(run)));
+    }
+}
+
+TEST_F(RoutingSegmentOffsetTest, AnOffsetLegTakesItsHolesAlongAndItsNeighboursKeepTheirs) {
+    // Every hole lies 1 m from the begin of its leg; the moved leg's hole moves by the offset, whichever
+    // node its leg measures from and however the leg's ends get to the moved line.
+    struct Case {
+        const char* name;
+        Points points;
+        UInt32 leg;
+        SplitPointReferenceNode reference;
+        Points holes;
+    };
+    const Case cases[] = {
+        {"a lone leg", {{0, 0, 0}, {3, 0, 0}}, 0, SplitPointReferenceNode::EndNode, {{1, 1, 0}}},
+        {"between neighbours at right angles",
+         {{0, 0, 0}, {0, 3, 0}, {3, 3, 0}, {3, 0, 0}},
+         1,
+         SplitPointReferenceNode::BeginNode,
+         {{0, 1, 0}, {1, 4, 0}, {3, 2, 0}}},
+        {"between neighbours in line",
+         {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 0}},
+         1,
+         SplitPointReferenceNode::BeginNode,
+         {{1, 0, 0}, {4, 1, 0}, {7, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ODB::Ref<RoutingElement> run = Draw(c.points);
+        ASSERT_FALSE(run.IsNull());
+        RoutingElement::GetSegment(run, c.leg)->SetSplitPointReferenceNode(c.reference);
+        for (UInt32 leg = 0; leg < run->GetSegmentCount(); ++leg) {
+            AddHole(run, leg, 1.0);
+        }
+        RoutingElement::GetSegment(run, c.leg)->Offset({0, 1, 0});
+        Points holes;
+        for (const Testing::HolePlace& hole : Holes(run)) {
+            holes.push_back(hole.position);
+        }
+        EXPECT_TRUE(Testing::SamePoints(c.holes, holes));
     }
 }
 

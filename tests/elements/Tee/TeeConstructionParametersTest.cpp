@@ -51,6 +51,19 @@ TEST(TeeConstructionParametersTest, EqualityTakesThePlacementTheFlagAndTheExactA
     EXPECT_EQ(copy->GetClassInfo(), TeeConstructionParameters::GetClassInfoStatic());
 }
 
+// Creator extensions and stored records know the class by this identity; the host makes it from the class.
+TEST(TeeConstructionParametersTest, TheClassIsRegisteredWithItsIdentity) {
+    const QZ::ClassInfo* classInfo = TeeConstructionParameters::GetClassInfoStatic();
+    EXPECT_EQ(classInfo->GetName(), "MEP::TeeConstructionParameters");
+    EXPECT_EQ(classInfo->GetGuid(), QZ::Guid("{770023EB-74AA-4098-BBB4-1DDF4C0A65AC}"));
+    EXPECT_EQ(classInfo->GetVersion(), (QZ::ClassVersion{1, 0}));
+    EXPECT_EQ(classInfo->GetBase(), MEPElem::MEPElementConstructionParameters::GetClassInfoStatic());
+    const QZ::Owner<QZ::Object> made = classInfo->CreateInstance();
+    const auto* parameters = dynamic_cast<const TeeConstructionParameters*>(made.get());
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_TRUE(*parameters == TeeConstructionParameters());
+}
+
 TEST(TeeConstructionParametersTest, TheRecordReadsBackThePlacementTheFlagAndTheAngle) {
     const QZ::OChannel oc = Written(Placed);
     TeeConstructionParameters read;

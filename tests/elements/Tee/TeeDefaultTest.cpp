@@ -213,6 +213,30 @@ TEST_F(TeeDefaultTest, TheXMLFormHoldsTheMethod) {
     EXPECT_EQ(read.GetMainSymbLibPartId(), settings.GetMainSymbLibPartId());
 }
 
+// As in the binary record, only 1 stands for the smaller main run.
+TEST_F(TeeDefaultTest, AnXMLMethodOtherThanOneReadsAsTheLargerMainRun) {
+    QZ::XMLOChannel ox;
+    ASSERT_EQ(settings.TeeDefault::WriteXML(ox), QZ::NoError);
+    const std::string text(ox.GetText());
+    const std::string value = "<SizingMethod>0</SizingMethod>";
+    const std::size_t at = text.find(value);
+    ASSERT_NE(at, std::string::npos);
+    struct Case {
+        const char* stored;
+        TeeSizingMethod method;
+    };
+    for (const auto& [stored, method] : {Case{"1", Smaller}, Case{"2", Larger}, Case{"255", Larger}}) {
+        SCOPED_TRACE(stored);
+        std::string edited = text;
+        edited.replace(at, value.size(), std::string("<SizingMethod>") + stored + "</SizingMethod>");
+        DuctTeeDefault read;
+        read.SetSizingMethod(method == Smaller ? Larger : Smaller);
+        QZ::XMLIChannel ix(edited);
+        EXPECT_EQ(read.TeeDefault::ReadXML(ix), QZ::NoError);
+        EXPECT_EQ(read.GetSizingMethod(), method);
+    }
+}
+
 // Without a readable "SizingMethod" the reader answers the error and keeps its method.
 TEST_F(TeeDefaultTest, XMLWithoutAReadableMethodFailsAndKeepsTheMethod) {
     settings.SetSizingMethod(Smaller);
