@@ -16,6 +16,7 @@
 #include "RouteGenerator/TeeForming.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
+#include "Support/Host/ExpectedReports.hpp"
 #include "Tee/TeeConstructionParameters.hpp"
 #include "Tools/EditTools.hpp"
 #include "Tools/ElementTools.hpp"
@@ -184,6 +185,19 @@ TEST_F(TeeFormingTest, ABranchPastARightAngleGetsItsSupplement) {
     EXPECT_EQ(record.GetSecondMain(), first);
     EXPECT_NEAR(MEPElem::RouteGeneration::CalculateTeeConstructionParameters(record).GetBranchAngle(),
                 std::numbers::pi / 3, 1e-9);
+}
+
+// A branch whose last leg has no length has no direction to measure: it is reported and taken as square.
+TEST_F(TeeFormingTest, ABranchEndingInALegWithoutLengthStandsSquare) {
+    const auto first = Draw(MEPDomain::Duct, {{0, 0, 0}, Meeting}, {Rect(0.4, 0.2)});
+    const auto second = Draw(MEPDomain::Duct, {Meeting, {6, 0, 0}}, {Rect(0.4, 0.2)});
+    const auto branch =
+        Draw(MEPDomain::Duct, {{5, 3, 0}, Meeting, Meeting}, {Rect(0.4, 0.2), Rect(0.4, 0.2)});
+    const RoutingElementsAroundTee record(first, second, branch, Meeting);
+    ASSERT_TRUE(record.IsValid());
+    const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition, "IsZeroLengthSegment");
+    EXPECT_EQ(MEPElem::RouteGeneration::CalculateTeeConstructionParameters(record).GetBranchAngle(),
+              std::numbers::pi / 2);
 }
 
 TEST_F(TeeFormingTest, RunsThatAreNotTwoInLineFormNoTee) {
