@@ -79,6 +79,8 @@ TEST_F(RouteConnectionTest, APortTakesARunEndWhoseNeighbourLiesOnItsRay) {
         EXPECT_EQ(result.IsOk(), c.connectable);
         EXPECT_EQ(RoutingElement::GetConnectedPortAtNode(node), c.connectable ? outlet : nullptr);
         EXPECT_EQ(connection.IsConnectable(), !c.connectable);
+        // A run end that holds a port takes no other connection.
+        EXPECT_EQ(RoutingNodeConnection(node).IsConnectable(), !c.connectable);
         RoutingElement::DisconnectConnectedPort(outlet);
         run.Delete();
     }
@@ -100,6 +102,13 @@ TEST_F(RouteConnectionTest, APortIsReachedFromPointsOnItsRayOnly) {
     EXPECT_EQ(std::get<Vector>(connection.ProjectToConnection({at.x, at.y})), at);
     EXPECT_TRUE(std::holds_alternative<Geometry::EmptyIntersection3D>(
         connection.ProjectToConnection({at.x + 1e-4, at.y})));
+
+    // A route to the port takes the port's size.
+    const auto preferred = connection.GetPreferredCrossSection();
+    ASSERT_TRUE(preferred.has_value());
+    EXPECT_EQ(preferred->GetWidth(), outlet->GetWidth());
+    EXPECT_EQ(preferred->GetHeight(), outlet->GetHeight());
+    EXPECT_EQ(preferred->GetShape(), outlet->GetShape());
 }
 
 // Seen from above, a node is hit within 1e-5 along x and y and a plan distance of 1e-5; the answer is the
