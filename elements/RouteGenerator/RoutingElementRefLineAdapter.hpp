@@ -70,7 +70,8 @@ private:
 };
 
 /// The run itself, followed by the branch runs met at the tees along its main line, looking backwards from
-/// its begin and then forwards from its end. A run connected to no tee gives a list of just itself.
+/// its begin and then forwards from its end. A run connected to no tee gives a list of just itself. Each tee
+/// is passed along its main axis once, so a ring ends; a branch met twice is listed twice.
 MEP_API ODB::RefList<RoutingElement> CollectRoutingElementsPastBranches(
     const ODB::Ref<RoutingElement>& element);
 

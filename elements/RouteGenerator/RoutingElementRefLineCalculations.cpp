@@ -92,8 +92,10 @@ private:
 
 /// The width vector that the port at one end of a run gives it. A tee's branch port gives its own, turned
 /// a quarter about its direction when the tee's sizes are swapped; a tee's main port, when asked to look
-/// through, gives that of the run on the tee's other main port, seen from the tee.
-QZ::Optional<Vector> GetWidthVectorFromConnection(const ODB::ConstRef<MEPPort>& port, bool lookThroughTees) {
+/// through, gives that of the run on the tee's other main port, seen from the tee. A missing run there is
+/// reported at `where`, the asking end's operation.
+QZ::Optional<Vector> GetWidthVectorFromConnection(const ODB::ConstRef<MEPPort>& port, bool lookThroughTees,
+                                                  const std::source_location& where) {
     if (port.IsNull()) {
         return std::nullopt;
     }
@@ -118,7 +120,7 @@ QZ::Optional<Vector> GetWidthVectorFromConnection(const ODB::ConstRef<MEPPort>& 
     // The main ports are 0 and 1: the other one of the two.
     const ODB::ConstRef<MEPPort> otherPort = tee->GetPort((port->GetIndex() - 1U) & 1U);
     const ODB::ConstRef<RoutingNode> otherNode = RoutingElement::GetConnectedNodeAtPort(otherPort);
-    if (!QZ::Assert(!otherNode.IsNull(), "otherNode != nullptr")) {
+    if (!QZ::Assert(!otherNode.IsNull(), "otherNode != nullptr", {}, where)) {
         return std::nullopt;
     }
     const RoutingElementRefLineAdapter other(otherNode);
@@ -133,13 +135,13 @@ QZ::Optional<Vector> GetWidthVectorFromConnection(const ODB::ConstRef<MEPPort>& 
 QZ::Optional<Vector> RoutingElementRefLineAdapter::GetWidthVectorFromEndConnection(
     bool lookThroughTees) const {
     return GetWidthVectorFromConnection(RoutingElement::GetConnectedPortAtRoutingElementEnd(element),
-                                        lookThroughTees);
+                                        lookThroughTees, std::source_location::current());
 }
 
 QZ::Optional<Vector> RoutingElementRefLineAdapter::GetWidthVectorFromBeginConnection(
     bool lookThroughTees) const {
     return GetWidthVectorFromConnection(RoutingElement::GetConnectedPortAtRoutingElementBegin(element),
-                                        lookThroughTees);
+                                        lookThroughTees, std::source_location::current());
 }
 
 const RefLineAnswers* RoutingElementRefLineAdapter::GetFixedAnswers() const {
@@ -196,13 +198,15 @@ QZ::Optional<WalkOn> StepThroughTee(const ODB::Ref<RoutingElement>& run, bool fr
         return std::nullopt;
     }
     const ODB::Ref<Tee> tee = AsTeeRef(ODB::Ref<EDB::GeneralElem>(port->GetMEPElement()));
-    if (tee.IsNull() || !visited.Add(tee.Get())) {
+    if (tee.IsNull()) {
         return std::nullopt;
     }
     const ODB::ConstRef<RoutingElement> constRun(run);
     const ODB::ConstRef<RoutingNode> endNode =
         fromBegin ? RoutingElement::GetFirstNode(constRun) : RoutingElement::GetLastNode(constRun);
-    if (Tee::IsBranchingRoutingNode(tee, endNode)) {
+    // Only a pass along the main axis marks the tee: a walk that met it from its branch has not yet
+    // collected what lies beyond it.
+    if (Tee::IsBranchingRoutingNode(tee, endNode) || !visited.Add(tee.Get())) {
         return std::nullopt;
     }
     const ODB::Ref<RoutingNode> branchNode = Tee::GetBranchingRoutingNode(tee);

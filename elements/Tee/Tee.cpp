@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <source_location>
 
 #include "ElementDatabase/Floor.hpp"
 #include "Foundation/Report.hpp"
@@ -47,10 +48,11 @@ ODB::ClassHistory TeeHistory() {
     return history;
 }
 
-/// The level of the tee's home story; a tee on no story is reported and measured from level 0.
-double HomeStoryLevel(const Tee& tee) {
+/// The level of the tee's home story; a tee on no story is reported, on behalf of the asking operation, and
+/// measured from level 0.
+double HomeStoryLevel(const Tee& tee, const std::source_location& asking = std::source_location::current()) {
     const ODB::ConstRef<EDB::Floor> floor = tee.GetHomeFloor();
-    if (!QZ::Precondition(!floor.IsNull(), "floor != nullptr")) {
+    if (!QZ::Precondition(!floor.IsNull(), "floor != nullptr", {}, asking)) {
         return 0.0;
     }
     return floor->GetLevel();
@@ -449,8 +451,8 @@ Geometry::Line3D GetRoutingSegmentLine(const ODB::ConstRef<RoutingSegment>& segm
 double GetAngleOfSegments(const ODB::ConstRef<RoutingSegment>& first,
                           const ODB::ConstRef<RoutingSegment>& second) {
     if (!QZ::Precondition(!IsZeroLengthSegment(first) && !IsZeroLengthSegment(second),
-                          "!IsZeroLengthSegment (segment1) && !IsZeroLengthSegment (segment2)",
-                          "A segment without length makes no angle; it counts as square to the other.")) {
+                          "!IsZeroLengthSegment (segment1) && !IsZeroLengthSegment (segment2)")) {
+        // A segment without length makes no angle; it counts as square to the other.
         return HalfPi;
     }
     const double angle = Geometry::GetVectors3DAngle(GetRoutingSegmentLine(first).GetDirection(),

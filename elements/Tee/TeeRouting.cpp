@@ -48,6 +48,9 @@ void MakeTeePortCrossSectionAssociative(const ODB::Ref<MEPPort>& port, const ODB
     if (crossSection.IsNull()) {
         crossSection = ODB::New<AssociativeTeeCrossSectionData>(ODB::ConstRef<Tee>(tee), isBranch);
         MEPPort::ConnectCrossSectionToPort(crossSection, port);
+    } else if (crossSection->IsBranchCrossSection() != isBranch) {
+        // Sections stored before they knew their role read as main sections; the port's role decides.
+        crossSection->SetField(AssociativeTeeCrossSectionData::mIsBranchCrossSection, isBranch);
     }
     AssociativeTeeCrossSectionData::UpdateConnections(crossSection, tee);
 }

@@ -4,6 +4,7 @@
 
 #include "Bend/Bend.hpp"
 #include "Bend/BendDefault.hpp"
+#include "MEPElement/MEPElementConstructionParameters.hpp"
 #include "PipeRouting/PipeRoutingElementDefault.hpp"
 #include "Port/MEPPort.hpp"
 #include "PreferenceElementQueries.hpp"
@@ -18,6 +19,7 @@
 #include "Tools/RunTools.hpp"
 #include "Tools/StockProject.hpp"
 #include "Tools/TableTools.hpp"
+#include "elements/MEPElement/PlacedTestElement.hpp"
 
 namespace {
 
@@ -76,6 +78,17 @@ protected:
         ASSERT_FALSE(run.IsNull());
     }
 
+    /// A pipe terminal snapped onto the run's first node: an element at a run end that is no tee.
+    void PlaceTerminalAtBegin() {
+        const auto terminal = Testing::MakeStockElement(project, Workbench::StockPart::PipeTerminal);
+        ASSERT_FALSE(terminal.IsNull());
+        MEPElem::MEPElementConstructionParameters parameters(Geometry::Vector3<double>(0, 0, 0));
+        parameters.SetClickedNode(RoutingElement::GetFirstNode(run));
+        terminal->ApplyConstructionParameters(parameters);
+        ASSERT_FALSE(RoutingElement::GetConnectedPortAtRoutingElementBegin(ODB::ConstRef<RoutingElement>(run))
+                         .IsNull());
+    }
+
     Workbench::StockProject project;
     MEPElem::PipeRoutingElementDefault settings;
     ODB::Ref<MEPPreferences::PreferenceTable> segmentTable;
@@ -122,6 +135,7 @@ TEST_F(PreferenceElementQueriesTest, BendsOfATableAreListedWithTheirDNs) {
 }
 
 TEST_F(PreferenceElementQueriesTest, ATeeIsListedOnceThroughItsDominantMainSegment) {
+    PlaceTerminalAtBegin();
     const auto branch =
         Workbench::DrawRun(settings, {{{2.5, 4, 0}, {2.5, 0, 0}}, {Pipe(32, 0.0424)}}, *project.GetProject());
     ASSERT_FALSE(branch.IsNull());
@@ -135,7 +149,8 @@ TEST_F(PreferenceElementQueriesTest, ATeeIsListedOnceThroughItsDominantMainSegme
     ASSERT_FALSE(tee.IsNull());
 
     // Of two equal main legs the first sizes the tee: only through the run and the leg on port 0 is it
-    // listed, although all three runs take the branch table and all three legs the segment table.
+    // listed, although all three runs take the branch table and all three legs the segment table. The
+    // terminal at the run's begin is no tee and is passed over.
     const QZ::Array<PreferenceUtils::TeeDNInfo> expected{{tee, {50, 32}}};
     EXPECT_EQ(PreferenceUtils::GetBranchInfoByPreferenceTable(branchTable), expected);
     EXPECT_EQ(PreferenceUtils::GetAffectedBranchInfoBySegmentPreferenceTable(segmentTable), expected);

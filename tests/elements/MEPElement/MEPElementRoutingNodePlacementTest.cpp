@@ -1,12 +1,10 @@
+#include <numbers>
+
 #include <gtest/gtest.h>
 
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
-#include "ElementDatabase/Floor.hpp"
-#include "ElementDatabase/FloorStructure.hpp"
-#include "ElementSets/ElemSet.hpp"
 #include "LibraryParts/StockLibrary.hpp"
 #include "MEPElement/MEPElementConstructionParameters.hpp"
-#include "ModelElements/LibPartConnections.hpp"
 #include "PlacedTestElement.hpp"
 #include "Port/MEPPort.hpp"
 #include "Routing/RoutingElement.hpp"
@@ -38,18 +36,8 @@ protected:
 
     /// A terminal of the stock part on story 0, not yet placed.
     ODB::Ref<Testing::PlacedTestElement> Terminal(Workbench::StockPart stockPart) {
-        const LM::LibPart* part = Workbench::FindStockPart(project.GetLibrarySet(), stockPart);
-        EXPECT_NE(part, nullptr);
-        const auto element = ODB::New<Testing::PlacedTestElement>();
-        MEPElem::MEPElement::ConnectNewLibPart(element);
-        XQElem::LibPartConnections::SetLibPartId(ODB::Ref<EDB::GeneralElem>(element), part->GetId(),
-                                                 &project.GetLibrarySet());
-        element->UpdateAddPar(part->GetDefaultParameters());
-        element->CreatePorts();
-        MEPElem::MEPElement::UpdateDerivedDataInSymb(element);
-        EDB::Floor::ConnectElementToHome(project.GetProject()->GetFloorStructure()->GetFloorRefFromNumber(0),
-                                         element);
-        EXPECT_EQ(project.GetProject()->GetMainElemSet()->Add(element, true, false), QZ::NoError);
+        const auto element = Testing::MakeStockElement(project, stockPart);
+        EXPECT_FALSE(element.IsNull());
         return element;
     }
 
@@ -117,6 +105,32 @@ TEST_F(MEPElementRoutingNodePlacementTest, ANodeThatCannotTakeThePortLeavesTheGi
         EXPECT_LT((width - Vector(0, 1, 0)).GetLengthSqr(), SamePoint);
         EXPECT_TRUE(RoutingElement::GetConnectedNodeAtPort(terminal->GetPort(0)).IsNull());
     }
+}
+
+TEST_F(MEPElementRoutingNodePlacementTest, ARefusedNodeWithoutVectorsGivesBackTheTurnedElement) {
+    // A quarter turn and a mirror image: the refused snap turned the element before it gave up.
+    const auto terminal = Terminal(Workbench::StockPart::DuctTerminal);
+    terminal->SetBaseRotation(std::numbers::pi / 2.0);
+    terminal->SetReflected(true);
+    terminal->SetInnerRotation(Vector(0, 0, 1), Vector(1, 0, 0));
+    Vector direction;
+    Vector width;
+    terminal->GetRotation(direction, width);
+
+    const Vector given(9, 8, 7);
+    MEPElem::MEPElementConstructionParameters parameters(given);
+    parameters.SetClickedNode(Node(1));
+    terminal->ApplyConstructionParameters(parameters);
+
+    Vector directionAfter;
+    Vector widthAfter;
+    terminal->GetRotation(directionAfter, widthAfter);
+    EXPECT_LT((directionAfter - direction).GetLengthSqr(), SamePoint);
+    EXPECT_LT((widthAfter - width).GetLengthSqr(), SamePoint);
+    EXPECT_DOUBLE_EQ(terminal->GetBaseRotation(), std::numbers::pi / 2.0);
+    EXPECT_TRUE(terminal->GetReflected());
+    EXPECT_LT((terminal->GetPosition() - given).GetLengthSqr(), SamePoint);
+    EXPECT_TRUE(RoutingElement::GetConnectedNodeAtPort(terminal->GetPort(0)).IsNull());
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 #include <string>
 
 #include "Connector/ConnectionType.hpp"
+#include "ElementDatabase/Floor.hpp"
+#include "ElementDatabase/FloorStructure.hpp"
+#include "ElementSets/ElemSet.hpp"
+#include "ModelElements/LibPartConnections.hpp"
 #include "Port/MEPPortParameters.hpp"
+#include "Tools/StockProject.hpp"
 
 namespace Testing {
 
@@ -51,6 +56,27 @@ ODB::Ref<PlacedTestElement> MakeElement(const KPS::Parameters& parameters) {
     MEPElem::MEPElement::ConnectNewLibPart(element);
     element->UpdateAddPar(parameters);
     element->CreatePorts();
+    return element;
+}
+
+ODB::Ref<PlacedTestElement> MakeStockElement(const Workbench::StockProject& project,
+                                             Workbench::StockPart stockPart) {
+    const LM::LibPart* part = Workbench::FindStockPart(project.GetLibrarySet(), stockPart);
+    if (part == nullptr) {
+        return nullptr;
+    }
+    const auto element = ODB::New<PlacedTestElement>();
+    MEPElem::MEPElement::ConnectNewLibPart(element);
+    XQElem::LibPartConnections::SetLibPartId(ODB::Ref<EDB::GeneralElem>(element), part->GetId(),
+                                             &project.GetLibrarySet());
+    element->UpdateAddPar(part->GetDefaultParameters());
+    element->CreatePorts();
+    MEPElem::MEPElement::UpdateDerivedDataInSymb(element);
+    EDB::Floor::ConnectElementToHome(project.GetProject()->GetFloorStructure()->GetFloorRefFromNumber(0),
+                                     element);
+    if (project.GetProject()->GetMainElemSet()->Add(element, true, false) != QZ::NoError) {
+        return nullptr;
+    }
     return element;
 }
 

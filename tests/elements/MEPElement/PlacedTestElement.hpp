@@ -2,8 +2,13 @@
 
 #include "Connector/ConnectorEnums.hpp"
 #include "Geometry/Vector3.hpp"
+#include "LibraryParts/StockLibrary.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "PartRuntime/Parameters.hpp"
+
+namespace Workbench {
+class StockProject;
+}
 
 namespace Testing {
 
@@ -44,5 +49,10 @@ KPS::Parameters PartParameters(const QZ::Array<PartPortRow>& rows);
 
 /// A new element with a library-part reference that holds the parameters, and one port per row.
 ODB::Ref<PlacedTestElement> MakeElement(const KPS::Parameters& parameters = PartParameters({}));
+
+/// A new element of the stock part with its ports, on story 0 and in the project's main set, not yet placed;
+/// null when the library lacks the part.
+ODB::Ref<PlacedTestElement> MakeStockElement(const Workbench::StockProject& project,
+                                             Workbench::StockPart stockPart);
 
 }  // namespace Testing

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -59,9 +60,11 @@ protected:
         return run;
     }
 
-    /// Ends the run on the leg of the other run that passes through its last node: a tee forms there.
-    void EndOnLeg(const ODB::Ref<RoutingElement>& branch, const Vector& at) {
-        const ODB::Ref<MEPElem::RoutingNode> end = RoutingElement::GetLastNode(branch);
+    /// Ends the run on the leg of the other run that passes through its last (or first) node: a tee forms
+    /// there.
+    void EndOnLeg(const ODB::Ref<RoutingElement>& branch, const Vector& at, bool lastNode = true) {
+        const ODB::Ref<MEPElem::RoutingNode> end =
+            lastNode ? RoutingElement::GetLastNode(branch) : RoutingElement::GetFirstNode(branch);
         for (const ODB::Ref<RoutingElement>& run : AllRuns()) {
             for (const ODB::Ref<MEPElem::RoutingSegment>& segment : RoutingElement::GetSegments(run)) {
                 if (run != branch && MEPElem::RoutingSegment::IsPointOnSegment(segment, at)) {
@@ -89,6 +92,18 @@ protected:
             const auto node = atBegin ? RoutingElement::GetFirstNode(run) : RoutingElement::GetLastNode(run);
             if (SamePlace(node->GetPosition(), point)) {
                 return run;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The run that has a node at the point.
+    ODB::Ref<RoutingElement> RunThrough(const Vector& point) const {
+        for (const ODB::Ref<RoutingElement>& run : AllRuns()) {
+            for (const auto& node : RoutingElement::GetNodes(run)) {
+                if (SamePlace(node->GetPosition(), point)) {
+                    return run;
+                }
             }
         }
         return nullptr;
@@ -146,6 +161,14 @@ TEST_F(RoutingAcrossTeesTest, EachDomainBranchesWithItsOwnTee) {
     }
 }
 
+TEST(RoutingAcrossTeesRecordTest, ATeeWithoutItsThreeRunsHasAnEmptyRecord) {
+    const KPS::MEPRoutingElementAttributesDictParameters empty;
+    EXPECT_EQ(MEPElem::GetMEPRoutingElementAttributesDictParameters(ODB::ConstRef<MEPElem::Tee>()), empty);
+    const ODB::Ref<MEPElem::DuctTee> loose = ODB::New<MEPElem::DuctTee>();
+    EXPECT_EQ(MEPElem::GetMEPRoutingElementAttributesDictParameters(ODB::ConstRef<MEPElem::Tee>(loose)),
+              empty);
+}
+
 TEST_F(RoutingAcrossTeesTest, WalksCollectTheBranchesAlongTheMainLine) {
     Draw(duct, {{0, 0, 0}, {12, 0, 0}}, {Rectangle(0.4, 0.2)});
     const auto first = Draw(duct, {{3, 4, 0}, {3, 0, 0}}, {Rectangle(0.3, 0.2)});
@@ -201,6 +224,81 @@ TEST_F(RoutingAcrossTeesTest, WalksRoundARingOfTeesEnd) {
         SCOPED_TRACE(RoutingElement::GetFirstNode(run)->GetPosition().x);
         const Runs collected = MEPElem::RouteCalculation::CollectRoutingElementsPastBranches(run);
         EXPECT_EQ(Sorted(collected), Sorted({run, b1, b2, b3}));
+    }
+}
+
+TEST_F(RoutingAcrossTeesTest, AWalkThatMeetsATeeFromItsBranchStillPassesItAlongTheMain) {
+    // A main line with a branch c at x = 2, and a loop that leaves its end at x = 9, has a branch b at
+    // x = 12 and comes back to the main line at x = 5 as a branch. The loop's far part is turned to begin at
+    // x = 5: the walk from it meets that tee from its branch before it passes it along the main line.
+    Draw(duct, {{0, 0, 0}, {9, 0, 0}}, {Rectangle(0.4, 0.2)});
+    const auto c = Draw(duct, {{2, -4, 0}, {2, 0, 0}}, {Rectangle(0.3, 0.2)});
+    EndOnLeg(c, {2, 0, 0});
+    const auto loop =
+        Draw(duct, {{9, 0, 0}, {14, 0, 0}, {14, 4, 0}, {5, 4, 0}, {5, 0, 0}},
+             {Rectangle(0.4, 0.2), Rectangle(0.4, 0.2), Rectangle(0.4, 0.2), Rectangle(0.4, 0.2)});
+    EndOnLeg(loop, {5, 0, 0});
+    const auto b = Draw(duct, {{12, -4, 0}, {12, 0, 0}}, {Rectangle(0.3, 0.2)});
+    EndOnLeg(b, {12, 0, 0});
+    const auto mainEnd = RunFrom({5, 0, 0});
+    const auto loopStart = RunFrom({9, 0, 0});
+    ASSERT_FALSE(mainEnd.IsNull());
+    ASSERT_FALSE(loopStart.IsNull());
+    ASSERT_TRUE(Workbench::ConnectRunToNode(RoutingElement::GetLastNode(mainEnd),
+                                            RoutingElement::GetFirstNode(loopStart))
+                    .IsOk());
+    const auto loopBack = RunThrough({14, 4, 0});
+    ASSERT_FALSE(loopBack.IsNull());
+    loopBack->ReverseDirection();
+    ASSERT_TRUE(SamePlace(RoutingElement::GetFirstNode(loopBack)->GetPosition(), {5, 0, 0}));
+
+    Runs mains;
+    for (const ODB::Ref<RoutingElement>& run : AllRuns()) {
+        if (run != b && run != c) {
+            mains.push_back(run);
+        }
+    }
+    ASSERT_EQ(mains.size(), 4u);
+    // Each run of the main line and the loop reaches all three branches.
+    for (const ODB::Ref<RoutingElement>& run : mains) {
+        SCOPED_TRACE(RoutingElement::GetFirstNode(run)->GetPosition().x);
+        Runs collected = Sorted(MEPElem::RouteCalculation::CollectRoutingElementsPastBranches(run));
+        collected.erase(std::unique(collected.begin(), collected.end()), collected.end());
+        Runs expected = Sorted({run, loopBack, b, c});
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        EXPECT_EQ(collected, expected);
+    }
+}
+
+TEST_F(RoutingAcrossTeesTest, ARiserIntoATeeBranchTakesTheBranchPortsWidthVector) {
+    // Risers that end on the branch of a level main along x. A rectangular main is turned to the riser, so
+    // the riser's width vector is the port's turned a quarter about its direction; a round one is not.
+    const struct {
+        const char* name;
+        const MEPElem::RoutingElementDefault* settings;
+        Workbench::RunLeg main;
+        Workbench::RunLeg riser;
+        bool turned;
+    } cases[] = {
+        {"rectangular", &duct, Rectangle(0.4, 0.2), Rectangle(0.3, 0.2), true},
+        {"round", &pipe, Pipe(50, 0.0603), Pipe(32, 0.0424), false},
+    };
+    double y = 0.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 10.0;
+        Draw(*c.settings, {{0, y, 0}, {6, y, 0}}, {c.main});
+        const auto riser = Draw(*c.settings, {{3, y, -4}, {3, y, 0}}, {c.riser});
+        EndOnLeg(riser, {3, y, 0});
+        const auto port = RoutingElement::GetConnectedPortAtRoutingElementEnd(riser);
+        ASSERT_FALSE(port.IsNull());
+        const Vector width = port->GetWidthVector(false);
+        const Vector expected = c.turned ? Geometry::Cross(width, port->GetDirectionVector(false)) : width;
+        const MEPElem::RouteCalculation::RoutingElementRefLineAdapter adapter{
+            ODB::ConstRef<RoutingElement>(riser)};
+        EXPECT_TRUE(SamePlace(adapter.GetWidthVector(0), expected));
+        // Turned, the riser's width lies across the main; else along it.
+        EXPECT_NEAR(std::abs(adapter.GetWidthVector(0).x), c.turned ? 0.0 : 1.0, 1e-9);
     }
 }
 

@@ -43,7 +43,7 @@ protected:
 
     template <class Data>
     static ODB::Ref<Data> Attach(Data data) {
-        return ODB::Ref<Data>(new Data(std::move(data)));
+        return ODB::New<Data>(std::move(data));
     }
 
     Workbench::StockProject project;

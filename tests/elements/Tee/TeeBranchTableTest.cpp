@@ -175,3 +175,28 @@ TEST_F(TeeBranchTableTest, ARoundTeeThatLosesAMainRunIsSizedByTheRunItStillFollo
     EXPECT_NEAR(tee->GetWidth(), 0.15, SizeTolerance);
     EXPECT_NEAR(tee->GetBranchWidth(), 0.1, SizeTolerance);
 }
+
+// The route updater compares a tee's section by shape, size and DN: a branch whose run names no DN differs
+// from one that does, while the main sections of both tees still match.
+TEST_F(TeeBranchTableTest, TeeSectionsOfTheSameSizeDifferForTheRouteUpdaterByTheirDN) {
+    const auto named = RoundTee(100, 80, {});
+    ASSERT_FALSE(named.IsNull());
+    const Vector meeting{3, 0, 10};
+    const auto west = Run({{0, 0, 10}, meeting}, Circle(0.1, 100));
+    const auto east = Run({meeting, {6, 0, 10}}, Circle(0.1, 100));
+    for (const auto& main : {west, east}) {
+        MEPElem::RoutingSegment::Connect(segmentTable, RoutingElement::GetFirstSegment(main));
+    }
+    const auto unnamed = Join(meeting, west, east, Run({meeting, {3, 3, 10}}, Circle(0.08)));
+    ASSERT_FALSE(unnamed.IsNull());
+    const auto section = [](const ODB::Ref<Tee>& tee, UInt32 port) {
+        return ODB::ConstRef<MEPElem::MEPCrossSectionData>(
+            MEPElem::MEPPort::GetCrossSetionData(tee->GetPort(port)));
+    };
+    ASSERT_EQ(DNAt(unnamed, 0), 100u);
+    ASSERT_EQ(DNAt(unnamed, 2), std::nullopt);
+    EXPECT_NEAR(unnamed->GetBranchWidth(), named->GetBranchWidth(), SizeTolerance);
+    EXPECT_TRUE(section(named, 0)->IsEqualForRouteUpdater(section(unnamed, 0)));
+    EXPECT_FALSE(section(named, 2)->IsEqualForRouteUpdater(section(unnamed, 2)));
+    EXPECT_FALSE(section(unnamed, 2)->IsEqualForRouteUpdater(section(named, 2)));
+}

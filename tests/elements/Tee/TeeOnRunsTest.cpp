@@ -267,6 +267,33 @@ TEST_F(TeeOnRunsTest, TheSizingMethodPicksTheMainRunAndTheBranchIsCutToFitTheMai
     EXPECT_TRUE(tee->GetDominantRoutingSegmentOfMainAxis() == RoutingElement::GetFirstSegment(narrow));
 }
 
+// A branch no wider than the tee's straight length and no taller than the main; a round branch fits
+// within the smaller of both, either way.
+TEST_F(TeeOnRunsTest, ABranchIsLimitedByTheStraightLengthAndTheMainHeight) {
+    const struct {
+        const char* name;
+        Section branch;
+        double straightLength;
+        double width;
+        double height;
+    } cases[] = {
+        {"a 1200 x 300 branch on a 1 m tee", Rectangle(1.2, 0.3), 1.0, 1.0, 0.2},
+        {"a 400 x 300 branch on a 0.3 m tee", Rectangle(0.4, 0.3), 0.3, 0.3, 0.2},
+        {"a round 250 branch on a 1 m tee", Circle(0.25), 1.0, 0.2, 0.2},
+        {"a round 250 branch on a 0.15 m tee", Circle(0.25), 0.15, 0.15, 0.15},
+    };
+    for (const auto& [name, branch, straightLength, width, height] : cases) {
+        SCOPED_TRACE(name);
+        runs.clear();
+        const auto tee = Branching({3, 3, 0}, Rectangle(0.4, 0.2), branch);
+        ASSERT_FALSE(tee.IsNull());
+        tee->SetLength(straightLength);
+        EXPECT_NEAR(tee->GetBranchWidth(), width, SizeTolerance);
+        EXPECT_NEAR(tee->GetBranchHeight(), height, SizeTolerance);
+        EXPECT_NEAR(tee->GetWidth(), 0.4, SizeTolerance) << "the main is never limited";
+    }
+}
+
 TEST_F(TeeOnRunsTest, TheDominantSegmentIsTheLargerOrTheSmallerOfTheMainRuns) {
     const auto small = Run({{0, 0, 0}, {3, 0, 0}}, Rectangle(0.3, 0.2));
     const auto equal = Run({{0, 1, 0}, {3, 1, 0}}, Rectangle(0.3, 0.2));
@@ -351,6 +378,23 @@ TEST_F(TeeOnRunsTest, ATeeThatLosesARunKeepsItsSizesOnPlainSections) {
     }
 }
 
+// A section kept from data that predates the branch flag reads as a main section; updating the tee gives it
+// the role of its port again, and with it the branch run's size.
+TEST_F(TeeOnRunsTest, AnUpdateGivesEachKeptSectionTheRoleOfItsPort) {
+    const auto tee = Branching({3, 3, 0}, Rectangle(0.4, 0.2), Rectangle(0.3, 0.1));
+    ASSERT_FALSE(tee.IsNull());
+    const auto branch =
+        MEPElem::AsAssociativeTeeCrossSectionDataRef(MEPElem::MEPPort::GetCrossSetionData(tee->GetPort(2)));
+    ASSERT_FALSE(branch.IsNull());
+    branch->SetField(AssociativeTeeCrossSectionData::mIsBranchCrossSection, false);
+
+    Tee::UpdateAssociativePorts(tee);
+    EXPECT_TRUE(MEPElem::MEPPort::GetCrossSetionData(tee->GetPort(2)) == branch) << "kept in place";
+    EXPECT_TRUE(branch->IsBranchCrossSection());
+    EXPECT_NEAR(tee->GetBranchWidth(), 0.3, SizeTolerance);
+    EXPECT_NEAR(tee->GetBranchHeight(), 0.1, SizeTolerance);
+}
+
 // A zero-length leg makes no angle: it is reported and counts as square.
 TEST_F(TeeOnRunsTest, TheAngleToASegmentWithoutLengthIsReportedAndSquare) {
     const auto main = Run({{0, 0, 0}, {3, 0, 0}}, Rectangle(0.4, 0.2));
@@ -364,4 +408,35 @@ TEST_F(TeeOnRunsTest, TheAngleToASegmentWithoutLengthIsReportedAndSquare) {
     ASSERT_TRUE(MEPElem::IsZeroLengthSegment(leg(stub)));
     const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition, "IsZeroLengthSegment (segment1)");
     EXPECT_EQ(MEPElem::GetAngleOfSegments(leg(main), leg(stub)), Pi / 2);
+}
+
+// A riser whose legs give no width vector of their own: the branch decides. A branch along x has its width
+// across, so the riser's width (along y) lies square to the tee's width axis (along x, towards the branch).
+// A branch that is vertical too has nothing to offer, and the tee's section is taken as it lies.
+TEST_F(TeeOnRunsTest, OnARiserTheBranchTellsWhetherTheMainSectionIsTurned) {
+    const Vector meeting{3, 0, 3};
+    const struct {
+        const char* name;
+        Section main;
+        Vector branchEnd;
+        bool swapped;
+        double width;
+        double height;
+    } cases[] = {
+        {"300 x 200, branch along x", Rectangle(0.3, 0.2), {6, 0, 3}, true, 0.2, 0.3},
+        {"300 x 300, branch along x", Rectangle(0.3, 0.3), {6, 0, 3}, false, 0.3, 0.3},
+        {"300 x 200, branch downwards", Rectangle(0.3, 0.2), {3, 0, 1}, false, 0.3, 0.2},
+    };
+    for (const auto& [name, main, branchEnd, swapped, width, height] : cases) {
+        SCOPED_TRACE(name);
+        runs.clear();
+        const auto low = Run({{3, 0, 0}, meeting}, main);
+        const auto high = Run({meeting, {3, 0, 6}}, main);
+        const auto side = Run({meeting, branchEnd}, Rectangle(0.2, 0.2));
+        const auto tee = Join(meeting, low, high, side);
+        ASSERT_FALSE(tee.IsNull());
+        EXPECT_EQ(AssociativeTeeCrossSectionData::DimensionsAreSwapped(tee), swapped);
+        EXPECT_NEAR(tee->GetWidth(), width, SizeTolerance);
+        EXPECT_NEAR(tee->GetHeight(), height, SizeTolerance);
+    }
 }

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -211,6 +213,51 @@ TEST(TeeHistoryTest, ATeeStoredBeforeItHadASizingMethodReadsWithTheLargerMainRun
         const ODB::ConstRef<Tee> loaded = ODB::DynamicCast<Tee>(target.GetIdSpace().Find(tee->GetId()));
         ASSERT_FALSE(loaded.IsNull());
         EXPECT_EQ(loaded->GetSizingMethod(), method);
+    }
+}
+
+// A tee's section stored before it knew its role reads as a main section (the tee's update gives it its
+// port's role); stored with the role, as of its owner-tee days or today, it keeps it.
+TEST(TeeHistoryTest, ATeeSectionReadsItsRoleWhereItWasStored) {
+    const auto stepOf = [](std::string_view field) {
+        const auto& steps = MEPElem::AssociativeTeeCrossSectionData::dynamicClass.GetHistory().GetSteps();
+        for (UInt32 step = 0; step < QZ::Count(steps); ++step) {
+            const auto* add = std::get_if<ODB::AddFieldOperation>(&steps[step]);
+            if (add != nullptr && add->GetName() == field) {
+                return step;
+            }
+        }
+        ADD_FAILURE() << "no step adds " << field;
+        return UInt32{0};
+    };
+    const struct {
+        const char* name;
+        QZ::Optional<UInt32> historyStep;
+        bool branch;
+    } cases[] = {
+        {"with the owner tee only", stepOf("mIsBranchCrossSection"), false},
+        {"with the owner tee and the role", stepOf("mIsBranchCrossSection") + 1, true},
+        {"as of today", std::nullopt, true},
+    };
+    for (const auto& [name, historyStep, branch] : cases) {
+        SCOPED_TRACE(name);
+        ODB::Database source;
+        const auto section = ODB::New<MEPElem::AssociativeTeeCrossSectionData>();
+        section->SetField(MEPElem::AssociativeTeeCrossSectionData::mIsBranchCrossSection, true);
+        ASSERT_EQ(source.Add(section), QZ::NoError);
+        ODB::SaveOptions options;
+        if (historyStep.has_value()) {
+            options.historySteps.push_back(
+                {&MEPElem::AssociativeTeeCrossSectionData::dynamicClass, *historyStep});
+        }
+        QZ::Bytes bytes;
+        ASSERT_TRUE(source.SaveToBytes(bytes, options).IsOk());
+        ODB::Database target;
+        ASSERT_TRUE(target.LoadFromBytes(bytes).IsOk());
+        const auto loaded = ODB::DynamicCast<MEPElem::AssociativeTeeCrossSectionData>(
+            target.GetIdSpace().Find(section->GetId()));
+        ASSERT_FALSE(loaded.IsNull());
+        EXPECT_EQ(loaded->IsBranchCrossSection(), branch);
     }
 }
 
