@@ -25,8 +25,9 @@ using TeeNodeList = QZ::Array<ODB::Ref<RoutingNode>>;
 /// there are joined where they can be. Objects are looked up in the given id space.
 MEP_API void UpdateConnectionAtNode(const ODB::Ref<RoutingNode>& node, const ODB::IdSpace& idSpace);
 
-/// The host's release toggle of the newer tee update: on, a dissolved tee is deleted and a node left
-/// straight by the join is merged away. Read anew on every call.
+/// The host's release toggle of the newer tee update: on, the nodes of a dissolved tee are joined only where
+/// the host lets all their runs change, and a node left straight by the join is merged away. Read anew on
+/// every call.
 MEP_API bool IsUpdate1FeatureEnabled();
 
 /// Joins two nodes of different runs (merge, or a tee on an inner node). True when one of them went.

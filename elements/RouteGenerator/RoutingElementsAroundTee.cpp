@@ -1,9 +1,6 @@
 #include "RouteGenerator/RoutingElementsAroundTee.hpp"
 
-#include <numbers>
-
 #include "Foundation/Report.hpp"
-#include "Geometry/Angles.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "Port/MEPPort.hpp"
 #include "RouteGenerator/RouteConnection.hpp"
@@ -84,10 +81,8 @@ bool AreSegmentsColinear(const ODB::ConstRef<RoutingSegment>& first,
 
 double GetAngleBetweenSegments(const ODB::ConstRef<RoutingSegment>& first,
                                const ODB::ConstRef<RoutingSegment>& second) {
-    const double angle = Geometry::GetVectors3DAngle(GetRoutingSegmentLine(first).GetDirection(),
-                                                     GetRoutingSegmentLine(second).GetDirection());
-    const double beyond = angle - std::numbers::pi;
-    return beyond > Geometry::DefaultAngleTolerance ? std::numbers::pi - beyond : std::numbers::pi - angle;
+    // The tee measures its own branch angle the same way, so the two agree.
+    return GetAngleOfSegments(first, second);
 }
 
 RoutingElementsAroundTee::RoutingElementsAroundTee(const ODB::ConstRef<RoutingElement>& a,

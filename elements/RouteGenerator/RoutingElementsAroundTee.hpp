@@ -75,7 +75,8 @@ MEP_API ODB::ConstRef<RoutingSegment> GetEndSegmentAtPosition(const ODB::ConstRe
 /// Both segments have length and lie on one line, in either sense.
 MEP_API bool AreSegmentsColinear(const ODB::ConstRef<RoutingSegment>& first,
                                  const ODB::ConstRef<RoutingSegment>& second);
-/// The angle between the two segments' directions, folded into [0, π] (radians).
+/// The angle between the two segments' directions, folded into [0, π] (radians); a segment without length is
+/// reported and stands at a right angle.
 MEP_API double GetAngleBetweenSegments(const ODB::ConstRef<RoutingSegment>& first,
                                        const ODB::ConstRef<RoutingSegment>& second);
 

@@ -37,17 +37,18 @@ void AddRun(RunList& runs, const ODB::Ref<RoutingElement>& run) {
     }
 }
 
+/// The tee that owns the port; null for no port or a port of another element.
+ODB::Ref<MEPElem::Tee> TeeAtPort(const ODB::Ref<MEPElem::MEPPort>& port) {
+    return port ? MEPElem::AsTeeRef(ODB::Ref<EDB::GeneralElem>(port->GetMEPElement())) : nullptr;
+}
+
 /// The node's run and, when the node ends at a tee, the runs at the tee's ports.
 void AddRunsAtNode(RunList& runs, const ODB::Ref<RoutingNode>& node) {
     if (!node) {
         return;
     }
     AddRun(runs, RoutingElement::GetOwnerRoutingElement(node));
-    const ODB::Ref<MEPElem::MEPPort> port = RoutingElement::GetConnectedPortAtNode(node);
-    if (!port) {
-        return;
-    }
-    const ODB::Ref<MEPElem::Tee> tee = MEPElem::AsTeeRef(ODB::Ref<EDB::GeneralElem>(port->GetMEPElement()));
+    const ODB::Ref<MEPElem::Tee> tee = TeeAtPort(RoutingElement::GetConnectedPortAtNode(node));
     if (!tee) {
         return;
     }
@@ -67,8 +68,7 @@ void RefreshRuns(const RunList& runs) {
         for (const ODB::Ref<MEPElem::MEPPort>& port :
              {RoutingElement::GetConnectedPortAtRoutingElementBegin(run),
               RoutingElement::GetConnectedPortAtRoutingElementEnd(run)}) {
-            const ODB::Ref<MEPElem::Tee> tee =
-                port ? MEPElem::AsTeeRef(ODB::Ref<EDB::GeneralElem>(port->GetMEPElement())) : nullptr;
+            const ODB::Ref<MEPElem::Tee> tee = TeeAtPort(port);
             if (tee && std::find(tees.begin(), tees.end(), tee) == tees.end()) {
                 tees.push_back(tee);
             }
@@ -168,8 +168,7 @@ void DeleteRun(const ODB::Ref<RoutingElement>& run, const ODB::IdSpace& idSpace)
     for (const ODB::Ref<MEPElem::MEPPort>& port :
          {RoutingElement::GetConnectedPortAtRoutingElementBegin(run),
           RoutingElement::GetConnectedPortAtRoutingElementEnd(run)}) {
-        const ODB::Ref<MEPElem::Tee> tee =
-            port ? MEPElem::AsTeeRef(ODB::Ref<EDB::GeneralElem>(port->GetMEPElement())) : nullptr;
+        const ODB::Ref<MEPElem::Tee> tee = TeeAtPort(port);
         if (!tee) {
             continue;
         }

@@ -68,10 +68,33 @@ protected:
         return runs;
     }
 
+    /// The run whose node is at the tee's port.
+    ODB::Ref<RoutingElement> RunAtPort(UInt32 index) const {
+        return RoutingElement::GetConnectedRoutingElementAtPort(tee->GetPort(index));
+    }
+
     ODB::Ref<RoutingElement> main;
     ODB::Ref<RoutingElement> branch;
     ODB::Ref<MEPElem::Tee> tee;
 };
+
+/// The run's node positions along it, read from the end that lies at `from`.
+QZ::Array<Vector> NodesFrom(const ODB::Ref<RoutingElement>& run, const Vector& from) {
+    QZ::Array<Vector> positions;
+    for (UInt32 index = 0; index < run->GetNodeCount(); ++index) {
+        positions.push_back(RoutingElement::GetNode(run, index)->GetPosition());
+    }
+    if (!positions.empty() && positions.front() != from) {
+        std::reverse(positions.begin(), positions.end());
+    }
+    return positions;
+}
+
+/// The position of the run's end away from the meeting point.
+Vector FarEnd(const ODB::Ref<RoutingElement>& run) {
+    const Vector first = RoutingElement::GetFirstNode(run)->GetPosition();
+    return first == Meeting ? RoutingElement::GetLastNode(run)->GetPosition() : first;
+}
 
 /// The same with the feature toggle on and off.
 class ConnectionUpdateToggleTest : public ConnectionUpdateTest, public testing::WithParamInterface<bool> {
@@ -113,6 +136,40 @@ TEST_P(ConnectionUpdateToggleTest, MovingTheBranchAwayRejoinsTheMainAndFreesTheB
     ExpectMainRejoined();
 }
 
+// The nodes a tee leaves are joined in the pairs (0, 1), (1, 2), (2, 0), and only the first pair that meets.
+// With the first main moved away, the second main takes the branch.
+TEST_P(ConnectionUpdateToggleTest, WithoutTheFirstMainTheSecondMainTakesTheBranch) {
+    const auto firstMain = RunAtPort(0);
+    const Vector secondFar = FarEnd(RunAtPort(1));
+    const Vector branchFar = FarEnd(branch);
+    const auto firstEnd = RoutingElement::GetConnectedNodeAtPort(tee->GetPort(0));
+    firstEnd->SetPosition(Meeting + Vector{0, -1, 0});
+    Refresh({firstEnd});
+    EXPECT_TRUE(Tees().empty());
+    ASSERT_EQ(Runs().size(), 2u);
+    EXPECT_TRUE(RoutingElement::GetConnectedPortAtNode(firstEnd).IsNull());
+    const auto joined = Runs().front() == firstMain ? Runs().back() : Runs().front();
+    EXPECT_EQ(NodesFrom(joined, branchFar), (QZ::Array<Vector>{branchFar, Meeting, secondFar}));
+    EXPECT_TRUE(Testing::ChainJoinsUp(Workbench::PartsAlong(joined)));
+}
+
+// With the second main turned off the line, the two mains join first and the branch is left free.
+TEST_P(ConnectionUpdateToggleTest, ABentMainJoinsBeforeTheBranch) {
+    const Vector firstFar = FarEnd(RunAtPort(0));
+    const auto turned = RunAtPort(1);
+    const auto turnedFar = RoutingElement::GetFirstNode(turned)->GetPosition() == Meeting
+                               ? RoutingElement::GetLastNode(turned)
+                               : RoutingElement::GetFirstNode(turned);
+    const Vector bent{5, -2, 0};
+    turnedFar->SetPosition(bent);
+    Refresh({RoutingElement::GetFirstNode(turned), RoutingElement::GetLastNode(turned)});
+    EXPECT_TRUE(Tees().empty());
+    ASSERT_EQ(MainRuns().size(), 1u);
+    EXPECT_TRUE(RoutingElement::GetConnectedPortAtNode(RoutingElement::GetLastNode(branch)).IsNull());
+    EXPECT_EQ(NodesFrom(MainRuns().front(), firstFar), (QZ::Array<Vector>{firstFar, Meeting, bent}));
+    EXPECT_TRUE(Testing::ChainJoinsUp(Workbench::PartsAlong(MainRuns().front())));
+}
+
 // A tee whose three runs still meet is attached again, not made anew.
 TEST_F(ConnectionUpdateTest, ATeeThatStillJoinsThreeRunsStays) {
     const auto nodes = MainNodesAtTee();
@@ -122,8 +179,9 @@ TEST_F(ConnectionUpdateTest, ATeeThatStillJoinsThreeRunsStays) {
     EXPECT_TRUE(Testing::TeeJoinsItsRuns(tee));
 }
 
-// With the toggle the tee goes even when the host forbids changing the main; the runs then stay apart.
-TEST_F(ConnectionUpdateTest, ARunThatMayNotChangeKeepsItsPieces) {
+// The tee goes even when the host forbids changing the main, and the runs then stay apart: with the toggle
+// the nodes are not collected, without it the join itself asks the host.
+TEST_P(ConnectionUpdateToggleTest, ARunThatMayNotChangeKeepsItsPieces) {
     DeprecatedDontUse::SetModifiableQuery([this](const ODB::ConstRef<EDB::GeneralElem>& element) {
         return element.GetPointer() != main.GetPointer();
     });

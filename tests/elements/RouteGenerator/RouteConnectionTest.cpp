@@ -79,6 +79,8 @@ TEST_F(RouteConnectionTest, APortTakesARunEndWhoseNeighbourLiesOnItsRay) {
         EXPECT_EQ(result.IsOk(), c.connectable);
         EXPECT_EQ(RoutingElement::GetConnectedPortAtNode(node), c.connectable ? outlet : nullptr);
         EXPECT_EQ(connection.IsConnectable(), !c.connectable);
+        // A run end that holds a port takes no other connection.
+        EXPECT_EQ(RoutingNodeConnection(node).IsConnectable(), !c.connectable);
         RoutingElement::DisconnectConnectedPort(outlet);
         run.Delete();
     }
@@ -100,6 +102,34 @@ TEST_F(RouteConnectionTest, APortIsReachedFromPointsOnItsRayOnly) {
     EXPECT_EQ(std::get<Vector>(connection.ProjectToConnection({at.x, at.y})), at);
     EXPECT_TRUE(std::holds_alternative<Geometry::EmptyIntersection3D>(
         connection.ProjectToConnection({at.x + 1e-4, at.y})));
+
+    // A route to the port takes the port's size.
+    const auto preferred = connection.GetPreferredCrossSection();
+    ASSERT_TRUE(preferred.has_value());
+    EXPECT_EQ(preferred->GetWidth(), outlet->GetWidth());
+    EXPECT_EQ(preferred->GetHeight(), outlet->GetHeight());
+    EXPECT_EQ(preferred->GetShape(), outlet->GetShape());
+}
+
+// Seen from above, a node is hit within 1e-5 along x and y and a plan distance of 1e-5; the answer is the
+// node's own point, level included.
+TEST_F(RouteConnectionTest, ANodeIsHitFromAbove) {
+    const auto run = Draw(MEPDomain::Duct, {{0, 0, 2}, {0, 3, 2}}, {Rect(0.4, 0.2)});
+    const RoutingNodeConnection connection(RoutingElement::GetFirstNode(run));
+    const struct {
+        Geometry::Point2<double> planPoint;
+        bool hit;
+    } cases[] = {
+        {{0, 0}, true}, {{1e-5, 0}, true}, {{0, -1e-5}, true}, {{1.1e-5, 0}, false}, {{8e-6, 8e-6}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.planPoint.x << ", " << c.planPoint.y);
+        const auto projection = connection.ProjectToConnection(c.planPoint);
+        ASSERT_EQ(std::holds_alternative<Vector>(projection), c.hit);
+        if (c.hit) {
+            EXPECT_EQ(std::get<Vector>(projection), Vector(0, 0, 2));
+        }
+    }
 }
 
 // A run ends on a tee's port at the tee's zoom origin, the meeting point of the runs, not at the port.

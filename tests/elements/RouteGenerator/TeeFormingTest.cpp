@@ -16,6 +16,7 @@
 #include "RouteGenerator/TeeForming.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
+#include "Support/Host/ExpectedReports.hpp"
 #include "Tee/TeeConstructionParameters.hpp"
 #include "Tools/EditTools.hpp"
 #include "Tools/ElementTools.hpp"
@@ -186,6 +187,19 @@ TEST_F(TeeFormingTest, ABranchPastARightAngleGetsItsSupplement) {
                 std::numbers::pi / 3, 1e-9);
 }
 
+// A branch whose last leg has no length has no direction to measure: it is reported and taken as square.
+TEST_F(TeeFormingTest, ABranchEndingInALegWithoutLengthStandsSquare) {
+    const auto first = Draw(MEPDomain::Duct, {{0, 0, 0}, Meeting}, {Rect(0.4, 0.2)});
+    const auto second = Draw(MEPDomain::Duct, {Meeting, {6, 0, 0}}, {Rect(0.4, 0.2)});
+    const auto branch =
+        Draw(MEPDomain::Duct, {{5, 3, 0}, Meeting, Meeting}, {Rect(0.4, 0.2), Rect(0.4, 0.2)});
+    const RoutingElementsAroundTee record(first, second, branch, Meeting);
+    ASSERT_TRUE(record.IsValid());
+    const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition, "IsZeroLengthSegment");
+    EXPECT_EQ(MEPElem::RouteGeneration::CalculateTeeConstructionParameters(record).GetBranchAngle(),
+              std::numbers::pi / 2);
+}
+
 TEST_F(TeeFormingTest, RunsThatAreNotTwoInLineFormNoTee) {
     const auto a = Draw(MEPDomain::Duct, {{0, 0, 0}, Meeting}, {Rect(0.4, 0.2)});
     const auto b = Draw(MEPDomain::Duct, {Meeting, {3, 3, 0}}, {Rect(0.4, 0.2)});
@@ -208,6 +222,7 @@ TEST_F(TeeFormingTest, ARefusalLeavesTheModelAsItWas) {
     const auto pipeBranch = Draw(MEPDomain::Pipe, {{3, 3, 0}, Meeting}, {Round(0.0603)});
     const auto atCorner = Draw(MEPDomain::Duct, {{5, 3, 0}, {3, 5, 0}}, {Rect(0.4, 0.2)});
     const auto atEnd = Draw(MEPDomain::Duct, {{6, 3, 0}, {6, 0, 0}}, {Rect(0.4, 0.2)});
+    const auto lone = Draw(MEPDomain::Duct, {{6, 0, 0}}, {});
     const std::string before = Snapshot();
 
     struct Refusal {
@@ -227,11 +242,17 @@ TEST_F(TeeFormingTest, ARefusalLeavesTheModelAsItWas) {
         return MEPElem::RouteGeneration::RoutingNodeConnection(RoutingElement::GetNode(run, 1))
             .TryConnectToNode(node);
     };
+    const auto toEnd = [](const ODB::Ref<MEPElem::RoutingNode>& node, const ODB::Ref<RoutingElement>& run,
+                          const ODB::Ref<RoutingElement>&) {
+        return MEPElem::RouteGeneration::RoutingNodeConnection(RoutingElement::GetLastNode(run))
+            .TryConnectToNode(node);
+    };
     const QZ::Array<Refusal> refusals = {
         {"an end beside the leg", RoutingElement::GetLastNode(aside), toLeg},
         {"another domain", RoutingElement::GetLastNode(pipeBranch), toLeg},
         {"an end at the leg's end", RoutingElement::GetLastNode(atEnd), toLeg},
         {"no two segments in line at a corner", RoutingElement::GetLastNode(atCorner), toInner},
+        {"a run without a segment merged at an end", RoutingElement::GetFirstNode(lone), toEnd},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
