@@ -32,12 +32,9 @@ constexpr Projection Placements[] = {Projection::Full, Projection::Half, Project
 /// The fraction of the way from the connection to the neighbour's foot at which the inserted node goes.
 double PlacementFactor(Projection projection) {
     switch (projection) {
-    case Projection::Full:
-        return 1.0;
-    case Projection::Half:
-        return 0.5;
-    case Projection::Short:
-        return ShortPlacementDistance;
+        case Projection::Full: return 1.0;
+        case Projection::Half: return 0.5;
+        case Projection::Short: return ShortPlacementDistance;
     }
     return 1.0;
 }
@@ -183,8 +180,9 @@ RoutingElementEndConnectionSolver::SolutionsResult RoutingElementEndConnectionSo
     return variants;
 }
 
-RoutingElementEndConnectionSolver::SolutionResult RoutingElementEndConnectionSolver::
-    SolveBegConnectionDirectionLess(const RouteSolverSolution& solution, const SolverContext& context) const {
+RoutingElementEndConnectionSolver::SolutionResult
+RoutingElementEndConnectionSolver::SolveBegConnectionDirectionLess(const RouteSolverSolution& solution,
+                                                                   const SolverContext& context) const {
     const RouteConnection& connection = *context.GetBegConnection();
     RouteSolverSolution s = solution;
     const QZ::Optional<Vector> onConnection = AsPoint(ProjectInPlan(connection, s.coords.front()));
@@ -198,8 +196,9 @@ RoutingElementEndConnectionSolver::SolutionResult RoutingElementEndConnectionSol
     return s;
 }
 
-RoutingElementEndConnectionSolver::SolutionResult RoutingElementEndConnectionSolver::
-    SolveEndConnectionDirectionLess(const RouteSolverSolution& solution, const SolverContext& context) const {
+RoutingElementEndConnectionSolver::SolutionResult
+RoutingElementEndConnectionSolver::SolveEndConnectionDirectionLess(const RouteSolverSolution& solution,
+                                                                   const SolverContext& context) const {
     const RouteConnection& connection = *context.GetEndConnection();
     RouteSolverSolution s = solution;
     const QZ::Optional<Vector> onConnection = AsPoint(ProjectInPlan(connection, s.coords.back()));
@@ -213,8 +212,10 @@ RoutingElementEndConnectionSolver::SolutionResult RoutingElementEndConnectionSol
     return s;
 }
 
-RoutingElementEndConnectionSolver::SolutionResult RoutingElementEndConnectionSolver::SolveBegConnectionVectored(
-    const RouteSolverSolution& solution, const SolverContext& context, ConnectionProjection projection) const {
+RoutingElementEndConnectionSolver::SolutionResult
+RoutingElementEndConnectionSolver::SolveBegConnectionVectored(const RouteSolverSolution& solution,
+                                                              const SolverContext& context,
+                                                              ConnectionProjection projection) const {
     const RouteConnection& connection = *context.GetBegConnection();
     RouteSolverSolution s = solution;
     // The first coordinate stays where it is: only the node after it is placed on the connection's line.
@@ -230,8 +231,10 @@ RoutingElementEndConnectionSolver::SolutionResult RoutingElementEndConnectionSol
     return s;
 }
 
-RoutingElementEndConnectionSolver::SolutionResult RoutingElementEndConnectionSolver::SolveEndConnectionVectored(
-    const RouteSolverSolution& solution, const SolverContext& context, ConnectionProjection projection) const {
+RoutingElementEndConnectionSolver::SolutionResult
+RoutingElementEndConnectionSolver::SolveEndConnectionVectored(const RouteSolverSolution& solution,
+                                                              const SolverContext& context,
+                                                              ConnectionProjection projection) const {
     const RouteConnection& connection = *context.GetEndConnection();
     RouteSolverSolution s = solution;
     const auto last = static_cast<unsigned>(solution.coords.size() - 1);
@@ -331,12 +334,11 @@ QZ::Optional<Geometry::Vector3<double>> RoutingElementEndConnectionSolver::Proje
         return std::nullopt;
     }
     switch (projection) {
-    case ConnectionProjection::Full:
-        return line->ProjectPoint(followingCoordinate);
-    case ConnectionProjection::Half:
-        return *onConnection + 0.5 * (line->ProjectPoint(followingCoordinate) - *onConnection);
-    case ConnectionProjection::Short:
-        return *onConnection + ShortPlacementDistance * line->GetDirection();
+        case ConnectionProjection::Full: return line->ProjectPoint(followingCoordinate);
+        case ConnectionProjection::Half:
+            return *onConnection + 0.5 * (line->ProjectPoint(followingCoordinate) - *onConnection);
+        case ConnectionProjection::Short:
+            return *onConnection + ShortPlacementDistance * line->GetDirection();
     }
     return std::nullopt;
 }

@@ -58,9 +58,11 @@ private:
                                                    const SolverContext& context) const;
     SolutionResult SolveEndConnectionDirectionLess(const RouteSolverSolution& solution,
                                                    const SolverContext& context) const;
-    SolutionResult SolveBegConnectionVectored(const RouteSolverSolution& solution, const SolverContext& context,
+    SolutionResult SolveBegConnectionVectored(const RouteSolverSolution& solution,
+                                              const SolverContext& context,
                                               ConnectionProjection projection) const;
-    SolutionResult SolveEndConnectionVectored(const RouteSolverSolution& solution, const SolverContext& context,
+    SolutionResult SolveEndConnectionVectored(const RouteSolverSolution& solution,
+                                              const SolverContext& context,
                                               ConnectionProjection projection) const;
     SolutionResult SolveBegConnectionPlanar(const RouteSolverSolution& solution, const SolverContext& context,
                                             const Geometry::Plane3D& plane,

@@ -82,7 +82,8 @@ testing::AssertionResult RoutesAre(const QZ::Array<RouteSolverSolution>& solutio
     if (same) {
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << "routes:" << Describe(actual) << "\nexpected:" << Describe(expected);
+    return testing::AssertionFailure()
+           << "routes:" << Describe(actual) << "\nexpected:" << Describe(expected);
 }
 
 /// A port at the origin that leads along +x, which a route reaches only from points one metre up on the
@@ -253,9 +254,8 @@ TEST_F(EndConnectionSolverTest, OverARiserOnlyTheEndAlwaysGoesToTheMiddle) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Vector away(4, 4, 1);
-        const auto solutions =
-            c.atBegin ? SolveBetween(&segment, nullptr, MakeRoute({c.from, away}, {Wide}))
-                      : SolveBetween(nullptr, &segment, MakeRoute({away, c.from}, {Wide}));
+        const auto solutions = c.atBegin ? SolveBetween(&segment, nullptr, MakeRoute({c.from, away}, {Wide}))
+                                         : SolveBetween(nullptr, &segment, MakeRoute({away, c.from}, {Wide}));
         // Three placements in each of the riser's two planes.
         ASSERT_EQ(solutions.size(), 6U);
         for (const RouteSolverSolution& solution : solutions) {
