@@ -6,6 +6,7 @@
 #include "RouteGenerator/PortConnection.hpp"
 #include "RouteGenerator/ReflineOffsetSolver.hpp"
 #include "RouteGenerator/RouteTwistOutSolver.hpp"
+#include "RouteGenerator/RoutingElementEndConnectionSolver.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingSegment.hpp"
@@ -22,11 +23,15 @@ using namespace MEPElem::Solver;
 
 namespace {
 
-/// The sections first, so that every later method works on a route whose end legs have their sizes.
-QZ::Owner<RouteSolverMethod> AfterSections(QZ::Owner<RouteSolverMethod> method) {
+/// The sections first, so that every later method works on a route whose end legs have their sizes, then
+/// the ends bent onto their connections, then the given method, if any.
+QZ::Owner<RouteSolverMethod> AfterSectionsAndEnds(QZ::Owner<RouteSolverMethod> method) {
     auto combined = std::make_unique<CombinedRouteSolverMethod>();
     combined->AddMethod(std::make_unique<CrossSectionSolver>());
-    combined->AddMethod(std::move(method));
+    combined->AddMethod(std::make_unique<RoutingElementEndConnectionSolver>());
+    if (method != nullptr) {
+        combined->AddMethod(std::move(method));
+    }
     return combined;
 }
 
@@ -34,8 +39,9 @@ QZ::Owner<RouteSolverMethod> AfterSections(QZ::Owner<RouteSolverMethod> method) 
 
 void AddStockSolverMethods(RouteSolver& solver) {
     solver.AddMethod(std::make_unique<CrossSectionSolver>());
-    solver.AddMethod(AfterSections(std::make_unique<ReflineOffsetSolver>()));
-    solver.AddMethod(AfterSections(std::make_unique<RouteTwistOutSolver>()));
+    solver.AddMethod(AfterSectionsAndEnds(nullptr));
+    solver.AddMethod(AfterSectionsAndEnds(std::make_unique<ReflineOffsetSolver>()));
+    solver.AddMethod(AfterSectionsAndEnds(std::make_unique<RouteTwistOutSolver>()));
 }
 
 SolverContextData SolverContextOf(const ODB::ConstRef<RoutingElement>& run, RouteConnection* begConnection,

@@ -37,12 +37,11 @@ protected:
         legs = QZ::Array<Workbench::RunLeg>(3, Testing::Rect(outlet->GetWidth() + 0.1, outlet->GetHeight()));
     }
 
-    /// From the outlet along x, across to the inlet's line and on along x into the inlet.
+    /// From the outlet along x, aside, and obliquely into the inlet, which asks to be met along x.
     QZ::Array<Vector> Between() const {
         const Vector from = outlet->GetPosition();
         const Vector to = inlet->GetPosition();
-        const double middle = (from.x + to.x) / 2.0;
-        return {from, {middle, from.y, from.z}, {middle, to.y, to.z}, to};
+        return {from, {from.x + 2, from.y, from.z}, {from.x + 2, to.y - 1, to.z}, to};
     }
 
     /// The solutions are the run's own route, then the stock methods' groups in their order, each holding
@@ -95,6 +94,14 @@ TEST_F(SolverToolsTest, BetweenPortsTheEndLegsTakeThePortSizesAndTheModelStaysAs
     EXPECT_EQ(solutions[1].coords, drawn.coords);
     EXPECT_EQ(solutions[1].crossSections, (QZ::Array<Section>{portSection, leg, portSection}))
         << "each port sizes its own leg; the middle one keeps its size";
+
+    // The oblique last leg is bent so that the route meets the inlet along its axis.
+    ASSERT_GE(solutions.size(), 3U);
+    const QZ::Array<Vector>& bent = solutions[2].coords;
+    ASSERT_GE(bent.size(), 5U);
+    EXPECT_EQ(bent.back(), inlet->GetPosition());
+    EXPECT_TRUE(Testing::VectorsNear((bent.back() - bent[bent.size() - 2]).GetNormalized(),
+                                     inlet->GetDirectionVector() * -1.0));
 }
 
 TEST_F(SolverToolsTest, OntoANodeOrASegmentOfAnotherRunTheOrderHoldsAndNothingChanges) {
@@ -134,10 +141,12 @@ TEST_F(SolverToolsTest, OntoANodeOrASegmentOfAnotherRunTheOrderHoldsAndNothingCh
 TEST_F(SolverToolsTest, AnAppliedSolutionJoinsUpWithBothPorts) {
     const ODB::Ref<RoutingElement> run = Draw(MEPDomain::Duct, Between(), legs);
     const QZ::Array<RouteSolverSolution> solutions = Workbench::SolveRunBetweenPorts(run, outlet, inlet);
-    ASSERT_GE(solutions.size(), 2U);
+    // The shortest route whose ends are bent onto the ports follows the sections alone.
+    ASSERT_GE(solutions.size(), 3U);
+    const RouteSolverSolution& chosen = solutions[2];
 
-    EXPECT_TRUE(Workbench::ApplySolutionBetweenPorts(solutions[1], run, outlet, inlet).IsOk());
-    EXPECT_EQ(RouteSolverSolution(run), solutions[1]);
+    EXPECT_TRUE(Workbench::ApplySolutionBetweenPorts(chosen, run, outlet, inlet).IsOk());
+    EXPECT_EQ(RouteSolverSolution(run), chosen);
     EXPECT_EQ(RoutingElement::GetConnectedPortAtNode(RoutingElement::GetFirstNode(run)), outlet);
     EXPECT_EQ(RoutingElement::GetConnectedPortAtNode(RoutingElement::GetLastNode(run)), inlet);
     const Testing::PartChain parts = Workbench::PartsAlong(run);
