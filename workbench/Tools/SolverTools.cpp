@@ -99,9 +99,9 @@ ConnectResult ApplySolutionBetweenPorts(const RouteSolverSolution& solution,
         if (port.IsNull()) {
             continue;
         }
-        ConnectResult joined = ConnectRunToPort(node, port);
+        const ConnectResult joined = ConnectRunToPort(node, port);
         if (joined.IsErr() && !refused.has_value()) {
-            refused = std::move(joined);
+            refused = joined;
         }
     }
     RefreshRun(run);
