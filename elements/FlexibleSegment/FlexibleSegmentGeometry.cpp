@@ -38,13 +38,15 @@ enum class SplineIndex : UInt16 { Spline = 0, Polyline = 1, Count = 2 };
 enum class PartIndex : UInt16 { Spline = 0, Line = 1, Count = 2 };
 
 QZ::ErrorCode UnknownVersion(QZ::Channel& channel) {
-    return channel.Fail(QZ::ErrorCode::BadParameter,
-                        "A flexible segment's centre line is stored in a form that this version does not know.");
+    return channel.Fail(
+        QZ::ErrorCode::BadParameter,
+        "A flexible segment's centre line is stored in a form that this version does not know.");
 }
 
 QZ::ErrorCode UnknownAlternative(QZ::Channel& channel) {
-    return channel.Fail(QZ::ErrorCode::BadParameter,
-                        "A flexible segment's centre line names a kind of line that this version does not know.");
+    return channel.Fail(
+        QZ::ErrorCode::BadParameter,
+        "A flexible segment's centre line names a kind of line that this version does not know.");
 }
 
 bool IsValidSpline(const QZ::Array<Point>& points) {
@@ -94,7 +96,8 @@ QZ::ErrorCode ReadPoints(QZ::IChannel& ic, QZ::Array<Point>& points) {
 
 QZ::ErrorCode WritePoints(QZ::OChannel& oc, const QZ::Array<Point>& points) {
     if (points.size() > std::numeric_limits<UInt32>::max()) {
-        return oc.Fail(QZ::ErrorCode::WriteFailed, "A flexible segment's centre line has too many points to store.");
+        return oc.Fail(QZ::ErrorCode::WriteFailed,
+                       "A flexible segment's centre line has too many points to store.");
     }
     const QZ::OutputFrame frame(oc, &QZ::ArrayPrivate::classInfo);
     QZ::ErrorCode code = oc.Write(QZ::Count(points));
@@ -122,8 +125,10 @@ void AppendSpline(const QZ::Array<Point>& controlPoints, const QZ::Optional<Orie
     const QZ::Array<Point>& interpolatedPoints = spline.CalculatePath(resolution);
     const QZ::Array<Point>& tangents = spline.GetTangents();
     const QZ::Array<Point>& normals = spline.GetNormals();
-    QZ::Assert(interpolatedPoints.size() == tangents.size(), "interpolatedPoints.GetSize () == tangents.GetSize ()");
-    QZ::Assert(interpolatedPoints.size() == normals.size(), "interpolatedPoints.GetSize () == normals.GetSize ()");
+    QZ::Assert(interpolatedPoints.size() == tangents.size(),
+               "interpolatedPoints.GetSize () == tangents.GetSize ()");
+    QZ::Assert(interpolatedPoints.size() == normals.size(),
+               "interpolatedPoints.GetSize () == normals.GetSize ()");
     Append(result.controlPoints, controlPoints);
     Append(result.interpolatedPoints, interpolatedPoints);
     Append(result.tangents, tangents);
@@ -241,10 +246,12 @@ QZ::Optional<FlexibleSegmentPolylineGeometry> FlexibleSegmentPolylineGeometry::C
             return {};
         }
         // Neighbours are of the other kind: line parts.
-        if (i > 0 && (std::get<LinePart>(parts[i - 1]).end - points.front()).GetLengthSqr() >= JoinDistanceSqr) {
+        if (i > 0 &&
+            (std::get<LinePart>(parts[i - 1]).end - points.front()).GetLengthSqr() >= JoinDistanceSqr) {
             return {};
         }
-        if (hasNext && (std::get<LinePart>(parts[i + 1]).start - points.back()).GetLengthSqr() >= JoinDistanceSqr) {
+        if (hasNext &&
+            (std::get<LinePart>(parts[i + 1]).start - points.back()).GetLengthSqr() >= JoinDistanceSqr) {
             return {};
         }
     }
@@ -340,7 +347,8 @@ QZ::ErrorCode FlexibleSegmentPolylineGeometry::ReadVersion1(QZ::IChannel& ic) {
 
 QZ::ErrorCode FlexibleSegmentPolylineGeometry::WriteVersion1(QZ::OChannel& oc) const {
     if (parts.size() > std::numeric_limits<UInt32>::max()) {
-        return oc.Fail(QZ::ErrorCode::WriteFailed, "A flexible segment's centre line has too many parts to store.");
+        return oc.Fail(QZ::ErrorCode::WriteFailed,
+                       "A flexible segment's centre line has too many parts to store.");
     }
     const QZ::OutputFrame arrayFrame(oc, &QZ::ArrayPrivate::classInfo);
     QZ::ErrorCode code = oc.Write(QZ::Count(parts));
@@ -360,8 +368,9 @@ QZ::ErrorCode FlexibleSegmentPolylineGeometry::WriteVersion1(QZ::OChannel& oc) c
 
 // The geometry
 
-const QZ::ClassInfo FlexibleSegmentGeometry::classInfo(
-    "FlexibleSegmentGeometry", {QZ::Guid("{8FF224F5-CDEA-45B7-BCB7-0A55BCC55ECB}"), Version1});
+const QZ::ClassInfo FlexibleSegmentGeometry::classInfo("FlexibleSegmentGeometry",
+                                                       {QZ::Guid("{8FF224F5-CDEA-45B7-BCB7-0A55BCC55ECB}"),
+                                                        Version1});
 
 FlexibleSegmentGeometry::~FlexibleSegmentGeometry() = default;
 
@@ -551,9 +560,9 @@ QZ::ErrorCode FlexibleSegmentGeometry::ReadVersion1(QZ::IChannel& ic) {
 
 QZ::ErrorCode FlexibleSegmentGeometry::WriteVersion1(QZ::OChannel& oc) const {
     const QZ::OutputFrame variantFrame(oc, &QZ::VariantExtensionsPrivate::classInfo);
-    return QZ::FirstError([&] { return oc.Write(static_cast<UInt16>(geometry.index())); },
-                          [&] { return std::visit([&](const auto& alternative) { return alternative.Write(oc); },
-                                                  geometry); });
+    return QZ::FirstError(
+        [&] { return oc.Write(static_cast<UInt16>(geometry.index())); },
+        [&] { return std::visit([&](const auto& alternative) { return alternative.Write(oc); }, geometry); });
 }
 
 }  // namespace MEPElem

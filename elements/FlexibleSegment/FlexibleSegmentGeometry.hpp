@@ -178,8 +178,8 @@ public:
     /// Interpolated points with a tangent along the line and a normal at each. `resolution` goes to the
     /// spline service unchanged. An empty orientation leaves that end free; a line part at an end of a
     /// polyline fixes it instead. Empty for an empty or ill-formed geometry.
-    SegmentationResult GetSegmentation(const QZ::Optional<Orientation>& start, const QZ::Optional<Orientation>& end,
-                                       double resolution) const;
+    SegmentationResult GetSegmentation(const QZ::Optional<Orientation>& start,
+                                       const QZ::Optional<Orientation>& end, double resolution) const;
 
     /// The outward directions and the normals at both ends of that segmentation; zero vectors when it is
     /// empty.
