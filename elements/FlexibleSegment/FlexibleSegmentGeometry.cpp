@@ -491,8 +491,11 @@ void FlexibleSegmentGeometry::Transform(QZ::FunctionRef<void(Point&)> function) 
             FlexibleSegmentSplineGeometry::Create(points);
         // Points that rounding brought too close together still are the moved centre line.
         QZ::Assert(transformedGeometry.has_value(), "transformedGeometry.HasValue ()");
-        geometry = transformedGeometry.has_value() ? std::move(*transformedGeometry)
-                                                   : FlexibleSegmentSplineGeometry(std::move(points));
+        if (transformedGeometry.has_value()) {
+            geometry = std::move(*transformedGeometry);
+        } else {
+            geometry = FlexibleSegmentSplineGeometry(std::move(points));
+        }
         return;
     }
     QZ::Array<FlexibleSegmentPolylineGeometry::Part> parts =
@@ -510,8 +513,11 @@ void FlexibleSegmentGeometry::Transform(QZ::FunctionRef<void(Point&)> function) 
     QZ::Optional<FlexibleSegmentPolylineGeometry> transformedGeometry =
         FlexibleSegmentPolylineGeometry::Create(parts);
     QZ::Assert(transformedGeometry.has_value(), "transformedGeometry.HasValue ()");
-    geometry = transformedGeometry.has_value() ? std::move(*transformedGeometry)
-                                               : FlexibleSegmentPolylineGeometry(std::move(parts));
+    if (transformedGeometry.has_value()) {
+        geometry = std::move(*transformedGeometry);
+    } else {
+        geometry = FlexibleSegmentPolylineGeometry(std::move(parts));
+    }
 }
 
 QZ::ErrorCode FlexibleSegmentGeometry::Read(QZ::IChannel& ic) {
