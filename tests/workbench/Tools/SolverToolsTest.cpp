@@ -9,6 +9,7 @@
 #include "Support/Elements/PortCheckers.hpp"
 #include "Support/Elements/RunCheckers.hpp"
 #include "Tools/SolverTools.hpp"
+#include "Tools/TableTools.hpp"
 #include "elements/RouteGenerator/TeeFormingFixture.hpp"
 
 namespace {
@@ -21,6 +22,17 @@ using MEPElem::Solver::SolverContext;
 using Section = MEPElem::RouteGeneration::RoutingSegmentCrossSectionData;
 using Vector = Geometry::Vector3<double>;
 using XQAttr::MEPDomain;
+
+/// Steel pipe sizes DN 32 and DN 50, of outer diameters 42.4 mm and 60.3 mm.
+constexpr std::string_view PipeSizes = R"(<PreferenceTables>
+  <SegmentTables><PreferenceTable><Name>Pipe</Name><Guid>7A3E5C10-2B4D-4E6F-8A9B-1C2D3E4F5A61</Guid>
+    <ShapedTable_PipeSegmentDNTableEntry><Shape>Circular</Shape>
+      <PipeSegmentDNTableEntry><SegmentDNTableEntry><DN>32</DN><WallThickness>2.6</WallThickness>
+        <Diameter>42.4</Diameter><Description></Description></SegmentDNTableEntry></PipeSegmentDNTableEntry>
+      <PipeSegmentDNTableEntry><SegmentDNTableEntry><DN>50</DN><WallThickness>2.9</WallThickness>
+        <Diameter>60.3</Diameter><Description></Description></SegmentDNTableEntry></PipeSegmentDNTableEntry>
+    </ShapedTable_PipeSegmentDNTableEntry></PreferenceTable></SegmentTables>
+</PreferenceTables>)";
 
 /// Two dampers: runs are drawn from the outlet of the first, at the origin, to the inlet of the second,
 /// which stands 8 m further along x and 4 m aside.
@@ -164,6 +176,38 @@ TEST_F(SolverToolsTest, AnAppliedSolutionJoinsUpWithBothPorts) {
     const std::string applied = Snapshot();
     EXPECT_TRUE(Workbench::ApplySolutionBetweenPorts(RouteSolverSolution(), run, outlet, inlet).IsErr());
     EXPECT_EQ(Snapshot(), applied);
+}
+
+TEST_F(SolverToolsTest, RoundEndLegsTakeThePortSizeSnappedToTheSizeTable) {
+    ASSERT_EQ(Workbench::ImportTables(project.GetProject(), MEPDomain::Pipe, PipeSizes), QZ::NoError);
+    const auto table =
+        Workbench::FindTable(project.GetProject(), MEPDomain::Pipe, Workbench::TableKind::Segment, "Pipe");
+    ASSERT_FALSE(table.IsNull());
+
+    // Two stubs of the DN 50 size, unsized by any table, and a DN 32 run sketched from the end of one to the
+    // begin of the other.
+    const ODB::Ref<RoutingElement> from =
+        Draw(MEPDomain::Pipe, {{0, 10, 0}, {2, 10, 0}}, {Testing::Round(0.0603)});
+    const ODB::Ref<RoutingElement> to =
+        Draw(MEPDomain::Pipe, {{8, 13, 0}, {10, 13, 0}}, {Testing::Round(0.0603)});
+    // The run to solve is sized by the table; the stubs are not.
+    pipe.GetRoutingSegmentDefault().SetPreferenceTable(table->GetId());
+    const ODB::Ref<RoutingElement> run =
+        Draw(MEPDomain::Pipe, {{2, 10, 0}, {4, 10, 0}, {4, 13, 0}, {8, 13, 0}},
+             QZ::Array<Workbench::RunLeg>(3, {{0.0424, 0.0424, MEPElem::ConnectorShape::Circular, 32U}}));
+    const auto begPort = MEPElem::MEPElement::GetPort(ODB::ConstCast(Workbench::PartsAlong(from).back()), 1);
+    const auto endPort = MEPElem::MEPElement::GetPort(ODB::ConstCast(Workbench::PartsAlong(to).front()), 0);
+
+    const QZ::Array<RouteSolverSolution> solutions = Workbench::SolveRunBetweenPorts(run, begPort, endPort);
+    ASSERT_GE(solutions.size(), 2U);
+    const QZ::Array<Section>& sections = solutions[1].crossSections;
+    ASSERT_EQ(sections.size(), 3U);
+    for (const Section& end : {sections.front(), sections.back()}) {
+        EXPECT_EQ(end.GetShape(), MEPElem::ConnectorShape::Circular);
+        EXPECT_NEAR(end.GetWidth(), 0.0603, 1e-9);
+        EXPECT_EQ(end.GetDNTableEntryKey(), QZ::Optional<UInt32>(50U));
+    }
+    EXPECT_NEAR(sections[1].GetWidth(), 0.0424, 1e-9);
 }
 
 }  // namespace
