@@ -185,6 +185,14 @@ TEST_F(EndConnectionSolverTest, BeginVariantsAreCombinedWithEndVariantsInOrder) 
                                          {o, {1.1, 0, 0}, {3.55, 3, 0}, p},
                                          {o, {1.1, 0, 0}, {5.2, 3, 0}, p},
                                      }));
+    // Where the end is met already, each begin variant is kept as it is.
+    const Vector met(3, 3, 0);
+    EXPECT_TRUE(RoutesAre(SolveBetween(&begin, &end, MakeRoute({o, met, p}, {Wide, Wide})),
+                          {
+                              {o, {3, 0, 0}, met, p},
+                              {o, {1.65, 0, 0}, met, p},
+                              {o, {1.1, 0, 0}, met, p},
+                          }));
 }
 
 // A variant is dropped when a node of it turns by more than 157.5 degrees. Here the short placement, 1.1 m
