@@ -1,11 +1,13 @@
 // A walk through the module: a two-story project, its size tables, three runs drawn as the routing tool
-// draws them, a branch that ends on the duct and forms a tee there, the parts generated along each, and the
-// same parts found again after saving and reopening.
+// draws them, a branch that ends on the duct and forms a tee there, a run sketched roughly between the ports
+// of two duct stubs that the route solver joins to both, the parts generated along each, and the same parts
+// found again after saving and reopening.
 //
 //     MEPTutorial [TABLES_FOLDER] [PROJECT_FILE]
 //
 // It exits with 1 when anything differs or the module reports a broken assertion.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +34,7 @@
 #include "Tools/EditTools.hpp"
 #include "Tools/LinkedModule.hpp"
 #include "Tools/RunTools.hpp"
+#include "Tools/SolverTools.hpp"
 #include "Tools/StockProject.hpp"
 #include "Tools/TableTools.hpp"
 #include "Transition/Transition.hpp"
@@ -200,6 +203,39 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the branch could not be connected\n");
         return 1;
     }
+
+    // Two duct stubs, and a narrower run sketched from the first one's outlet to the second one's inlet with
+    // an oblique last leg. The route solver proposes ways to join it to both ports: the sketch itself, then
+    // each method's proposals from the shortest. The shortest one with both ends bent onto the ports is
+    // applied, and the run is joined to the ports and generated.
+    const ODB::Ref<MEPElem::RoutingElement> outletStub =
+        Workbench::DrawRun(duct, {{{0, 20, 2.5}, {2, 20, 2.5}}, {Rectangle(0.4, 0.2)}}, *project);
+    const ODB::Ref<MEPElem::RoutingElement> inletStub =
+        Workbench::DrawRun(duct, {{{8, 23, 2.5}, {10, 23, 2.5}}, {Rectangle(0.4, 0.2)}}, *project);
+    const ODB::Ref<MEPElem::RoutingElement> sketched =
+        Workbench::DrawRun(duct,
+                           {{{2, 20, 2.5}, {4, 20, 2.5}, {4, 22, 2.5}, {8, 23, 2.5}},
+                            {Rectangle(0.3, 0.2), Rectangle(0.3, 0.2), Rectangle(0.3, 0.2)}},
+                           *project);
+    if (outletStub.IsNull() || inletStub.IsNull() || sketched.IsNull()) {
+        std::fprintf(stderr, "the runs to solve could not be drawn\n");
+        return 1;
+    }
+    const auto outlet =
+        MEPElem::MEPElement::GetPort(ODB::ConstCast(Workbench::PartsAlong(outletStub).back()), 1);
+    const auto inlet =
+        MEPElem::MEPElement::GetPort(ODB::ConstCast(Workbench::PartsAlong(inletStub).front()), 0);
+    const auto proposals = Workbench::SolveRunBetweenPorts(sketched, outlet, inlet);
+    const auto chosen = std::find_if(proposals.begin(), proposals.end(), [&](const auto& proposal) {
+        return proposal.coords.size() > 4 && proposal.coords.back() == inlet->GetPosition();
+    });
+    if (chosen == proposals.end() ||
+        Workbench::ApplySolutionBetweenPorts(*chosen, sketched, outlet, inlet).IsErr()) {
+        std::fprintf(stderr, "the sketched run could not be solved between the stubs\n");
+        return 1;
+    }
+    std::printf("solved between two ports: %zu proposals, the chosen one %.3f m long\n", proposals.size(),
+                chosen->CalcTotalLength());
 
     const std::string drawn = DescribeRuns(project);
     std::printf("%s", drawn.c_str());

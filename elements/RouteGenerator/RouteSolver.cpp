@@ -39,7 +39,10 @@ RouteSolverSolution::RouteSolverSolution(const ODB::ConstRef<RoutingElement>& el
     if (element.IsNull()) {
         return;
     }
-    defaultCrossSection = RoutingSegmentCrossSectionData(RoutingElement::GetDefaultRoutingSegment(element));
+    if (const ODB::ConstRef<RoutingSegment> defaults = RoutingElement::GetDefaultRoutingSegment(element);
+        !defaults.IsNull()) {
+        defaultCrossSection = RoutingSegmentCrossSectionData(defaults);
+    }
     const UInt32 n = element->GetNodeCount();
     if (n == 0) {
         return;
@@ -97,7 +100,10 @@ void RouteSolverSolution::ApplyToRoutingElement(const ODB::Ref<RoutingElement>& 
         RoutingElement::GetIncomingSegmentOfNode(last).Delete();
         last.Delete();
     }
-    ApplySection(RoutingElement::GetDefaultRoutingSegment(element), defaultCrossSection);
+    if (const ODB::Ref<RoutingSegment> defaults = RoutingElement::GetDefaultRoutingSegment(element);
+        !defaults.IsNull()) {
+        ApplySection(defaults, defaultCrossSection);
+    }
     for (UInt32 i = 0; i + 1 < c; ++i) {
         RoutingElement::GetNode(element, i)->SetPosition(coords[i]);
         ApplySection(RoutingElement::GetSegment(element, i), crossSections[i]);

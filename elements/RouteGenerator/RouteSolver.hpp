@@ -9,11 +9,8 @@
 #include "Geometry/Vector3.hpp"
 #include "ModelElements/Anchor.hpp"
 #include "ObjectDatabase/Ref.hpp"
+#include "PreferenceTable.hpp"
 #include "Routing/RoutingSegmentCrossSectionDataValue.hpp"
-
-namespace MEPPreferences {
-class PreferenceTable;
-}
 
 namespace MEPElem {
 class RoutingElement;
