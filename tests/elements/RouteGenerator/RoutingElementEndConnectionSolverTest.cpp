@@ -157,6 +157,14 @@ TEST_F(EndConnectionSolverTest, ARouteLeavesAPortAtThreePlacesAlongItsRay) {
     for (const RouteSolverSolution& solution : solutions) {
         EXPECT_EQ(solution.crossSections, QZ::Array<Section>({Wide, Wide, Tube}));
     }
+    // A first coordinate above the port in plan is not moved down: the ray is taken at the port's level.
+    const Vector above(0.3, 0, 0.5);
+    EXPECT_TRUE(RoutesAre(SolveBetween(&port, nullptr, MakeRoute({above, {2.3, 4, 0}}, {Wide})),
+                          {
+                              {above, {2.3, 0, 0}, {2.3, 4, 0}},
+                              {above, {1.3, 0, 0}, {2.3, 4, 0}},
+                              {above, {1.1, 0, 0}, {2.3, 4, 0}},
+                          }));
 }
 
 // Each begin variant is combined with the end variants it allows, in order. At the end the last coordinate
@@ -177,6 +185,14 @@ TEST_F(EndConnectionSolverTest, BeginVariantsAreCombinedWithEndVariantsInOrder) 
                                          {o, {1.1, 0, 0}, {3.55, 3, 0}, p},
                                          {o, {1.1, 0, 0}, {5.2, 3, 0}, p},
                                      }));
+    // Where the end is met already, each begin variant is kept as it is.
+    const Vector met(3, 3, 0);
+    EXPECT_TRUE(RoutesAre(SolveBetween(&begin, &end, MakeRoute({o, met, p}, {Wide, Wide})),
+                          {
+                              {o, {3, 0, 0}, met, p},
+                              {o, {1.65, 0, 0}, met, p},
+                              {o, {1.1, 0, 0}, met, p},
+                          }));
 }
 
 // A variant is dropped when a node of it turns by more than 157.5 degrees. Here the short placement, 1.1 m
@@ -188,6 +204,17 @@ TEST_F(EndConnectionSolverTest, AVariantThatNearlyReversesIsDropped) {
                                          {{0.3, 0, 0}, {0.5, 0, 0}, {0.5, 0.1, 0}},
                                          {{0.3, 0, 0}, {0.4, 0, 0}, {0.5, 0.1, 0}},
                                      }));
+}
+
+// Behind a port only the short placement is on its ray, and it makes the route turn back by 176.8 degrees:
+// at the begin the bend test drops it, at the end a node the port accepts is kept without that test.
+TEST_F(EndConnectionSolverTest, OnlyTheEndKeepsAShortNodeThatFoldsBack) {
+    PortConnection begin(outlet);
+    PortConnection end(inlet);
+    EXPECT_TRUE(
+        RoutesAre(SolveBetween(&begin, nullptr, MakeRoute({{0.3, 0, 0}, {-0.7, 0.1, 0}}, {Wide})), {}));
+    EXPECT_TRUE(RoutesAre(SolveBetween(nullptr, &end, MakeRoute({{7, 3.1, 0}, {6, 3, 0}}, {Wide})),
+                          {{{7, 3.1, 0}, {5.2, 3, 0}, {6, 3, 0}}}));
 }
 
 // The solver adds nothing to the initial route when nothing needs solving or the route cannot be bent.
@@ -276,6 +303,8 @@ TEST_F(EndConnectionSolverTest, ARouteMeetsANodeAtItsLevelUnlessItFolds) {
         bool solved;
     } cases[] = {
         {"turns", {{0, 5, 0}, {3, 5, 2}, {3, 8, 2}}, true},
+        // The connection takes no direction, so a route that meets it already comes back as it is.
+        {"meets it already", {{0, 5, 2}, {3, 5, 2}, {3, 8, 2}}, true},
         {"nearly folds back", {{0, 5, 0}, {3, 5, 2}, {1, 5.1, 2}}, false},
         {"folds back exactly", {{0, 5, 0}, {3, 5, 2}, {1, 5, 2}}, false},
     };
