@@ -8,6 +8,7 @@
 #include "RouteGenerator/PortConnection.hpp"
 #include "RouteGenerator/ReflineOffsetSolver.hpp"
 #include "RouteGenerator/RouteSolver.hpp"
+#include "RouteGenerator/RoutingSegmentConnection.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Support/Elements/PortCheckers.hpp"
 #include "Support/Host/ExpectedReports.hpp"
@@ -19,6 +20,8 @@ using Vector = Geometry::Vector3<double>;
 using MEPElem::ConnectorShape;
 using MEPElem::RoutingElement;
 using MEPElem::RouteGeneration::PortConnection;
+using MEPElem::RouteGeneration::RouteConnection;
+using MEPElem::RouteGeneration::RoutingSegmentConnection;
 using MEPElem::Solver::ReflineOffsetSolver;
 using MEPElem::Solver::RouteSolverSolution;
 using MEPElem::Solver::SolverContext;
@@ -46,7 +49,7 @@ class ReflineOffsetSolverTest : public Testing::TeeFormingFixture {
 protected:
     void SetUp() override {
         TeeFormingFixture::SetUp();
-        const auto source = Draw(MEPDomain::Duct, {{0, 0, 0}, {3, 0, 0}}, {Testing::Rect(0.4, 0.2)});
+        source = Draw(MEPDomain::Duct, {{0, 0, 0}, {3, 0, 0}}, {Testing::Rect(0.4, 0.2)});
         const auto target = Draw(MEPDomain::Duct, {{10, 0, 0}, {13, 0, 0}}, {Testing::Rect(0.6, 0.3)});
         beginPort = ODB::ConstCast(Testing::EndPortOfRunAt(RoutingElement::GetLastNode(source)));
         endPort = ODB::ConstCast(Testing::EndPortOfRunAt(RoutingElement::GetFirstNode(target)));
@@ -61,14 +64,22 @@ protected:
     /// Solves with the begin port, the end port or both; a route end not at a port is free.
     QZ::Array<RouteSolverSolution> Solve(const RouteSolverSolution& route, const QZ::Array<Anchor>& anchors,
                                          bool atBegin, bool atEnd) {
+        return Solve(route, anchors, atBegin ? &begin : nullptr, atEnd ? &end : nullptr);
+    }
+
+    static QZ::Array<RouteSolverSolution> Solve(const RouteSolverSolution& route,
+                                                const QZ::Array<Anchor>& anchors,
+                                                RouteConnection* beginConnection,
+                                                RouteConnection* endConnection) {
         SolverContextData data;
         data.supportedShapes = {ConnectorShape::Rectangular, ConnectorShape::Circular};
         data.segmentAlignments = anchors;
-        data.begConnection = atBegin ? &begin : nullptr;
-        data.endConnection = atEnd ? &end : nullptr;
+        data.begConnection = beginConnection;
+        data.endConnection = endConnection;
         return ReflineOffsetSolver().Solve(route, SolverContext(data));
     }
 
+    ODB::Ref<RoutingElement> source;
     ODB::Ref<MEPElem::MEPPort> beginPort;
     ODB::Ref<MEPElem::MEPPort> endPort;
     PortConnection begin{nullptr};
@@ -203,6 +214,12 @@ TEST_F(ReflineOffsetSolverTest, TheNextNodeMovesOntoThePortsAxis) {
          true,
          {{3, 0, 0}, {10, 0.05, 0}},
          {{0, {0.2, 0.1}}}},
+        {"one leg to a port",
+         {{4, 0.05, 0}, {10, 0, 0}},
+         false,
+         true,
+         {{4, 0, 0}, {10, 0, 0}},
+         {{0, {0.3, 0.15}}}},
         {"arriving at the end port",
          {{6, 3, 0}, {8, 0.05, 0}, {10, 0, 0}},
          false,
@@ -220,6 +237,29 @@ TEST_F(ReflineOffsetSolverTest, TheNextNodeMovesOntoThePortsAxis) {
         EXPECT_EQ(solutions[0].coords, c.aligned);
         EXPECT_EQ(OffsetsOf(solutions[0]), c.offsets);
     }
+}
+
+// A rectangular duct constrains a route only to planes, not to an axis: that end is not treated.
+TEST_F(ReflineOffsetSolverTest, ARouteFromTheSideOfADuctIsTreatedAtItsOtherEnd) {
+    RoutingSegmentConnection side(RoutingElement::GetSegment(source, 0));
+    end = PortConnection(endPort);
+    const RouteSolverSolution route = Route({{1.5, 0.1, 0}, {1.5, 3, 0}, {8, 3, 0}, {8, 0.05, 0}, {10, 0, 0}},
+                                            {BeginSize, BeginSize, BeginSize, EndSize});
+    const QZ::Array<Anchor> anchors(4, Anchor::RightTop);
+
+    const auto fromSide = Solve(route, anchors, &side, nullptr);
+    ASSERT_EQ(fromSide.size(), 1u);
+    EXPECT_EQ(fromSide[0], route);
+    EXPECT_TRUE(fromSide[0].reflineOffsets.IsEmpty());
+
+    const auto between = Solve(route, anchors, &side, &end);
+    ASSERT_EQ(between.size(), 1u);
+    EXPECT_EQ(between[0].coords,
+              (QZ::Array<Vector>{{1.5, 0.1, 0}, {1.5, 3, 0}, {8, 3, 0}, {8, 0, 0}, {10, 0, 0}}));
+    // Every turn in plan leaves the plane of the leg after it, so the height offset carries back to the
+    // start.
+    EXPECT_EQ(OffsetsOf(between[0]),
+              (Offsets{{0, {0, -0.15}}, {1, {0, -0.15}}, {2, {0, -0.15}}, {3, {-0.3, -0.15}}}));
 }
 
 TEST_F(ReflineOffsetSolverTest, AFreeRouteStaysAsItIsAndATooShortOneGivesNothing) {
