@@ -215,6 +215,13 @@ TEST(CombinedRouteSolverMethod, FeedsEveryResultToTheNextMethod) {
     EXPECT_EQ(combined.GetMethodCount(), 2U);
     EXPECT_EQ(Lengths(combined.Solve(initial, context)), (QZ::Array<double>{12, 22, 13, 23}));
 
+    {
+        const Testing::ExpectedReports passedOver(QZ::Report::Kind::Precondition, "method != nullptr");
+        combined.methods.insert(combined.methods.begin() + 1, nullptr);
+        EXPECT_EQ(Lengths(combined.Solve(initial, context)), (QZ::Array<double>{12, 22, 13, 23}))
+            << "an empty place in the chain is passed over";
+        combined.methods.erase(combined.methods.begin() + 1);
+    }
     combined.AddMethod(std::make_unique<Lengthen>(QZ::Array<double>{}));
     combined.AddMethod(std::make_unique<Lengthen>(QZ::Array<double>{1}));
     EXPECT_TRUE(combined.Solve(initial, context).empty()) << "a method that finds nothing ends the chain";

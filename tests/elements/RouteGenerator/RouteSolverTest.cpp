@@ -96,9 +96,20 @@ TEST(RouteSolver, GivesTheInitialRouteThenOneGroupPerMethodEachFromTheShortest) 
     EXPECT_FALSE(bare.HasNoSolution());
     EXPECT_EQ(Lengths(bare), (QZ::Array<double>{10}));
 
-    const Testing::ExpectedReports refused(QZ::Report::Kind::Precondition, "method != nullptr");
-    bare.AddMethod(nullptr);
-    EXPECT_EQ(bare.GetMethodCount(), 0U);
+    {
+        const Testing::ExpectedReports refused(QZ::Report::Kind::Precondition, "method != nullptr");
+        bare.AddMethod(nullptr);
+        EXPECT_EQ(bare.GetMethodCount(), 0U);
+    }
+    {
+        const Testing::ExpectedReports passedOver(QZ::Report::Kind::Precondition, "method != nullptr");
+        solver.methods.insert(solver.methods.begin() + 1, nullptr);
+        solver.Solve(initial, context);
+        EXPECT_EQ(Lengths(solver), (QZ::Array<double>{10, 2, 3, 5, 1, 4}))
+            << "an empty place proposes nothing";
+    }
+    const Testing::ExpectedReports pastTheEnd(QZ::Report::Kind::Precondition, "i < solutions.GetSize ()");
+    EXPECT_TRUE(bare.GetSolution(1).coords.empty());
 }
 
 TEST(RouteSolverSolution, LengthEqualityAndInsertion) {
