@@ -87,6 +87,7 @@ TEST(CrossSectionSolver, GivesTheEndLegsTheConnectionsSections) {
     SolverTestConnection atQ({{9, 0, 0}}, Q);
     SolverTestConnection wantsD({{0, 0, 0}}, D);
     SolverTestConnection wantsNothing({{0, 0, 0}});
+    SolverTestConnection wantsA({{9, 0, 0}}, A);
     struct Case {
         const char* name;
         SolverTestConnection* beg;
@@ -102,6 +103,8 @@ TEST(CrossSectionSolver, GivesTheEndLegsTheConnectionsSections) {
         {"begin up to the first run off the default", &atP, nullptr, {D, D, A, A, B}, {P, P, P, P, B}, D},
         {"end back to the last run off the default", nullptr, &atQ, {B, A, A, D, D}, {B, Q, Q, Q, Q}, D},
         {"the end never takes the begin leg", &atP, &atQ, {D, A, A, D}, {P, Q, Q, Q}, D},
+        {"the begin never takes the end leg", &atP, &wantsA, {D, A, A}, {P, P, A}, D},
+        {"one leg takes the end's section", &atP, &atQ, {D}, {Q}, D},
         {"the begin leg has the size already", &wantsD, nullptr, {D, A}, {D, A}, D},
         {"no preferred section", &wantsNothing, &atQ, {A, D}, {A, Q}, D},
     };
