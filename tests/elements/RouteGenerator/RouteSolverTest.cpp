@@ -138,6 +138,11 @@ TEST(RouteSolverSolution, LengthEqualityAndInsertion) {
     EXPECT_EQ(route.crossSections, (QZ::Array<Section>{Rect(0.4, 0.2), Round(0.2), Rect(0.3, 0.2)}));
     EXPECT_TRUE(route.reflineOffsets.ContainsKey(1) && !route.reflineOffsets.ContainsKey(2))
         << "the offsets keep their indices";
+
+    const RouteSolverSolution before = route;
+    const Testing::ExpectedReports refused(QZ::Report::Kind::Precondition, "i < coords.GetSize ()");
+    route.InsertSegmentAfterNode(4, {9, 9, 0}, Round(0.2));
+    EXPECT_EQ(route, before) << "no node 4 to follow";
 }
 
 /// A test run along the points, with the given section on each leg.
