@@ -23,6 +23,10 @@ QZ::Array<RouteSolverSolution> CombinedRouteSolverMethod::Solve(const RouteSolve
     }
     QZ::Array<RouteSolverSolution> current{initial};
     for (const QZ::Owner<RouteSolverMethod>& method : methods) {
+        // An empty place in the caller's list is passed over.
+        if (!QZ::Precondition(method != nullptr, "method != nullptr")) {
+            continue;
+        }
         QZ::Array<RouteSolverSolution> next;
         for (const RouteSolverSolution& solution : current) {
             QZ::Array<RouteSolverSolution> found = method->Solve(solution, context);

@@ -38,7 +38,9 @@ std::size_t FirstOffDefault(const RouteSolverSolution& solution) {
     return i;
 }
 
-/// The begin pass: what `initial` needs at its begin, written into a copy of it.
+/// The begin pass: what `initial` needs at its begin, written into a copy of it. With an end connection the
+/// last leg belongs to the end pass unless it is the only one, so that a leg that already fits the end keeps
+/// its section.
 RouteSolverSolution SolveBegin(const RouteSolverSolution& initial, const SolverContext& context) {
     RouteSolverSolution result = initial;
     if (!context.HasBegConnection()) {
@@ -50,14 +52,16 @@ RouteSolverSolution SolveBegin(const RouteSolverSolution& initial, const SolverC
         return result;
     }
     const Sections& before = initial.crossSections;
+    const std::size_t end =
+        context.HasEndConnection() && before.size() > 1 ? before.size() - 1 : before.size();
     const std::size_t k = FirstOffDefault(initial);
     if (!AllCrossSectionsEqual(initial) && k < before.size()) {
         // Up to the first leg off the default, then on along the legs that share its section.
         std::size_t i = 0;
-        for (; i <= k; ++i) {
+        for (; i <= k && i < end; ++i) {
             result.crossSections[i] = *wanted;
         }
-        for (; i < before.size() && before[i] == before[k]; ++i) {
+        for (; i < end && before[i] == before[k]; ++i) {
             result.crossSections[i] = *wanted;
         }
     } else if (!context.HasEndConnection()) {

@@ -13,9 +13,9 @@ public:
     CrossSectionSolver& operator=(const CrossSectionSolver&) = default;
     ~CrossSectionSolver() override;
 
-    /// Each end is decided from the initial route; with connections at both ends neither end pass reaches
-    /// across the route's first (last) segment into the other end's. Below two coordinates the initial route
-    /// comes back unchanged.
+    /// Each end is decided from the initial route; with connections at both ends and more than one segment,
+    /// the begin pass leaves the last segment to the end and the end pass the first to the begin. Below two
+    /// coordinates, or without a section for each segment, the initial route comes back unchanged.
     QZ::Array<RouteSolverSolution> Solve(const RouteSolverSolution& initial,
                                          const SolverContext& context) const override;
 };

@@ -169,6 +169,10 @@ void RouteSolver::Solve(const RouteSolverSolution& initial, const SolverContext&
     solutions.clear();
     solutions.push_back(initial);
     for (const QZ::Owner<RouteSolverMethod>& method : methods) {
+        // The list is the caller's to fill; an empty place in it proposes nothing.
+        if (!QZ::Precondition(method != nullptr, "method != nullptr")) {
+            continue;
+        }
         QZ::Array<RouteSolverSolution> group = method->Solve(initial, context);
         // Stable, so that routes of equal length keep the order in which the method proposed them.
         std::stable_sort(group.begin(), group.end(),
@@ -185,6 +189,10 @@ UInt32 RouteSolver::GetSolutionCount() const {
 }
 
 const RouteSolverSolution& RouteSolver::GetSolution(unsigned int i) const {
+    if (!QZ::Precondition(i < solutions.size(), "i < solutions.GetSize ()")) {
+        static const RouteSolverSolution none;
+        return none;
+    }
     return solutions[i];
 }
 

@@ -134,7 +134,7 @@ public:
 
     void Solve(const RouteSolverSolution& initial, const SolverContext& context);
     UInt32 GetSolutionCount() const;
-    /// The caller keeps i below GetSolutionCount().
+    /// The caller keeps i below GetSolutionCount(); past it the report is made and an empty route given.
     const RouteSolverSolution& GetSolution(unsigned int i) const;
     /// True only before the first Solve.
     bool HasNoSolution() const;

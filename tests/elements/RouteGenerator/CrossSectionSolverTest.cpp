@@ -87,6 +87,7 @@ TEST(CrossSectionSolver, GivesTheEndLegsTheConnectionsSections) {
     SolverTestConnection atQ({{9, 0, 0}}, Q);
     SolverTestConnection wantsD({{0, 0, 0}}, D);
     SolverTestConnection wantsNothing({{0, 0, 0}});
+    SolverTestConnection wantsA({{9, 0, 0}}, A);
     struct Case {
         const char* name;
         SolverTestConnection* beg;
@@ -102,6 +103,8 @@ TEST(CrossSectionSolver, GivesTheEndLegsTheConnectionsSections) {
         {"begin up to the first run off the default", &atP, nullptr, {D, D, A, A, B}, {P, P, P, P, B}, D},
         {"end back to the last run off the default", nullptr, &atQ, {B, A, A, D, D}, {B, Q, Q, Q, Q}, D},
         {"the end never takes the begin leg", &atP, &atQ, {D, A, A, D}, {P, Q, Q, Q}, D},
+        {"the begin never takes the end leg", &atP, &wantsA, {D, A, A}, {P, P, A}, D},
+        {"one leg takes the end's section", &atP, &atQ, {D}, {Q}, D},
         {"the begin leg has the size already", &wantsD, nullptr, {D, A}, {D, A}, D},
         {"no preferred section", &wantsNothing, &atQ, {A, D}, {A, Q}, D},
     };
@@ -215,6 +218,13 @@ TEST(CombinedRouteSolverMethod, FeedsEveryResultToTheNextMethod) {
     EXPECT_EQ(combined.GetMethodCount(), 2U);
     EXPECT_EQ(Lengths(combined.Solve(initial, context)), (QZ::Array<double>{12, 22, 13, 23}));
 
+    {
+        const Testing::ExpectedReports passedOver(QZ::Report::Kind::Precondition, "method != nullptr");
+        combined.methods.insert(combined.methods.begin() + 1, nullptr);
+        EXPECT_EQ(Lengths(combined.Solve(initial, context)), (QZ::Array<double>{12, 22, 13, 23}))
+            << "an empty place in the chain is passed over";
+        combined.methods.erase(combined.methods.begin() + 1);
+    }
     combined.AddMethod(std::make_unique<Lengthen>(QZ::Array<double>{}));
     combined.AddMethod(std::make_unique<Lengthen>(QZ::Array<double>{1}));
     EXPECT_TRUE(combined.Solve(initial, context).empty()) << "a method that finds nothing ends the chain";

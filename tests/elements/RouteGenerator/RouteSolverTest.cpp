@@ -96,9 +96,20 @@ TEST(RouteSolver, GivesTheInitialRouteThenOneGroupPerMethodEachFromTheShortest) 
     EXPECT_FALSE(bare.HasNoSolution());
     EXPECT_EQ(Lengths(bare), (QZ::Array<double>{10}));
 
-    const Testing::ExpectedReports refused(QZ::Report::Kind::Precondition, "method != nullptr");
-    bare.AddMethod(nullptr);
-    EXPECT_EQ(bare.GetMethodCount(), 0U);
+    {
+        const Testing::ExpectedReports refused(QZ::Report::Kind::Precondition, "method != nullptr");
+        bare.AddMethod(nullptr);
+        EXPECT_EQ(bare.GetMethodCount(), 0U);
+    }
+    {
+        const Testing::ExpectedReports passedOver(QZ::Report::Kind::Precondition, "method != nullptr");
+        solver.methods.insert(solver.methods.begin() + 1, nullptr);
+        solver.Solve(initial, context);
+        EXPECT_EQ(Lengths(solver), (QZ::Array<double>{10, 2, 3, 5, 1, 4}))
+            << "an empty place proposes nothing";
+    }
+    const Testing::ExpectedReports pastTheEnd(QZ::Report::Kind::Precondition, "i < solutions.GetSize ()");
+    EXPECT_TRUE(bare.GetSolution(1).coords.empty());
 }
 
 TEST(RouteSolverSolution, LengthEqualityAndInsertion) {
@@ -127,6 +138,11 @@ TEST(RouteSolverSolution, LengthEqualityAndInsertion) {
     EXPECT_EQ(route.crossSections, (QZ::Array<Section>{Rect(0.4, 0.2), Round(0.2), Rect(0.3, 0.2)}));
     EXPECT_TRUE(route.reflineOffsets.ContainsKey(1) && !route.reflineOffsets.ContainsKey(2))
         << "the offsets keep their indices";
+
+    const RouteSolverSolution before = route;
+    const Testing::ExpectedReports refused(QZ::Report::Kind::Precondition, "i < coords.GetSize ()");
+    route.InsertSegmentAfterNode(4, {9, 9, 0}, Round(0.2));
+    EXPECT_EQ(route, before) << "no node 4 to follow";
 }
 
 /// A test run along the points, with the given section on each leg.
