@@ -317,7 +317,8 @@ QZ::ErrorCode FlexibleSegmentPolylineGeometry::ReadVersion1(QZ::IChannel& ic) {
     if (QZ::Failed(ic.Read(count))) {
         return ic.GetStatus();
     }
-    // The count sizes nothing: parts are read one by one until the data runs out.
+    // The count sizes nothing: parts are read one by one until the data runs out. A part is kept as far
+    // as it was read.
     for (UInt32 i = 0; i < count; ++i) {
         const QZ::InputFrame partFrame(ic, &QZ::VariantExtensionsPrivate::classInfo);
         UInt16 index = 0;
@@ -327,19 +328,16 @@ QZ::ErrorCode FlexibleSegmentPolylineGeometry::ReadVersion1(QZ::IChannel& ic) {
         if (index >= static_cast<UInt16>(PartIndex::Count)) {
             return UnknownAlternative(ic);
         }
+        QZ::ErrorCode code = QZ::NoError;
         if (index == static_cast<UInt16>(PartIndex::Spline)) {
-            SplinePart part;
-            if (QZ::Failed(ReadPoints(ic, part.controlPoints))) {
-                return ic.GetStatus();
-            }
-            parts.emplace_back(std::move(part));
+            code = ReadPoints(ic, std::get<SplinePart>(parts.emplace_back(SplinePart())).controlPoints);
         } else {
-            LinePart part;
-            if (QZ::Failed(QZ::FirstError([&] { return ReadPoint(ic, part.start); },
-                                          [&] { return ReadPoint(ic, part.end); }))) {
-                return ic.GetStatus();
-            }
-            parts.emplace_back(part);
+            auto& line = std::get<LinePart>(parts.emplace_back(LinePart()));
+            code = QZ::FirstError([&] { return ReadPoint(ic, line.start); },
+                                  [&] { return ReadPoint(ic, line.end); });
+        }
+        if (QZ::Failed(code)) {
+            return ic.GetStatus();
         }
     }
     return QZ::NoError;

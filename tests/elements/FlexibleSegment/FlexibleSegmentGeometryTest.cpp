@@ -298,8 +298,15 @@ TEST(FlexibleSegmentGeometryTest, TransformMovesEveryPoint) {
     spline.Transform(shift);
     EXPECT_EQ(spline, Spline({{10, 0, -1}, {11, 1, -1}}));
 
+    // Parts in order; a line part's start before its end.
     FlexibleSegmentGeometry polyline = Polyline(LineSplineLine());
-    polyline.Transform(shift);
+    Points visited;
+    polyline.Transform([&](V& point) {
+        visited.push_back(point);
+        shift(point);
+    });
+    EXPECT_EQ(visited,
+              (Points{{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0.5, 0}, {3, 1, 0}, {3, 1, 0}, {4, 1, 0}}));
     EXPECT_EQ(polyline,
               Polyline({Line({10, 0, -1}, {11, 0, -1}), SplinePart({{11, 0, -1}, {12, 0.5, -1}, {13, 1, -1}}),
                         Line({13, 1, -1}, {14, 1, -1})}));
@@ -402,6 +409,24 @@ TEST(FlexibleSegmentGeometryTest, AStoredCountBeyondTheDataFailsAndKeepsWhatWasR
     EXPECT_EQ(ReadInto(polyline, lines), QZ::ErrorCode::ReadFailed);
     EXPECT_EQ(std::get<FlexibleSegmentPolylineGeometry>(polyline.geometry).GetPolyline(),
               (Parts{Line({1, 2, 3}, {4, 5, 6})}));
+
+    // A spline part whose points run out stays in the polyline with the points that were there.
+    QZ::OChannel oc;
+    {
+        const QZ::OutputFrame outer(oc, &FlexibleSegmentGeometry::classInfo);
+        const QZ::OutputFrame variant(oc, &QZ::VariantExtensionsPrivate::classInfo);
+        oc.Write(UInt16{1});
+        const QZ::OutputFrame polylineFrame(oc, &FlexibleSegmentPolylineGeometry::classInfo);
+        const QZ::OutputFrame array(oc, &QZ::ArrayPrivate::classInfo);
+        oc.Write(UInt32{1});
+        const QZ::OutputFrame part(oc, &QZ::VariantExtensionsPrivate::classInfo);
+        oc.Write(UInt16{0});
+        WritePoints(oc, {{1, 0, 0}, {2, 1, 0}}, 5);
+    }
+    FlexibleSegmentGeometry truncated;
+    EXPECT_EQ(ReadInto(truncated, Bytes(oc)), QZ::ErrorCode::ReadFailed);
+    EXPECT_EQ(std::get<FlexibleSegmentPolylineGeometry>(truncated.geometry).GetPolyline(),
+              (Parts{SplinePart({{1, 0, 0}, {2, 1, 0}})}));
 }
 
 }  // namespace
