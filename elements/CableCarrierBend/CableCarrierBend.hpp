@@ -29,7 +29,7 @@ public:
     bool IsConnectorDepthExcludedFromCutback() const override { return false; }
 };
 
-using CableCarrierBendNeigInfo = GeneratedFittingNeigInfo<CableCarrierBend>;
+using CableCarrierBendNeigInfo = ElementNeigInfo<CableCarrierBend>;
 
 MEP_API Int16 GetCableCarrierBendIDElem();
 MEP_API EDB::Tool GetCableCarrierBendTool();

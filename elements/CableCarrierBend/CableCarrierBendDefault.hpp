@@ -4,7 +4,7 @@
 
 #include "Bend/BendDefault.hpp"
 #include "Export.hpp"
-#include "Fitting/GeneratedFittingDefault.hpp"
+#include "MEPElement/FamilyDefault.hpp"
 
 namespace MEPElem {
 
@@ -21,12 +21,11 @@ protected:
 
 /// The tool settings of cable-carrier bends, owned by the cable-carrier routing node settings.
 class MEP_API CableCarrierBendDefault final
-    : public GeneratedFittingDefault<CableCarrierBendDefault, BendDefault, CableCarrierBend> {
+    : public FamilyDefault<CableCarrierBendDefault, BendDefault, CableCarrierBend> {
 public:
     /// "CableCarrierBendDefault", version 2.0.
     static QZ::ClassInfo classInfo;
     static constexpr std::string_view InfoString = "CABLE CARRIER BEND - 001";
-    static constexpr PickupNotification Pickup = PickupNotification::Guarded;
 
     CableCarrierBendDefault();
     CableCarrierBendDefault(const CableCarrierBendDefault& other);

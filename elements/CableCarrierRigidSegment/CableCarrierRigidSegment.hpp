@@ -28,7 +28,7 @@ public:
     bool HasInsulation() const override { return false; }
 };
 
-using CableCarrierRigidSegmentNeigInfo = GeneratedFittingNeigInfo<CableCarrierRigidSegment>;
+using CableCarrierRigidSegmentNeigInfo = ElementNeigInfo<CableCarrierRigidSegment>;
 
 /// The element type id of the class; 0 before the host resolved the tools.
 MEP_API Int16 GetCableCarrierRigidSegmentIDElem();

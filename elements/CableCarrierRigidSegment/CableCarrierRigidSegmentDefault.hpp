@@ -27,7 +27,6 @@ public:
     /// "CableCarrierRigidSegmentDefault", version 2.0.
     static QZ::ClassInfo classInfo;
     static constexpr std::string_view InfoString = "CABLE CARRIER - 001";
-    static constexpr PickupNotification Pickup = PickupNotification::Guarded;
 
     CableCarrierRigidSegmentDefault();
     CableCarrierRigidSegmentDefault(const CableCarrierRigidSegmentDefault& other);

@@ -48,6 +48,6 @@ MEP_API Int16 GetCableCarrierRoutingElementIDElem();
 MEP_API EDB::Tool GetCableCarrierRoutingElementTool();
 
 /// The neighbour information of the class.
-using CableCarrierRoutingElementNeigInfo = GeneratedFittingNeigInfo<CableCarrierRoutingElement>;
+using CableCarrierRoutingElementNeigInfo = ElementNeigInfo<CableCarrierRoutingElement>;
 
 }  // namespace MEPElem

@@ -37,6 +37,6 @@ MEP_API Int16 GetCableCarrierRoutingNodeIDElem();
 MEP_API EDB::Tool GetCableCarrierRoutingNodeTool();
 
 /// The neighbour information of the class.
-using CableCarrierRoutingNodeNeigInfo = GeneratedFittingNeigInfo<CableCarrierRoutingNode>;
+using CableCarrierRoutingNodeNeigInfo = ElementNeigInfo<CableCarrierRoutingNode>;
 
 }  // namespace MEPElem

@@ -43,6 +43,6 @@ MEP_API Int16 GetCableCarrierRoutingSegmentIDElem();
 MEP_API EDB::Tool GetCableCarrierRoutingSegmentTool();
 
 /// The neighbour information of the class.
-using CableCarrierRoutingSegmentNeigInfo = GeneratedFittingNeigInfo<CableCarrierRoutingSegment>;
+using CableCarrierRoutingSegmentNeigInfo = ElementNeigInfo<CableCarrierRoutingSegment>;
 
 }  // namespace MEPElem

@@ -5,11 +5,11 @@
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ModelElements/PluginToolRegistrator.hpp"
+#include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "Segment/SettingsSchema.hpp"
 #include "SharedProjects/ClassProperties.hpp"
-#include "Tee/DomainTeeCreatorExtension.hpp"
 
 namespace MEPElem {
 
@@ -47,8 +47,8 @@ QZ::ClassInfo CableCarrierTeeDefault::classInfo = BuildDefaultClassInfoWithConst
 
 namespace {
 
-const DomainTeeCreatorExtension<CableCarrierTee, CableCarrierTeeDefault,
-                                ForeignInputPolicy::ReportAndUseWhatFits>
+const PlacedElementCreatorExtension<CableCarrierTee, TeeConstructionParameters, CableCarrierTeeDefault,
+                                    ForeignInputPolicy::ReportAndUseWhatFits>
     creatorExtension;
 
 const XQElem::PluginToolRegistrator tool(CableCarrierTee::dynamicClass, CableCarrierTeeDefault::classInfo,

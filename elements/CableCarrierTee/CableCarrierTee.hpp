@@ -3,7 +3,7 @@
 #include "CableCarrierTee/CableCarrierTeeDefault.hpp"
 #include "ElementDatabase/Tool.hpp"
 #include "Export.hpp"
-#include "Fitting/GeneratedFittingNeigInfo.hpp"
+#include "MEPElement/ElementNeigInfo.hpp"
 #include "Tee/DomainTee.hpp"
 
 namespace MEPElem {
@@ -34,7 +34,7 @@ public:
         "defaultElem.GetClassInfo () == MEPElem::CableCarrierTeeDefault::GetClassInfoStatic ()";
 };
 
-using CableCarrierTeeNeigInfo = GeneratedFittingNeigInfo<CableCarrierTee>;
+using CableCarrierTeeNeigInfo = ElementNeigInfo<CableCarrierTee>;
 
 MEP_API Int16 GetCableCarrierTeeIDElem();
 MEP_API EDB::Tool GetCableCarrierTeeTool();

@@ -31,7 +31,7 @@ public:
     void SetLength(KPS::Parameters& parameters, double length) const override;
 };
 
-using CableCarrierTransitionNeigInfo = GeneratedFittingNeigInfo<CableCarrierTransition>;
+using CableCarrierTransitionNeigInfo = ElementNeigInfo<CableCarrierTransition>;
 
 MEP_API Int16 GetCableCarrierTransitionIDElem();
 MEP_API EDB::Tool GetCableCarrierTransitionTool();

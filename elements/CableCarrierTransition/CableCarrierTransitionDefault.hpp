@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Export.hpp"
-#include "Fitting/GeneratedFittingDefault.hpp"
+#include "MEPElement/FamilyDefault.hpp"
 #include "Transition/TransitionDefault.hpp"
 
 namespace MEPElem {
@@ -22,13 +22,11 @@ protected:
 
 /// The tool settings of cable-carrier transitions, owned by the cable-carrier routing node settings.
 class MEP_API CableCarrierTransitionDefault final
-    : public GeneratedFittingDefault<CableCarrierTransitionDefault, TransitionDefault,
-                                     CableCarrierTransition> {
+    : public FamilyDefault<CableCarrierTransitionDefault, TransitionDefault, CableCarrierTransition> {
 public:
     /// "CableCarrierTransitionDefault", version 2.0.
     static QZ::ClassInfo classInfo;
     static constexpr std::string_view InfoString = "CABLE CARRIER TRANSITION - 001";
-    static constexpr PickupNotification Pickup = PickupNotification::Guarded;
 
     CableCarrierTransitionDefault();
     CableCarrierTransitionDefault(const CableCarrierTransitionDefault& other);

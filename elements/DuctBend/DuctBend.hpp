@@ -28,7 +28,7 @@ public:
     bool IsConnectorDepthExcludedFromCutback() const override { return false; }
 };
 
-using DuctBendNeigInfo = GeneratedFittingNeigInfo<DuctBend>;
+using DuctBendNeigInfo = ElementNeigInfo<DuctBend>;
 
 MEP_API Int16 GetDuctBendIDElem();
 MEP_API EDB::Tool GetDuctBendTool();

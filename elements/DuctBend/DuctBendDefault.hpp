@@ -4,7 +4,7 @@
 
 #include "Bend/BendDefault.hpp"
 #include "Export.hpp"
-#include "Fitting/GeneratedFittingDefault.hpp"
+#include "MEPElement/FamilyDefault.hpp"
 
 namespace MEPElem {
 
@@ -20,12 +20,11 @@ protected:
 };
 
 /// The tool settings of duct bends, owned by the duct routing node settings.
-class MEP_API DuctBendDefault final : public GeneratedFittingDefault<DuctBendDefault, BendDefault, DuctBend> {
+class MEP_API DuctBendDefault final : public FamilyDefault<DuctBendDefault, BendDefault, DuctBend> {
 public:
     /// "DuctBendDefault", version 2.0.
     static QZ::ClassInfo classInfo;
     static constexpr std::string_view InfoString = "DUCT BEND - 001";
-    static constexpr PickupNotification Pickup = PickupNotification::Guarded;
 
     DuctBendDefault();
     DuctBendDefault(const DuctBendDefault& other);

@@ -24,7 +24,7 @@ public:
     ~DuctRigidSegment() override;
 };
 
-using DuctRigidSegmentNeigInfo = GeneratedFittingNeigInfo<DuctRigidSegment>;
+using DuctRigidSegmentNeigInfo = ElementNeigInfo<DuctRigidSegment>;
 
 /// The element type id of the class; 0 before the host resolved the tools.
 MEP_API Int16 GetDuctRigidSegmentIDElem();

@@ -26,7 +26,6 @@ public:
     /// "DuctRigidSegmentDefault", version 2.0.
     static QZ::ClassInfo classInfo;
     static constexpr std::string_view InfoString = "DUCT - 001";
-    static constexpr PickupNotification Pickup = PickupNotification::Guarded;
 
     DuctRigidSegmentDefault();
     DuctRigidSegmentDefault(const DuctRigidSegmentDefault& other);

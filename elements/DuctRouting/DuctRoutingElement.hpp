@@ -41,6 +41,6 @@ MEP_API Int16 GetDuctRoutingElementIDElem();
 MEP_API EDB::Tool GetDuctRoutingElementTool();
 
 /// The neighbour information of the class.
-using DuctRoutingElementNeigInfo = GeneratedFittingNeigInfo<DuctRoutingElement>;
+using DuctRoutingElementNeigInfo = ElementNeigInfo<DuctRoutingElement>;
 
 }  // namespace MEPElem

@@ -36,6 +36,6 @@ MEP_API Int16 GetDuctRoutingNodeIDElem();
 MEP_API EDB::Tool GetDuctRoutingNodeTool();
 
 /// The neighbour information of the class.
-using DuctRoutingNodeNeigInfo = GeneratedFittingNeigInfo<DuctRoutingNode>;
+using DuctRoutingNodeNeigInfo = ElementNeigInfo<DuctRoutingNode>;
 
 }  // namespace MEPElem

@@ -43,6 +43,6 @@ MEP_API Int16 GetDuctRoutingSegmentIDElem();
 MEP_API EDB::Tool GetDuctRoutingSegmentTool();
 
 /// The neighbour information of the class.
-using DuctRoutingSegmentNeigInfo = GeneratedFittingNeigInfo<DuctRoutingSegment>;
+using DuctRoutingSegmentNeigInfo = ElementNeigInfo<DuctRoutingSegment>;
 
 }  // namespace MEPElem

@@ -5,11 +5,11 @@
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ModelElements/PluginToolRegistrator.hpp"
+#include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "Segment/SettingsSchema.hpp"
 #include "SharedProjects/ClassProperties.hpp"
-#include "Tee/DomainTeeCreatorExtension.hpp"
 
 namespace MEPElem {
 
@@ -47,7 +47,9 @@ QZ::ClassInfo DuctTeeDefault::classInfo = BuildDefaultClassInfoWithConstructor(
 
 namespace {
 
-const DomainTeeCreatorExtension<DuctTee, DuctTeeDefault, ForeignInputPolicy::Refuse> creatorExtension;
+const PlacedElementCreatorExtension<DuctTee, TeeConstructionParameters, DuctTeeDefault,
+                                    ForeignInputPolicy::Refuse>
+    creatorExtension;
 
 const XQElem::PluginToolRegistrator tool(DuctTee::dynamicClass, DuctTeeDefault::classInfo,
                                          &DuctTee::elemTypeId, {{&DuctTee::neig, 0}, {&DuctTee::onNeig, 1}});

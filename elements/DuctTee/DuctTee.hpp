@@ -3,7 +3,7 @@
 #include "DuctTee/DuctTeeDefault.hpp"
 #include "ElementDatabase/Tool.hpp"
 #include "Export.hpp"
-#include "Fitting/GeneratedFittingNeigInfo.hpp"
+#include "MEPElement/ElementNeigInfo.hpp"
 #include "Tee/DomainTee.hpp"
 
 namespace MEPElem {
@@ -27,7 +27,7 @@ public:
     ~DuctTee() override;
 };
 
-using DuctTeeNeigInfo = GeneratedFittingNeigInfo<DuctTee>;
+using DuctTeeNeigInfo = ElementNeigInfo<DuctTee>;
 
 MEP_API Int16 GetDuctTeeIDElem();
 MEP_API EDB::Tool GetDuctTeeTool();

@@ -28,7 +28,7 @@ public:
     ~DuctTransition() override;
 };
 
-using DuctTransitionNeigInfo = GeneratedFittingNeigInfo<DuctTransition>;
+using DuctTransitionNeigInfo = ElementNeigInfo<DuctTransition>;
 
 MEP_API Int16 GetDuctTransitionIDElem();
 MEP_API EDB::Tool GetDuctTransitionTool();

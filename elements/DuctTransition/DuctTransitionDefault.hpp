@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Export.hpp"
-#include "Fitting/GeneratedFittingDefault.hpp"
+#include "MEPElement/FamilyDefault.hpp"
 #include "Transition/TransitionDefault.hpp"
 
 namespace MEPElem {
@@ -21,12 +21,11 @@ protected:
 
 /// The tool settings of duct transitions, owned by the duct routing node settings.
 class MEP_API DuctTransitionDefault final
-    : public GeneratedFittingDefault<DuctTransitionDefault, TransitionDefault, DuctTransition> {
+    : public FamilyDefault<DuctTransitionDefault, TransitionDefault, DuctTransition> {
 public:
     /// "DuctTransitionDefault", version 2.0.
     static QZ::ClassInfo classInfo;
     static constexpr std::string_view InfoString = "DUCT TRANSITION - 001";
-    static constexpr PickupNotification Pickup = PickupNotification::Guarded;
 
     DuctTransitionDefault();
     DuctTransitionDefault(const DuctTransitionDefault& other);

@@ -1,6 +1,6 @@
 #include "Fitting/Fitting.hpp"
 
-#include "Foundation/Report.hpp"
+#include "MEPElement/FamilySteps.hpp"
 #include "ModelElements/Markers.hpp"
 #include "Port/MEPPort.hpp"
 #include "Registration/DynamicClassForms.hpp"
@@ -23,10 +23,7 @@ bool Fitting::IsValid() const {
 
 void Fitting::AdjustPortToPort(const ODB::Ref<MEPPort>& ownPort, const ODB::ConstRef<MEPPort>& otherPort,
                                bool swap) {
-    if (!QZ::Precondition(!ownPort.IsNull(), "ownPort != nullptr")) {
-        return;
-    }
-    ownPort->SetToConnectable(otherPort, swap);
+    FamilySteps::MakePortConnectable(ownPort, otherPort, swap);
 }
 
 }  // namespace MEPElem

@@ -64,29 +64,8 @@ void PickUpFromGenerator(MEPElementDefault& settings, const ODB::ConstRef<EDB::G
     settings.PickupDefaults(generator, *mask);
 }
 
-bool CheckSettingsClass(const EDB::DefaultElem& defaults, const QZ::ClassInfo& expected) {
-    const QZ::ClassInfo* given = defaults.GetClassInfo();
-    const QZ::String condition = "defElem.GetClassInfo ()->IsCompatibleWith (" +
-                                 QZ::String(expected.GetName()) + "::GetClassInfoStatic ())";
-    return QZ::Precondition(given != nullptr && given->IsCompatibleWith(&expected), condition);
-}
-
 bool IsDefaultSubElement(const ODB::ConstRef<EDB::GeneralElem>& owner, bool isGenerator) {
     return (!owner.IsNull() && owner->IsDefaultSubElement()) || isGenerator;
-}
-
-bool NeedsAddparUpdate(const MEPElementDefault& settings) {
-    const KPS::Parameters& own =
-        XQElem::LibPartDefaultConnections::GetLibraryPartParameters(settings.GetMainSymbDefault());
-    return own.IsNull() || own.GetVarNumber() == 0 ||
-           !KPS::KPSEqualAddPars(own, settings.GetMainSymbParameters());
-}
-
-XQUtil::FieldMask LibraryPartDataMask(const QZ::ClassInfo& classInfo) {
-    XQUtil::FieldMask mask(&classInfo);
-    mask.GetSubMask(MEPElementDefault::MainSymbSubFieldMaskId)
-        .SetField(XQElem::KPSObjectDefault::LibraryPartData);
-    return mask;
 }
 
 }  // namespace MEPElem::GeneratedFittingSteps

@@ -5,8 +5,8 @@
 
 #include "ElementDatabase/Tool.hpp"
 #include "Export.hpp"
-#include "Fitting/FittingIdentity.hpp"
-#include "Fitting/GeneratedFittingNeigInfo.hpp"
+#include "MEPElement/ElementIdentity.hpp"
+#include "MEPElement/ElementNeigInfo.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "MEPElement/MEPElementDefault.hpp"
 #include "ObjectDatabase/DynamicClass.hpp"
@@ -56,17 +56,11 @@ MEP_API void PickUpFromGenerator(MEPElementDefault& settings,
 /// True when the owner is a default sub-element, or when the element is its owner's generator.
 MEP_API bool IsDefaultSubElement(const ODB::ConstRef<EDB::GeneralElem>& owner, bool isGenerator);
 
-/// False when the library part's own parameters for the settings are not empty and equal the settings'
-/// parameters.
-MEP_API bool NeedsAddparUpdate(const MEPElementDefault& settings);
-/// A mask of the class whose main-symbol sub-mask holds the library-part data only.
-MEP_API XQUtil::FieldMask LibraryPartDataMask(const QZ::ClassInfo& classInfo);
-
 }  // namespace GeneratedFittingSteps
 
 /// The element class of one domain of a generated fitting family.
 template <class Self, class Base, class Default>
-class GeneratedFitting : public FittingIdentity<Self, Base, Default> {
+class GeneratedFitting : public ElementIdentity<Self, Base, Default> {
 public:
     using Family = typename Base::GeneratedFamily;
     using Owner = typename Family::Owner;

@@ -28,7 +28,7 @@ public:
     bool IsConnectorDepthExcludedFromCutback() const override { return true; }
 };
 
-using PipeBendNeigInfo = GeneratedFittingNeigInfo<PipeBend>;
+using PipeBendNeigInfo = ElementNeigInfo<PipeBend>;
 
 MEP_API Int16 GetPipeBendIDElem();
 MEP_API EDB::Tool GetPipeBendTool();

@@ -4,7 +4,7 @@
 
 #include "Bend/BendDefault.hpp"
 #include "Export.hpp"
-#include "Fitting/GeneratedFittingDefault.hpp"
+#include "MEPElement/FamilyDefault.hpp"
 
 namespace MEPElem {
 
@@ -20,7 +20,7 @@ protected:
 };
 
 /// The tool settings of pipe bends, owned by the pipe routing node settings.
-class MEP_API PipeBendDefault final : public GeneratedFittingDefault<PipeBendDefault, BendDefault, PipeBend> {
+class MEP_API PipeBendDefault final : public FamilyDefault<PipeBendDefault, BendDefault, PipeBend> {
 public:
     /// "PipeBendDefault", version 2.0.
     static QZ::ClassInfo classInfo;

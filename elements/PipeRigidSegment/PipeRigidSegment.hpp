@@ -24,7 +24,7 @@ public:
     ~PipeRigidSegment() override;
 };
 
-using PipeRigidSegmentNeigInfo = GeneratedFittingNeigInfo<PipeRigidSegment>;
+using PipeRigidSegmentNeigInfo = ElementNeigInfo<PipeRigidSegment>;
 
 /// The element type id of the class; 0 before the host resolved the tools.
 MEP_API Int16 GetPipeRigidSegmentIDElem();

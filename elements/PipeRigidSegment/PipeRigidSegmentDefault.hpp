@@ -26,7 +26,6 @@ public:
     /// "PipeRigidSegmentDefault", version 2.0.
     static QZ::ClassInfo classInfo;
     static constexpr std::string_view InfoString = "PIPE - 001";
-    static constexpr PickupNotification Pickup = PickupNotification::Guarded;
 
     PipeRigidSegmentDefault();
     PipeRigidSegmentDefault(const PipeRigidSegmentDefault& other);

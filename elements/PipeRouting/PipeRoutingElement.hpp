@@ -41,6 +41,6 @@ MEP_API Int16 GetPipeRoutingElementIDElem();
 MEP_API EDB::Tool GetPipeRoutingElementTool();
 
 /// The neighbour information of the class.
-using PipeRoutingElementNeigInfo = GeneratedFittingNeigInfo<PipeRoutingElement>;
+using PipeRoutingElementNeigInfo = ElementNeigInfo<PipeRoutingElement>;
 
 }  // namespace MEPElem

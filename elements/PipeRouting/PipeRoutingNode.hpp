@@ -36,6 +36,6 @@ MEP_API Int16 GetPipeRoutingNodeIDElem();
 MEP_API EDB::Tool GetPipeRoutingNodeTool();
 
 /// The neighbour information of the class.
-using PipeRoutingNodeNeigInfo = GeneratedFittingNeigInfo<PipeRoutingNode>;
+using PipeRoutingNodeNeigInfo = ElementNeigInfo<PipeRoutingNode>;
 
 }  // namespace MEPElem

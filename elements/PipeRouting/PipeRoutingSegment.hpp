@@ -39,6 +39,6 @@ MEP_API Int16 GetPipeRoutingSegmentIDElem();
 MEP_API EDB::Tool GetPipeRoutingSegmentTool();
 
 /// The neighbour information of the class.
-using PipeRoutingSegmentNeigInfo = GeneratedFittingNeigInfo<PipeRoutingSegment>;
+using PipeRoutingSegmentNeigInfo = ElementNeigInfo<PipeRoutingSegment>;
 
 }  // namespace MEPElem

@@ -5,11 +5,11 @@
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ModelElements/PluginToolRegistrator.hpp"
+#include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "Segment/SettingsSchema.hpp"
 #include "SharedProjects/ClassProperties.hpp"
-#include "Tee/DomainTeeCreatorExtension.hpp"
 
 namespace MEPElem {
 
@@ -47,7 +47,9 @@ QZ::ClassInfo PipeTeeDefault::classInfo = BuildDefaultClassInfoWithConstructor(
 
 namespace {
 
-const DomainTeeCreatorExtension<PipeTee, PipeTeeDefault, ForeignInputPolicy::Refuse> creatorExtension;
+const PlacedElementCreatorExtension<PipeTee, TeeConstructionParameters, PipeTeeDefault,
+                                    ForeignInputPolicy::Refuse>
+    creatorExtension;
 
 const XQElem::PluginToolRegistrator tool(PipeTee::dynamicClass, PipeTeeDefault::classInfo,
                                          &PipeTee::elemTypeId, {{&PipeTee::neig, 0}, {&PipeTee::onNeig, 1}});

@@ -2,7 +2,7 @@
 
 #include "ElementDatabase/Tool.hpp"
 #include "Export.hpp"
-#include "Fitting/GeneratedFittingNeigInfo.hpp"
+#include "MEPElement/ElementNeigInfo.hpp"
 #include "PipeTee/PipeTeeDefault.hpp"
 #include "Tee/DomainTee.hpp"
 
@@ -27,7 +27,7 @@ public:
     ~PipeTee() override;
 };
 
-using PipeTeeNeigInfo = GeneratedFittingNeigInfo<PipeTee>;
+using PipeTeeNeigInfo = ElementNeigInfo<PipeTee>;
 
 MEP_API Int16 GetPipeTeeIDElem();
 MEP_API EDB::Tool GetPipeTeeTool();

@@ -28,7 +28,7 @@ public:
     ~PipeTransition() override;
 };
 
-using PipeTransitionNeigInfo = GeneratedFittingNeigInfo<PipeTransition>;
+using PipeTransitionNeigInfo = ElementNeigInfo<PipeTransition>;
 
 MEP_API Int16 GetPipeTransitionIDElem();
 MEP_API EDB::Tool GetPipeTransitionTool();

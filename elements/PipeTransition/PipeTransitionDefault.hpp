@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Export.hpp"
-#include "Fitting/GeneratedFittingDefault.hpp"
+#include "MEPElement/FamilyDefault.hpp"
 #include "Transition/TransitionDefault.hpp"
 
 namespace MEPElem {
@@ -21,12 +21,11 @@ protected:
 
 /// The tool settings of pipe transitions, owned by the pipe routing node settings.
 class MEP_API PipeTransitionDefault final
-    : public GeneratedFittingDefault<PipeTransitionDefault, TransitionDefault, PipeTransition> {
+    : public FamilyDefault<PipeTransitionDefault, TransitionDefault, PipeTransition> {
 public:
     /// "PipeTransitionDefault", version 2.0.
     static QZ::ClassInfo classInfo;
     static constexpr std::string_view InfoString = "PIPE TRANSITION - 001";
-    static constexpr PickupNotification Pickup = PickupNotification::Guarded;
 
     PipeTransitionDefault();
     PipeTransitionDefault(const PipeTransitionDefault& other);

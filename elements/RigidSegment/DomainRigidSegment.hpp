@@ -2,7 +2,7 @@
 
 #include "Export.hpp"
 #include "Fitting/GeneratedFitting.hpp"
-#include "Fitting/GeneratedFittingDefault.hpp"
+#include "MEPElement/FamilyDefault.hpp"
 #include "RigidSegment/RigidSegment.hpp"
 #include "RigidSegment/RigidSegmentConstructionParameters.hpp"
 #include "RigidSegment/RigidSegmentDefault.hpp"
@@ -24,10 +24,10 @@ protected:
 
 /// The tool settings of the rigid segments of one domain. Besides the shared machinery they know the wall
 /// thickness, column 14 of rows 1 and 2 of "MEP_NumConnectionData", and restore it from "wallThickness".
-/// `Self` gives the identity (see GeneratedFittingDefault) and `Observer` is its observer interface.
+/// `Self` gives the identity (see FamilyDefault) and `Observer` is its observer interface.
 template <class Self, class Element, class Observer>
-class DomainRigidSegmentDefault : public GeneratedFittingDefault<Self, RigidSegmentDefault, Element> {
-    using Base = GeneratedFittingDefault<Self, RigidSegmentDefault, Element>;
+class DomainRigidSegmentDefault : public FamilyDefault<Self, RigidSegmentDefault, Element> {
+    using Base = FamilyDefault<Self, RigidSegmentDefault, Element>;
 
 public:
     void Attach(Observer& observer) { RigidSegmentDefault::Attach(observer); }

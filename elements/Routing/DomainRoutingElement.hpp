@@ -2,8 +2,9 @@
 
 #include "Connector/ConnectorEnums.hpp"
 #include "Export.hpp"
-#include "Fitting/GeneratedFittingNeigInfo.hpp"
 #include "Foundation/HashSet.hpp"
+#include "MEPElement/ElementNeigInfo.hpp"
+#include "MEPElement/ForeignInputPolicy.hpp"
 #include "ModelElements/MEPDomain.hpp"
 #include "ModelElements/ModelElementCreatorExtension.hpp"
 #include "Routing/DomainRoutingIdentity.hpp"
@@ -126,17 +127,6 @@ public:
     }
     const QZ::ClassInfo* GetClassInfo() const override { return &Self::classInfo; }
     const QZ::ClassInfo* GetElementClassInfo() const override { return Element::GetClassInfoStatic(); }
-};
-
-/// What a creator extension does with construction parameters or tool settings of another class.
-enum class ForeignInputPolicy : UInt8 {
-    /// Makes nothing.
-    Refuse,
-    /// Reports the failed precondition (`Element::OwnParametersExpression`, `Element::OwnSettingsExpression`)
-    /// and goes on with what it can use: construction parameters of any routing domain; tool settings only
-    /// of its own domain, whose node and segment settings its nodes and segments can take. Anything else
-    /// makes nothing.
-    ReportAndUseWhatFits,
 };
 
 /// The host's way to make runs of one domain from construction parameters: one static object, registered

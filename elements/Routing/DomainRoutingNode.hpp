@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Export.hpp"
-#include "Fitting/GeneratedFittingNeigInfo.hpp"
+#include "MEPElement/ElementNeigInfo.hpp"
 #include "ModelElements/MEPDomain.hpp"
 #include "ModelElements/SubElementRole.hpp"
 #include "Routing/DomainRoutingIdentity.hpp"

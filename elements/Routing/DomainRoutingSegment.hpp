@@ -2,7 +2,7 @@
 
 #include "Connector/ConnectorEnums.hpp"
 #include "Export.hpp"
-#include "Fitting/GeneratedFittingNeigInfo.hpp"
+#include "MEPElement/ElementNeigInfo.hpp"
 #include "ModelElements/MEPDomain.hpp"
 #include "ModelElements/SubElementRole.hpp"
 #include "Routing/DomainRoutingIdentity.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Export.hpp"
-#include "Fitting/GeneratedFittingDefault.hpp"
 #include "Foundation/Channel.hpp"
+#include "MEPElement/FamilyDefault.hpp"
 #include "Tee/TeeDefault.hpp"
 
 namespace MEPElem {
@@ -14,11 +14,9 @@ namespace MEPElem {
 /// framed record. Version 2.0 held the MEP settings' framed record in its place, version 1 the MEP settings'
 /// body in the own frame; another version reads and writes nothing and succeeds.
 template <class Self, class Element>
-class DomainTeeDefault : public GeneratedFittingDefault<Self, TeeDefault, Element> {
+class DomainTeeDefault : public FamilyDefault<Self, TeeDefault, Element> {
 public:
-    static constexpr PickupNotification Pickup = PickupNotification::Guarded;
-
-    using Generated = GeneratedFittingDefault<Self, TeeDefault, Element>;
+    using Generated = FamilyDefault<Self, TeeDefault, Element>;
 
     /// From minor version 1 on the tee settings' record, before it the MEP settings' one.
     QZ::ErrorCode ReadVersion2(QZ::IChannel& ic, QZ::ClassVersion version) {

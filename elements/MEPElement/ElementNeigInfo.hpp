@@ -10,7 +10,7 @@ namespace MEPElem {
 /// type id with `neig`, then with `onNeig`. The domain's source file holds the one object and the function
 /// that hands it out.
 template <class Element>
-class GeneratedFittingNeigInfo final : public EDB::INeigInfo {
+class ElementNeigInfo final : public EDB::INeigInfo {
 public:
     bool StoreNeigs(EDB::NeigStore& store) const override {
         StoreElemNeig(store);

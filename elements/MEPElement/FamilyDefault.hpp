@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Export.hpp"
-#include "Fitting/GeneratedFitting.hpp"
+#include "MEPElement/FamilySteps.hpp"
 #include "MEPElement/MEPElementDefault.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "ToolSettings/FieldMask.hpp"
@@ -14,15 +14,18 @@ namespace MEPElem {
 /// Whether the settings of a domain announce their own pick-up once more, under a guard of their own.
 enum class PickupNotification : UInt8 { None, Guarded };
 
-/// The tool settings of one domain of a generated fitting family. `Self` declares `static QZ::ClassInfo
-/// classInfo`, `static constexpr std::string_view InfoString` (set by Init) and `static constexpr
-/// PickupNotification Pickup`; `Element` is the domain's element class.
+/// The tool settings that a concrete element class is made from: those of generated fittings, tees and
+/// placed elements. `Self` declares `static QZ::ClassInfo classInfo` and `static constexpr std::string_view
+/// InfoString` (set by Init), and may hide `Pickup`; `Element` is the element class, whose `Domain` the
+/// settings report.
 ///
 /// Stored record, version 2: the own frame holding the base's framed record; version 1 held the MEP
-/// settings' body in the own frame.
+/// settings' body in the own frame; another version reads and writes nothing and succeeds.
 template <class Self, class Base, class Element>
-class GeneratedFittingDefault : public Base {
+class FamilyDefault : public Base {
 public:
+    static constexpr PickupNotification Pickup = PickupNotification::Guarded;
+
     static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::classInfo; }
     static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
     static QZ::Owner<XQUtil::FieldMask> FieldMaskFunction(const XQUtil::FieldMask* source) {
@@ -48,9 +51,9 @@ public:
 
     /// Stores the settings' parameters when the library part's own differ, and announces them.
     void UpdateAddpar() override {
-        if (GeneratedFittingSteps::NeedsAddparUpdate(*this)) {
+        if (FamilySteps::NeedsAddparUpdate(*this)) {
             this->SetMainSymbParametersInternal(KPS::Parameters(this->GetMainSymbParameters()));
-            this->NotifyObservers(GeneratedFittingSteps::LibraryPartDataMask(Self::classInfo));
+            this->NotifyObservers(FamilySteps::LibraryPartDataMask(Self::classInfo));
         }
     }
 
@@ -90,11 +93,11 @@ public:
     }
 
 protected:
-    GeneratedFittingDefault() : Base(Self::classInfo) { Init(); }
-    GeneratedFittingDefault(const GeneratedFittingDefault&) = default;
+    FamilyDefault() : Base(Self::classInfo) { Init(); }
+    FamilyDefault(const FamilyDefault&) = default;
     /// Nothing for itself; otherwise, under one guard, the base's assignment, UpdateAddpar and one
     /// notification with the full mask.
-    GeneratedFittingDefault& operator=(const GeneratedFittingDefault& other) {
+    FamilyDefault& operator=(const FamilyDefault& other) {
         if (this != &other) {
             const EDB::DefaultElem::NotificationGuard guard(*this);
             Base::operator=(other);
