@@ -24,6 +24,7 @@
 #include "PipeTerminal/PipeTerminalConstructionParameters.hpp"
 #include "Port/MEPPort.hpp"
 #include "Support/Elements/PortCheckers.hpp"
+#include "Support/Elements/Registered.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 #include "Tools/ElementTools.hpp"
 #include "Tools/StockProject.hpp"
@@ -149,17 +150,6 @@ const Family Families[] = {
                          MEPElem::PipeTerminalDefault>},
 };
 
-/// A new object of the class, through its registered constructor.
-template <class T>
-QZ::Owner<T> Construct(const QZ::ClassInfo& classInfo) {
-    const QZ::Constructor* constructor = classInfo.GetProperties().Find<QZ::Constructor>();
-    if (constructor == nullptr) {
-        return nullptr;
-    }
-    QZ::Owner<QZ::Object> object = constructor->function();
-    return QZ::Owner<T>(dynamic_cast<T*>(object.release()));
-}
-
 testing::AssertionResult IsRegisteredAs(const QZ::ClassInfo& actual, const Registration& expected) {
     if (actual.GetName() != expected.name) {
         return testing::AssertionFailure() << "named " << actual.GetName();
@@ -180,7 +170,8 @@ class PlacedFamiliesTest : public testing::Test {
 protected:
     /// Settings of the family with its stock part, on story 1.
     QZ::Owner<MEPElementDefault> SettingsOf(const Family& family) const {
-        QZ::Owner<MEPElementDefault> settings = Construct<MEPElementDefault>(*family.settingsClass);
+        QZ::Owner<MEPElementDefault> settings =
+            Testing::ConstructRegistered<MEPElementDefault>(*family.settingsClass);
         EXPECT_TRUE(settings);
         if (settings) {
             EXPECT_EQ(Workbench::SetUpToolSettings(*settings, family.part, stock.GetLibrarySet()),
@@ -238,7 +229,7 @@ TEST_F(PlacedFamiliesTest, EachFamilyIsRegisteredWithItsIdentity) {
         if (family.parametersClass != nullptr) {
             EXPECT_TRUE(IsRegisteredAs(*family.parametersClass, family.parameters));
             const QZ::Owner<MEPElementConstructionParameters> parameters =
-                Construct<MEPElementConstructionParameters>(*family.parametersClass);
+                Testing::ConstructRegistered<MEPElementConstructionParameters>(*family.parametersClass);
             ASSERT_TRUE(parameters);
             EXPECT_EQ(parameters->GetElementClassInfo(), family.elementClass);
         }
@@ -251,10 +242,11 @@ TEST_F(PlacedFamiliesTest, EachFamilyIsRegisteredWithItsIdentity) {
         EXPECT_EQ(XQElem::ModelElementCreatorExtension::Find(family.elementClass) != nullptr,
                   family.creatorExtension);
 
-        const QZ::Owner<MEPElement> element = Construct<MEPElement>(*family.elementClass);
+        const QZ::Owner<MEPElement> element = Testing::ConstructRegistered<MEPElement>(*family.elementClass);
         ASSERT_TRUE(element);
         EXPECT_EQ(element->GetIDElem(), family.elemTypeId());
-        const QZ::Owner<MEPElementDefault> settings = Construct<MEPElementDefault>(*family.settingsClass);
+        const QZ::Owner<MEPElementDefault> settings =
+            Testing::ConstructRegistered<MEPElementDefault>(*family.settingsClass);
         ASSERT_TRUE(settings);
         EXPECT_EQ(settings->GetInfoString(), QZ::UniString(family.infoString));
         EXPECT_EQ(settings->GetDomain(), family.settingsDomain);
@@ -337,7 +329,8 @@ TEST_F(PlacedFamiliesTest, SettingsArePickedUpFromElementsOfTheFamilyOnly) {
         const ODB::Ref<MEPElement> element = Create(family, *settings);
         ASSERT_TRUE(element);
 
-        const QZ::Owner<MEPElementDefault> picked = Construct<MEPElementDefault>(*family.settingsClass);
+        const QZ::Owner<MEPElementDefault> picked =
+            Testing::ConstructRegistered<MEPElementDefault>(*family.settingsClass);
         ASSERT_TRUE(picked);
         picked->PickupDefaults(element, *picked->GetFullFieldMask());
         EXPECT_EQ(picked->GetMainSymbLibPartId(), settings->GetMainSymbLibPartId());
@@ -365,7 +358,8 @@ TEST_F(PlacedFamiliesTest, SettingsAndElementsAreSavedAndReopenedEqual) {
         settings->SetInfoString(QZ::UniString("STORED - 007"));
         QZ::OChannel oc;
         ASSERT_EQ(settings->Write(oc), QZ::NoError);
-        const QZ::Owner<MEPElementDefault> read = Construct<MEPElementDefault>(*family.settingsClass);
+        const QZ::Owner<MEPElementDefault> read =
+            Testing::ConstructRegistered<MEPElementDefault>(*family.settingsClass);
         ASSERT_TRUE(read);
         QZ::IChannel ic(oc.GetBytes());
         ASSERT_EQ(read->Read(ic), QZ::NoError);
