@@ -1,5 +1,6 @@
 #include "FlexibleSegment/FlexibleSegmentConstructionParameters.hpp"
 
+#include <new>
 #include <utility>
 
 #include "Foundation/Channel.hpp"
@@ -45,9 +46,9 @@ QZ::ErrorCode ReadOptional(QZ::IChannel& ic, QZ::Optional<T>& value) {
 
 QZ::ClassInfo FlexibleSegmentConstructionParameters::classInfo(
     "MEP::FlexibleSegmentConstructionParameters",
-    {QZ::Guid("{DD9EB941-F8E9-4381-814E-E3EF998F3A17}"), QZ::ClassVersion{1, 0}, XQUtil::ClassSinceVQ27,
+    {QZ::Guid("{DD9EB941-F8E9-4381-814E-E3EF998F3A17}"), QZ::ClassVersion{CurrentMainVersion, 0},
      &MEPElementConstructionParameters::classInfo,
-     QZ::Constructor{&FlexibleSegmentConstructionParameters::ConstructorFunction}});
+     QZ::Constructor{&FlexibleSegmentConstructionParameters::ConstructorFunction}, XQUtil::ClassSinceVQ27});
 
 QZ::Owner<QZ::Object> FlexibleSegmentConstructionParameters::ConstructorFunction() {
     return QZ::Construct<FlexibleSegmentConstructionParameters>();
@@ -90,7 +91,11 @@ FlexibleSegmentConstructionParameters& FlexibleSegmentConstructionParameters::op
 FlexibleSegmentConstructionParameters::~FlexibleSegmentConstructionParameters() = default;
 
 QZ::Owner<QZ::Object> FlexibleSegmentConstructionParameters::Clone() const {
-    return std::make_unique<FlexibleSegmentConstructionParameters>(*this);
+    try {
+        return std::make_unique<FlexibleSegmentConstructionParameters>(*this);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 const QZ::ClassInfo* FlexibleSegmentConstructionParameters::GetElementClassInfo() const {

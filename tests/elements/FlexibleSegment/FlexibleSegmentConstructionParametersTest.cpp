@@ -6,6 +6,8 @@
 #include "FlexibleSegment/FlexibleSegmentConstructionParameters.hpp"
 #include "Foundation/Channel.hpp"
 #include "ModelElements/Markers.hpp"
+#include "Port/MEPPort.hpp"
+#include "Routing/RoutingElement.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 
 using MEPElem::ConnectorShape;
@@ -76,6 +78,15 @@ TEST(FlexibleSegmentConstructionParametersTest, TheStartIsTheCentreLinesFirstPoi
     EXPECT_FALSE(onlyEnd.GetDirectionVector().has_value());
     EXPECT_FALSE(onlyEnd.GetWidthVector().has_value());
     EXPECT_FALSE(onlyEnd.GetEndWidthVector().has_value());
+
+    // An empty centre line has no first point to start at.
+    const Testing::ExpectedReports noFirstPoint(QZ::Report::Kind::Precondition, "!geometry.IsEmpty()", 2);
+    EXPECT_EQ(FlexibleSegmentConstructionParameters(FlexibleSegmentGeometry()).GetPosition(),
+              (Vector{0, 0, 0}));
+    const FlexibleSegmentConstructionParameters emptyWithVectors(Vector{0, 1, 0}, std::nullopt, std::nullopt,
+                                                                 std::nullopt, FlexibleSegmentGeometry());
+    EXPECT_EQ(emptyWithVectors.GetPosition(), (Vector{0, 0, 0}));
+    EXPECT_EQ(emptyWithVectors.GetDirectionVector(), (Vector{0, 1, 0}));
 }
 
 // The end vectors and the system are left out of equality; the shape and the sizes count, exactly.
@@ -87,6 +98,9 @@ TEST(FlexibleSegmentConstructionParametersTest, EqualityTakesThePlacementCentreL
     otherEnd.SetWidth(0.4);
     otherEnd.SetHeight(0.25);
     otherEnd.SetMEPSystem(ADB::CreateAttributeIndex(9));
+    otherEnd.SetEndPort(ODB::NullRef);
+    otherEnd.SetRoutingElementAtStart(ODB::NullRef);
+    EXPECT_FALSE(otherEnd.GetRoutingElementAtEnd().has_value());
     EXPECT_TRUE(reference == otherEnd);
 
     const auto changed = [&](auto change) {
@@ -196,12 +210,14 @@ TEST(FlexibleSegmentConstructionParametersTest, AFailedReadOrWriteAnswersItsErro
         const char* name;
         std::span<const UInt8> bytes;
         QZ::Optional<QZ::ErrorCode> error;
+        bool warns;
     };
     const Case cases[] = {
-        {"an element record of another version", otherBase.GetBytes(), QZ::ErrorCode::BadParameter},
-        {"cut in the centre line", bytes.first(bytes.size() - 5), std::nullopt},
-        {"cut after the base record", bytes.first(bytes.size() / 3), std::nullopt},
-        {"frame only", bytes.first(4), std::nullopt},
+        {"a record of another version", versionTwo.GetBytes(), QZ::ErrorCode::BadParameter, false},
+        {"an element record of another version", otherBase.GetBytes(), QZ::ErrorCode::BadParameter, true},
+        {"cut in the centre line", bytes.first(bytes.size() - 5), std::nullopt, false},
+        {"cut after the base record", bytes.first(bytes.size() / 3), std::nullopt, false},
+        {"frame only", bytes.first(4), std::nullopt, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,7 +227,7 @@ TEST(FlexibleSegmentConstructionParametersTest, AFailedReadOrWriteAnswersItsErro
         QZ::IChannel ic(c.bytes);
         // The element's record warns of the version that it refuses.
         QZ::Optional<Testing::ExpectedReports> refused;
-        if (c.error) {
+        if (c.warns) {
             refused.emplace(QZ::Report::Kind::Warning, "Unsupported object version");
         }
         const QZ::ErrorCode code = read.Read(ic);
