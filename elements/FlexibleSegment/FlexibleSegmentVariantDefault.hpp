@@ -2,7 +2,7 @@
 
 #include "Export.hpp"
 #include "FlexibleSegment/FlexibleSegmentDefault.hpp"
-#include "Foundation/ObjectState.hpp"
+#include "Foundation/Report.hpp"
 #include "MEPElement/FamilyDefault.hpp"
 
 namespace MEPElem {
@@ -21,7 +21,8 @@ enum class FlexibleFirstForm : UInt8 {
 ///
 /// Stored record: the class frame holding the MEP settings' framed record, of version `WrittenVersion`;
 /// a frameless first form (version 1) is still read. Any other version reads nothing and gives -7003.
-/// Picking up from an element takes what the MEP settings take, from an element of any class.
+/// Picking up from an element takes what the MEP settings take, from an element of any class; restoring an
+/// object state is the segment settings'.
 template <class Self, class Element>
 class FlexibleSegmentVariantDefault : public FamilyDefault<Self, FlexibleSegmentDefault, Element> {
 public:
@@ -34,10 +35,48 @@ protected:
     FlexibleSegmentVariantDefault(const FlexibleSegmentVariantDefault&) = default;
     FlexibleSegmentVariantDefault& operator=(const FlexibleSegmentVariantDefault&) = default;
 
-    /// The segment settings' values; their error is passed on.
-    QZ::ErrorStatus RestoreValidated(const QZ::ObjectState& os) override;
+    /// Whatever the element's class: the MEP settings' own pick-up.
     void PickupDefaultsInternal(const ODB::ConstRef<EDB::GeneralElem>& element,
                                 const XQUtil::FieldMask& mask) override;
 };
+
+template <class Self, class Element>
+QZ::ErrorCode FlexibleSegmentVariantDefault<Self, Element>::Read(QZ::IChannel& ic) {
+    const QZ::InputFrame frame(ic, &Self::classInfo);
+    if (QZ::Failed(frame.GetStatus())) {
+        return frame.GetStatus();
+    }
+    constexpr UInt8 FirstVersion = 1;
+    const UInt8 version = frame.GetVersion().main;
+    QZ::ErrorCode result = QZ::NoError;
+    if (version == Self::WrittenVersion) {
+        result = FlexibleSegmentDefault::Read(ic);
+    } else if (version == FirstVersion && Self::FirstForm == FlexibleFirstForm::Frameless) {
+        result = this->ReadVersion1HackForVQ27(ic, frame);
+    } else {
+        return QZ::ErrorCode::BadParameter;
+    }
+    return QZ::Failed(result) ? result : ic.GetStatus();
+}
+
+template <class Self, class Element>
+QZ::ErrorCode FlexibleSegmentVariantDefault<Self, Element>::Write(QZ::OChannel& oc) const {
+    const QZ::OutputFrame frame(oc, &Self::classInfo);
+    if (QZ::Failed(frame.GetStatus())) {
+        return frame.GetStatus();
+    }
+    if (frame.GetVersion().main != Self::WrittenVersion) {
+        QZ::Assert(false, "We shouldn't write this version anymore.");
+        return oc.GetStatus();
+    }
+    const QZ::ErrorCode result = FlexibleSegmentDefault::Write(oc);
+    return QZ::Failed(result) ? result : oc.GetStatus();
+}
+
+template <class Self, class Element>
+void FlexibleSegmentVariantDefault<Self, Element>::PickupDefaultsInternal(
+    const ODB::ConstRef<EDB::GeneralElem>& element, const XQUtil::FieldMask& mask) {
+    FlexibleSegmentDefault::PickupDefaultsInternal(element, mask);
+}
 
 }  // namespace MEPElem

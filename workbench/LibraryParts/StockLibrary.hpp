@@ -55,6 +55,9 @@ bool IsBend(StockPart part);
 /// Whether the part is a tee (the tee script).
 bool IsTee(StockPart part);
 
+/// Whether the part is a flexible segment (the flexible script).
+bool IsFlexible(StockPart part);
+
 /// The part with its defaults, the script already run on them.
 LM::LibPart MakeStockPart(StockPart part);
 
