@@ -30,6 +30,8 @@ enum class StockPart {
     DuctTee,  ///< Straight length, branch offset, angle and length and the three ports from the tee script.
     PipeTee,
     CableCarrierTee,
+    DuctFlexibleSegment,  ///< Both ports at the ends of the element's centre line (the flexible script).
+    PipeFlexibleSegment,
 };
 
 /// Every stock part, in the order of the enumeration.
