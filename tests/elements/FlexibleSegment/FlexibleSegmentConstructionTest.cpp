@@ -83,7 +83,8 @@ TEST_F(FlexibleSegmentTest, ConstructionPlacesTheCentreLineSizesAndPorts) {
 
 TEST_F(FlexibleSegmentTest, AGivenDirectionWithoutWidthKeepsThePortsWidth) {
     const FlexibleSegmentConstructionParameters plain(Spline({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}));
-    const FlexibleSegmentConstructionParameters turned(Vector(0, 0, 1), std::nullopt, Vector(0, 0, 1),
+    // A given direction is made unit.
+    const FlexibleSegmentConstructionParameters turned(Vector(0, 0, 2), std::nullopt, Vector(0, 0, 1),
                                                        std::nullopt, plain.geometry);
     const ODB::Ref<TestFlexibleSegment> reference = MakeSegment();
     const ODB::Ref<TestFlexibleSegment> segment = MakeSegment();
