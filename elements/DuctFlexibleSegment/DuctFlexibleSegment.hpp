@@ -53,8 +53,8 @@ private:
     /// Writes the control points into the parameters and runs the part's script.
     void OnGeometryUpdated() override;
     /// "MEP_ControlPoints" gets one row per control point (x, y, z in columns 1 to 3). A point closer than
-    /// 1 mm to the last one written is not written; its row holds what it held before, or zeros in a new
-    /// row. Nothing for a centre line that is no spline or has no control points.
+    /// 1 mm to the last one written is not taken: its row repeats that one. Nothing for a centre line that
+    /// is no spline (a polyline has no control points) or has no points.
     void UpdateControlPoints(KPS::Parameters& parameters) const;
 };
 
