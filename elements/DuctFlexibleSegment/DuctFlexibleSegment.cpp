@@ -33,8 +33,9 @@ const EDB::INeigInfo* DuctFlexibleSegmentNeigInfoFunc() {
     return &neigInfo;
 }
 
-const SettingsSchema schema({}, {&DuctFlexibleSegmentDefault::classInfo, &FlexibleSegmentDefault::classInfo,
-                                 SegmentDefault::GetClassInfoStatic(), MEPElementDefault::GetClassInfoStatic()});
+const SettingsSchema schema({},
+                            {&DuctFlexibleSegmentDefault::classInfo, &FlexibleSegmentDefault::classInfo,
+                             SegmentDefault::GetClassInfoStatic(), MEPElementDefault::GetClassInfoStatic()});
 
 bool HoldsSpline(const FlexibleSegmentGeometry& geometry) {
     return std::holds_alternative<FlexibleSegmentSplineGeometry>(geometry.geometry);
@@ -55,9 +56,9 @@ ODB::DynamicClass DuctFlexibleSegment::dynamicClass = BuildFlexibleSegmentVarian
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(DuctFlexibleSegment::dynamicClass, DuctFlexibleSegmentDefault::classInfo,
-                                         &DuctFlexibleSegment::elemTypeId,
-                                         {{&DuctFlexibleSegment::neig, 0}, {&DuctFlexibleSegment::onNeig, 1}});
+const XQElem::PluginToolRegistrator tool(
+    DuctFlexibleSegment::dynamicClass, DuctFlexibleSegmentDefault::classInfo,
+    &DuctFlexibleSegment::elemTypeId, {{&DuctFlexibleSegment::neig, 0}, {&DuctFlexibleSegment::onNeig, 1}});
 
 }  // namespace
 
@@ -80,11 +81,10 @@ DuctFlexibleSegmentDefault& DuctFlexibleSegmentDefault::operator=(const DuctFlex
     default;
 DuctFlexibleSegmentDefault::~DuctFlexibleSegmentDefault() = default;
 
-ODB::Ref<DuctFlexibleSegment> DuctFlexibleSegment::Create(const FlexibleSegmentConstructionParameters& parameters,
-                                                          const DuctFlexibleSegmentDefault& settings,
-                                                          const ODB::Ref<XQES::ElemSet>& elemSet,
-                                                          const ODB::Ref<EDB::FloorStructure>& floorStructure,
-                                                          const ODB::Id& id) {
+ODB::Ref<DuctFlexibleSegment> DuctFlexibleSegment::Create(
+    const FlexibleSegmentConstructionParameters& parameters, const DuctFlexibleSegmentDefault& settings,
+    const ODB::Ref<XQES::ElemSet>& elemSet, const ODB::Ref<EDB::FloorStructure>& floorStructure,
+    const ODB::Id& id) {
     QZ::Precondition(HoldsSpline(parameters.geometry),
                      "std::holds_alternative<FlexibleSegmentSplineGeometry> (params.geometry.geometry)");
     return PlacedElement::Create(parameters, settings, elemSet, floorStructure, id);

@@ -27,7 +27,8 @@ QZ::Array<Point> Points(const FlexibleSegmentGeometry& geometry) {
             Append(points, line->start);
             Append(points, line->end);
         } else {
-            for (const Point& point : std::get<FlexibleSegmentPolylineGeometry::SplinePart>(part).controlPoints) {
+            for (const Point& point :
+                 std::get<FlexibleSegmentPolylineGeometry::SplinePart>(part).controlPoints) {
                 Append(points, point);
             }
         }

@@ -50,7 +50,8 @@ QZ::ErrorCode FlexibleSegmentVariantDefault<Self, Element>::Read(QZ::IChannel& i
     const UInt8 version = frame.GetVersion().main;
     QZ::ErrorCode result = QZ::NoError;
     if (version == Self::WrittenVersion) {
-        result = FlexibleSegmentDefault::Read(ic);
+        // The MEP settings' framed record, which the family's settings keep as their version 2.
+        result = this->ReadVersion2(ic, frame.GetVersion());
     } else if (version == FirstVersion && Self::FirstForm == FlexibleFirstForm::Frameless) {
         result = this->ReadVersion1HackForVQ27(ic, frame);
     } else {
@@ -69,14 +70,14 @@ QZ::ErrorCode FlexibleSegmentVariantDefault<Self, Element>::Write(QZ::OChannel& 
         QZ::Assert(false, "We shouldn't write this version anymore.");
         return oc.GetStatus();
     }
-    const QZ::ErrorCode result = FlexibleSegmentDefault::Write(oc);
-    return QZ::Failed(result) ? result : oc.GetStatus();
+    return this->WriteVersion2(oc, frame.GetVersion());
 }
 
 template <class Self, class Element>
 void FlexibleSegmentVariantDefault<Self, Element>::PickupDefaultsInternal(
     const ODB::ConstRef<EDB::GeneralElem>& element, const XQUtil::FieldMask& mask) {
-    FlexibleSegmentDefault::PickupDefaultsInternal(element, mask);
+    // Past the family's pick-up, which takes elements of its own class only.
+    MEPElementDefault::PickupDefaultsInternal(element, mask);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace MEPElem

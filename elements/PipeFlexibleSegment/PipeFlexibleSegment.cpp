@@ -22,8 +22,9 @@ const EDB::INeigInfo* PipeFlexibleSegmentNeigInfoFunc() {
     return &neigInfo;
 }
 
-const SettingsSchema schema({}, {&PipeFlexibleSegmentDefault::classInfo, &FlexibleSegmentDefault::classInfo,
-                                 SegmentDefault::GetClassInfoStatic(), MEPElementDefault::GetClassInfoStatic()});
+const SettingsSchema schema({},
+                            {&PipeFlexibleSegmentDefault::classInfo, &FlexibleSegmentDefault::classInfo,
+                             SegmentDefault::GetClassInfoStatic(), MEPElementDefault::GetClassInfoStatic()});
 
 }  // namespace
 
@@ -40,9 +41,9 @@ ODB::DynamicClass PipeFlexibleSegment::dynamicClass = BuildFlexibleSegmentVarian
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(PipeFlexibleSegment::dynamicClass, PipeFlexibleSegmentDefault::classInfo,
-                                         &PipeFlexibleSegment::elemTypeId,
-                                         {{&PipeFlexibleSegment::neig, 0}, {&PipeFlexibleSegment::onNeig, 1}});
+const XQElem::PluginToolRegistrator tool(
+    PipeFlexibleSegment::dynamicClass, PipeFlexibleSegmentDefault::classInfo,
+    &PipeFlexibleSegment::elemTypeId, {{&PipeFlexibleSegment::neig, 0}, {&PipeFlexibleSegment::onNeig, 1}});
 
 }  // namespace
 
@@ -65,11 +66,10 @@ PipeFlexibleSegmentDefault& PipeFlexibleSegmentDefault::operator=(const PipeFlex
     default;
 PipeFlexibleSegmentDefault::~PipeFlexibleSegmentDefault() = default;
 
-ODB::Ref<PipeFlexibleSegment> PipeFlexibleSegment::Create(const FlexibleSegmentConstructionParameters& parameters,
-                                                          const PipeFlexibleSegmentDefault& settings,
-                                                          const ODB::Ref<XQES::ElemSet>& elemSet,
-                                                          const ODB::Ref<EDB::FloorStructure>& floorStructure,
-                                                          const ODB::Id& id) {
+ODB::Ref<PipeFlexibleSegment> PipeFlexibleSegment::Create(
+    const FlexibleSegmentConstructionParameters& parameters, const PipeFlexibleSegmentDefault& settings,
+    const ODB::Ref<XQES::ElemSet>& elemSet, const ODB::Ref<EDB::FloorStructure>& floorStructure,
+    const ODB::Id& id) {
     if (settings.GetMainSymbLibPartId().IsNull()) {
         return {};
     }

@@ -116,9 +116,10 @@ inline ODB::DynamicClass BuildFlexibleSegmentVariantDynamicClass(
     std::string_view name, const QZ::Guid& guid, QZ::ClassVersion version, const ODB::DynamicClass& base,
     ConstructorFunction constructor, ClassValue elementId, ClassValue neigInfo, QZ::Marker versionMarker,
     const SharedProjectMarker& sharedProject) {
-    return ODB::DynamicClass(name, QZ::PropertyList{guid, version, &base, QZ::Constructor{constructor},
-                                                    std::move(elementId), std::move(neigInfo), versionMarker} +
-                                       sharedProject);
+    return ODB::DynamicClass(
+        name, QZ::PropertyList{guid, version, &base, QZ::Constructor{constructor}, std::move(elementId),
+                               std::move(neigInfo), versionMarker} +
+                  sharedProject);
 }
 
 /// The same with a class history: the general fittings.
