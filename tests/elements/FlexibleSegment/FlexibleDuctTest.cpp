@@ -74,6 +74,10 @@ TEST_F(FlexibleDuctTest, AFlexibleDuctJoinsTheEndsOfTwoRuns) {
               flexible->GetPort(0));
     EXPECT_EQ(RoutingElement::GetConnectedPortAtRoutingElementBegin(ODB::ConstRef<RoutingElement>(after)),
               flexible->GetPort(1));
+    // The ends of the centre line carry the ports, and the far one is linked to its partner.
+    EXPECT_THAT(flexible->GetPort(0)->GetPosition(), IsNear3(Vector(3, 0, 0)));
+    EXPECT_THAT(flexible->GetPort(1)->GetPosition(), IsNear3(Vector(6, 0, 0)));
+    EXPECT_EQ(flexible->GetPort(1)->GetConnectedPort(), endPartner);
     // Each port faces its partner with unit vectors.
     for (const auto& [index, partner] : {std::pair{0U, startPartner}, std::pair{1U, endPartner}}) {
         SCOPED_TRACE(index);
