@@ -5,6 +5,8 @@
 
 #include "AddParWrapper.hpp"
 #include "ElementDatabase/FloorStructure.hpp"
+#include "FlexibleSegment/FlexibleSegment.hpp"
+#include "FlexibleSegment/FlexibleSegmentCentreLine.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "ModelElements/LibPartReference.hpp"
 #include "PartRuntime/ParameterAccessor.hpp"
@@ -200,6 +202,15 @@ void MEPElementLibPartExtension::GetOwnInfoString(const ODB::ConstRef<EDB::Gener
 void MEPElementLibPartExtension::SetOwnInfoString(const ODB::Ref<EDB::GeneralElem>& element,
                                                   const QZ::UniString& infoString) const {
     Change<const QZ::UniString&>(element, &MEPElement::SetOwnInfoString, infoString);
+}
+
+LM::ScriptContext MEPElementLibPartExtension::GetScriptContext(
+    const ODB::ConstRef<EDB::GeneralElem>& element) const {
+    LM::ScriptContext context = LibPartBasedElemExtension::GetScriptContext(element);
+    if (const ODB::ConstRef<FlexibleSegment> flexible = ODB::DynamicCast<FlexibleSegment>(element)) {
+        context.centreLine = FlexibleSegmentCentreLine::Points(flexible->GetLocalGeometry());
+    }
+    return context;
 }
 
 bool MEPElementLibPartExtension::CopyABParametersToAddParHdl(const ODB::ConstRef<EDB::GeneralElem>& element,

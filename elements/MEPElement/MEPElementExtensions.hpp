@@ -49,6 +49,10 @@ public:
     void SetOwnInfoString(const ODB::Ref<EDB::GeneralElem>& element,
                           const QZ::UniString& infoString) const override;
 
+    /// The host's context; for a flexible segment also the points of its centre line, in the element's
+    /// own frame, which is the frame of the part.
+    LM::ScriptContext GetScriptContext(const ODB::ConstRef<EDB::GeneralElem>& element) const override;
+
     /// Writes the X and Y sizes into A and B where they differ by more than 1e-5; true when one changed.
     bool CopyABParametersToAddParHdl(const ODB::ConstRef<EDB::GeneralElem>& element,
                                      KPS::ParameterAccessor& parameters) const override;

@@ -111,6 +111,17 @@ inline ODB::DynamicClass BuildConcreteVersionedDynamicClass(
                   sharedProject);
 }
 
+/// A flexible duct or pipe: a concrete element that names its version marker after its neighbour information.
+inline ODB::DynamicClass BuildFlexibleSegmentVariantDynamicClass(
+    std::string_view name, const QZ::Guid& guid, QZ::ClassVersion version, const ODB::DynamicClass& base,
+    ConstructorFunction constructor, ClassValue elementId, ClassValue neigInfo, QZ::Marker versionMarker,
+    const SharedProjectMarker& sharedProject) {
+    return ODB::DynamicClass(
+        name, QZ::PropertyList{guid, version, &base, QZ::Constructor{constructor}, std::move(elementId),
+                               std::move(neigInfo), versionMarker} +
+                  sharedProject);
+}
+
 /// The same with a class history: the general fittings.
 inline ODB::DynamicClass BuildConcreteVersionedDynamicClassWithHistory(
     std::string_view name, const QZ::Guid& guid, QZ::ClassVersion version, QZ::Marker versionMarker,

@@ -107,6 +107,24 @@ inline QZ::ClassInfo BuildOverrideParametersClassInfo(std::string_view name, con
     return QZ::ClassInfo(name, {guid, std::move(fieldMask), version});
 }
 
+/// The abstract tool settings of flexible segments, which name their version marker last.
+inline QZ::ClassInfo BuildFlexibleSegmentDefaultClassInfo(std::string_view name, const QZ::Guid& guid,
+                                                          QZ::ClassVersion version, ClassValue schema,
+                                                          const QZ::ClassInfo& base, ClassValue fieldMask,
+                                                          QZ::Marker versionMarker) {
+    return QZ::ClassInfo(name,
+                         {guid, version, std::move(schema), &base, std::move(fieldMask), versionMarker});
+}
+
+/// The tool settings of the flexible segments of one domain, which name their version marker last.
+inline QZ::ClassInfo BuildFlexibleSegmentVariantDefaultClassInfo(
+    std::string_view name, const QZ::Guid& guid, QZ::ClassVersion version, const QZ::ClassInfo& base,
+    ConstructorFunction constructor, ClassValue schema, ClassValue fieldMask, ClassValue further,
+    QZ::Marker versionMarker) {
+    return QZ::ClassInfo(name, {guid, version, &base, QZ::Constructor{constructor}, std::move(schema),
+                                std::move(fieldMask), std::move(further), versionMarker});
+}
+
 /// Construction parameters: "MEP::MEPElementConstructionParameters" and those of the other elements.
 inline QZ::ClassInfo BuildConstructionParametersClassInfo(std::string_view name, const QZ::Guid& guid,
                                                           QZ::ClassVersion version, const QZ::ClassInfo& base,

@@ -1,5 +1,6 @@
 #include "RouteGenerator/PortConnection.hpp"
 
+#include "FlexibleSegment/FlexibleSegment.hpp"
 #include "Foundation/Report.hpp"
 #include "MEPElement/MEPElement.hpp"
 #include "Port/MEPPort.hpp"
@@ -142,9 +143,14 @@ QZ::Array<Vector> PortConnection::GetPosition() const {
 }
 
 PortConnection::VerifyMethod PortConnection::GetVerifyMethod() const {
-    QZ::Precondition(!portToConnect.IsNull(), "portToConnect != nullptr");
-    // Take-off ports accept a node along their direction and flexible segments meet with their centre
-    // line; every element known so far is met at its port's position.
+    if (!QZ::Precondition(!portToConnect.IsNull(), "portToConnect != nullptr")) {
+        return VerifyMethod::Position;
+    }
+    const ODB::ConstRef<MEPElement> element = ODB::ConstRef<MEPPort>(portToConnect)->GetMEPElement();
+    // A flexible segment's port lies on the run's centre line, which the alignment moves off the nodes.
+    if (IsFlexibleSegment(element)) {
+        return VerifyMethod::AlignedPosition;
+    }
     return VerifyMethod::Position;
 }
 

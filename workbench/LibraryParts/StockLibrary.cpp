@@ -208,6 +208,19 @@ const QZ::Array<PartDescription>& Descriptions() {
          QZ::Guid("{4ACFDAAC-E983-4F5C-BB25-18455C54F22B}"),
          false,
          {Inlet(Tray), Outlet(Tray, 0.0), Outlet(Tray, 0.0)}},
+        // A flexible segment's ports sit at the ends of its centre line, a straight metre without one.
+        {StockPart::DuctFlexibleSegment,
+         "Flexible Duct",
+         QZ::Guid("{9AA31785-902C-40E4-9EDE-5334C797145D}"),
+         QZ::Guid("{DA7FA84B-FB2E-44B1-BA33-1DDA5EC23860}"),
+         false,
+         {Inlet(Duct), Outlet(Duct, 1.0)}},
+        {StockPart::PipeFlexibleSegment,
+         "Flexible Pipe",
+         QZ::Guid("{8D542133-3F44-443B-8461-E2EA1B839905}"),
+         QZ::Guid("{0FE5AC96-EF92-448C-A3B2-FDAC5C81AC12}"),
+         false,
+         {Inlet(Pipe), Outlet(Pipe, 1.0)}},
     };
     return descriptions;
 }
@@ -320,6 +333,21 @@ void AddTeeParameters(KPS::Parameters& parameters, ConnectorClass connectorClass
     parameters.AddInteger("qz_back_pen", 0);
 }
 
+/// A stock flexible segment starts as a straight metre along d: two control points, which the module
+/// replaces by those of the element's centre line, and the spline's resolution.
+void AddFlexibleParameters(KPS::Parameters& parameters) {
+    constexpr int ControlPoints = 2;
+    constexpr int Coordinates = 3;
+    constexpr double Resolution = 10.0;
+    parameters.AddNumberArray("MEP_ControlPoints", ControlPoints, Coordinates);
+    AddParWrapper::SetVectorInMatrix(parameters, "MEP_ControlPoints", 2, 1, {1.0, 0.0, 0.0});
+    parameters.AddNumber("MEP_Resolution", Resolution);
+    parameters.AddInteger("qz_cont_pen", 0);
+    parameters.AddInteger("qz_fill_type", 0);
+    parameters.AddInteger("qz_fill_pen", 0);
+    parameters.AddInteger("qz_back_pen", 0);
+}
+
 void AddLayout(KPS::Parameters& parameters, const QZ::Array<PortSpec>& ports) {
     const int count = static_cast<int>(QZ::Count(ports));
     parameters.AddNumberArray(PortLayout::Name, count, PortLayout::Count);
@@ -394,6 +422,10 @@ bool IsTee(StockPart part) {
     return part == StockPart::DuctTee || part == StockPart::PipeTee || part == StockPart::CableCarrierTee;
 }
 
+bool IsFlexible(StockPart part) {
+    return part == StockPart::DuctFlexibleSegment || part == StockPart::PipeFlexibleSegment;
+}
+
 LM::LibPart MakeStockPart(StockPart part) {
     const PartDescription& description = DescriptionOf(part);
     const int portCount = static_cast<int>(QZ::Count(description.ports));
@@ -407,6 +439,8 @@ LM::LibPart MakeStockPart(StockPart part) {
         AddBendParameters(parameters, description.ports.front().connectorClass);
     } else if (IsTee(part)) {
         AddTeeParameters(parameters, description.ports.front().connectorClass);
+    } else if (IsFlexible(part)) {
+        AddFlexibleParameters(parameters);
     } else {
         AddLayout(parameters, description.ports);
     }
@@ -417,6 +451,7 @@ LM::LibPart MakeStockPart(StockPart part) {
                               : IsTransition(part) ? &Scripts::Transition
                               : IsBend(part)       ? &Scripts::Bend
                               : IsTee(part)        ? &Scripts::Tee
+                              : IsFlexible(part)   ? &Scripts::Flexible
                                                    : &Scripts::Fixed;
     script(parameters, LM::ScriptContext{});
     return LM::LibPart(StockPartId(part), std::move(parameters), script);

@@ -30,6 +30,8 @@ enum class StockPart {
     DuctTee,  ///< Straight length, branch offset, angle and length and the three ports from the tee script.
     PipeTee,
     CableCarrierTee,
+    DuctFlexibleSegment,  ///< Both ports at the ends of the element's centre line (the flexible script).
+    PipeFlexibleSegment,
 };
 
 /// Every stock part, in the order of the enumeration.
@@ -52,6 +54,9 @@ bool IsBend(StockPart part);
 
 /// Whether the part is a tee (the tee script).
 bool IsTee(StockPart part);
+
+/// Whether the part is a flexible segment (the flexible script).
+bool IsFlexible(StockPart part);
 
 /// The part with its defaults, the script already run on them.
 LM::LibPart MakeStockPart(StockPart part);

@@ -348,6 +348,31 @@ void Scripts::TakeOff(KPS::Parameters& parameters, const LM::ScriptContext& cont
     Finish(parameters);
 }
 
+void Scripts::Flexible(KPS::Parameters& parameters, const LM::ScriptContext& context) {
+    constexpr int EndRows = 2;
+    constexpr double FallbackLength = 1.0;
+    const int rows = std::min(PortRows(parameters), EndRows);
+    if (context.centreLine.empty()) {
+        const Frame frame = ReadFrame(parameters);
+        if (rows >= 1) {
+            WritePort(parameters, 1, frame.o, -frame.d, -frame.w);
+        }
+        if (rows >= 2) {
+            WritePort(parameters, 2, frame.o + FallbackLength * frame.d, frame.d, frame.w);
+        }
+    } else {
+        if (rows >= 1) {
+            AddParWrapper::SetVectorInMatrix(parameters, Parameter::NumConnectionData, 1, Column::Position,
+                                             context.centreLine.front());
+        }
+        if (rows >= 2) {
+            AddParWrapper::SetVectorInMatrix(parameters, Parameter::NumConnectionData, 2, Column::Position,
+                                             context.centreLine.back());
+        }
+    }
+    Finish(parameters);
+}
+
 void Scripts::Fixed(KPS::Parameters& parameters, const LM::ScriptContext& /*context*/) {
     const Frame frame = ReadFrame(parameters);
     const int rows = std::min(PortRows(parameters), RowsOf(parameters, PortLayout::Name));

@@ -35,6 +35,11 @@ void Tee(KPS::Parameters& parameters, const LM::ScriptContext& context);
 /// -w, port 1 "ConLength_1" further out facing w. Mirrored, every result has its x negated.
 void TakeOff(KPS::Parameters& parameters, const LM::ScriptContext& context);
 
+/// A flexible segment: port 0 at the first and port 1 at the last point of the centre line that the
+/// context gives, in the element's own coordinates and not mapped through o, d and w. The module owns
+/// the rows' direction and width vectors. Without a centre line, a straight of length 1.
+void Flexible(KPS::Parameters& parameters, const LM::ScriptContext& context);
+
 /// Terminals, equipment, accessories and general fittings: the ports listed in "PortLayout", one row per
 /// port, each position, direction and width vector given along (d, w, h). With "same_con" set, every row
 /// takes the connection type and MEP system of the row whose change is marked.

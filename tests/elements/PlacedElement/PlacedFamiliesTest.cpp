@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "DuctFlexibleSegment/DuctFlexibleSegment.hpp"
 #include "DuctTerminal/DuctTerminal.hpp"
 #include "DuctTerminal/DuctTerminalConstructionParameters.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
@@ -20,6 +21,7 @@
 #include "ModelElements/Markers.hpp"
 #include "ModelElements/ModelElementCreatorExtension.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
+#include "PipeFlexibleSegment/PipeFlexibleSegment.hpp"
 #include "PipeTerminal/PipeTerminal.hpp"
 #include "PipeTerminal/PipeTerminalConstructionParameters.hpp"
 #include "Port/MEPPort.hpp"
@@ -60,6 +62,15 @@ QZ::Owner<MEPElementConstructionParameters> PlainParameters(Workbench::StockProj
                                                               Geometry::Vector3<double>{-1, 0, 0});
 }
 
+/// A flexible segment along a spline through three points of story 1.
+QZ::Owner<MEPElementConstructionParameters> FlexibleParameters(Workbench::StockProject& /*project*/) {
+    const QZ::Optional<MEPElem::FlexibleSegmentSplineGeometry> spline =
+        MEPElem::FlexibleSegmentSplineGeometry::Create({{1, 2, 0.5}, {2, 2.5, 0.5}, {3, 2, 0.5}});
+    EXPECT_TRUE(spline.has_value());
+    return std::make_unique<MEPElem::FlexibleSegmentConstructionParameters>(
+        spline.has_value() ? MEPElem::FlexibleSegmentGeometry(*spline) : MEPElem::FlexibleSegmentGeometry());
+}
+
 /// A class registration and what it names.
 struct Registration {
     const char* name;
@@ -89,6 +100,8 @@ struct Family {
     bool creatorExtension;
     ParametersMaker makeParameters;
     Creator create;
+    /// False where the settings pick up what the MEP settings take from an element of any class.
+    bool picksUpFromOwnClassOnly = true;
 };
 
 const Family Families[] = {
@@ -148,6 +161,58 @@ const Family Families[] = {
      &PlainParameters,
      &CreateThroughClass<MEPElem::PipeTerminal, MEPElementConstructionParameters,
                          MEPElem::PipeTerminalDefault>},
+    {{"MEP::DuctFlexibleSegment",
+      "{8C6E6A12-A729-433B-9842-74BC24B14AF2}",
+      {1, 0},
+      &MEPElem::FlexibleSegment::dynamicClass},
+     "idDuctFlexibleSegment",
+     "DuctFlexibleSegmentNeigInfoFunc",
+     {"DuctFlexibleSegmentDefault",
+      "{ADA44BBD-E481-4A02-9088-FED0B2ADDB97}",
+      {2, 0},
+      &MEPElem::FlexibleSegmentDefault::classInfo},
+     true,
+     nullptr,
+     {},
+     "FLEXIBLE DUCT SEGMENT - 001",
+     XQAttr::MEPDomain::Duct,
+     XQAttr::MEPDomain::Duct,
+     StockPart::DuctFlexibleSegment,
+     &MEPElem::DuctFlexibleSegment::dynamicClass,
+     &MEPElem::DuctFlexibleSegmentDefault::classInfo,
+     &MEPElem::GetDuctFlexibleSegmentIDElem,
+     &MEPElem::GetDuctFlexibleSegmentTool,
+     false,
+     &FlexibleParameters,
+     &CreateThroughClass<MEPElem::DuctFlexibleSegment, MEPElem::FlexibleSegmentConstructionParameters,
+                         MEPElem::DuctFlexibleSegmentDefault>,
+     false},
+    {{"MEP::PipeFlexibleSegment",
+      "{69DE86A0-33FA-4151-928D-2F8068BA9569}",
+      {1, 0},
+      &MEPElem::FlexibleSegment::dynamicClass},
+     "idPipeFlexibleSegment",
+     "PipeFlexibleSegmentNeigInfoFunc",
+     {"PipeFlexibleSegmentDefault",
+      "{871BD61B-55A3-48E0-A722-C74B72BCC094}",
+      {1, 0},
+      &MEPElem::FlexibleSegmentDefault::classInfo},
+     true,
+     nullptr,
+     {},
+     "FLEXIBLE PIPE SEGMENT - 001",
+     XQAttr::MEPDomain::Pipe,
+     XQAttr::MEPDomain::Pipe,
+     StockPart::PipeFlexibleSegment,
+     &MEPElem::PipeFlexibleSegment::dynamicClass,
+     &MEPElem::PipeFlexibleSegmentDefault::classInfo,
+     &MEPElem::GetPipeFlexibleSegmentIDElem,
+     &MEPElem::GetPipeFlexibleSegmentTool,
+     false,
+     &FlexibleParameters,
+     &CreateThroughClass<MEPElem::PipeFlexibleSegment, MEPElem::FlexibleSegmentConstructionParameters,
+                         MEPElem::PipeFlexibleSegmentDefault>,
+     false},
 };
 
 testing::AssertionResult IsRegisteredAs(const QZ::ClassInfo& actual, const Registration& expected) {
@@ -336,7 +401,7 @@ TEST_F(PlacedFamiliesTest, SettingsArePickedUpFromElementsOfTheFamilyOnly) {
         EXPECT_EQ(picked->GetMainSymbLibPartId(), settings->GetMainSymbLibPartId());
         EXPECT_EQ(picked->GetHomeStory(), 1);
 
-        if (foreign->GetClassInfo() != family.elementClass) {
+        if (family.picksUpFromOwnClassOnly && foreign->GetClassInfo() != family.elementClass) {
             QZ::OChannel before;
             ASSERT_EQ(settings->Write(before), QZ::NoError);
             settings->PickupDefaults(foreign, *settings->GetFullFieldMask());
