@@ -7,6 +7,7 @@
 #include "RouteGenerator/RouteTolerances.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
+#include "TakeOff/TakeOff.hpp"
 #include "Tee/Tee.hpp"
 #include "VectorUtilities.hpp"
 
@@ -142,9 +143,13 @@ QZ::Array<Vector> PortConnection::GetPosition() const {
 }
 
 PortConnection::VerifyMethod PortConnection::GetVerifyMethod() const {
-    QZ::Precondition(!portToConnect.IsNull(), "portToConnect != nullptr");
-    // Take-off ports accept a node along their direction and flexible segments meet with their centre
-    // line; every element known so far is met at its port's position.
+    if (!QZ::Precondition(!portToConnect.IsNull(), "portToConnect != nullptr")) {
+        return VerifyMethod::Position;
+    }
+    // A take-off's outlet accepts a node anywhere along its direction.
+    if (ODB::IsType<TakeOff>(ODB::ConstRef<MEPPort>(portToConnect)->GetMEPElement())) {
+        return VerifyMethod::Direction;
+    }
     return VerifyMethod::Position;
 }
 

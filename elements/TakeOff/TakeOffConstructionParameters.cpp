@@ -63,6 +63,10 @@ QZ::Owner<QZ::Object> TakeOffConstructionParameters::Clone() const {
     return std::make_unique<TakeOffConstructionParameters>(*this);
 }
 
+void TakeOffConstructionParameters::SetAssociatedSegment(const ODB::Ref<RoutingSegment>& segment) {
+    associatedSegment = segment;
+}
+
 const QZ::ClassInfo* TakeOffConstructionParameters::GetElementClassInfo() const {
     return TakeOff::GetClassInfoStatic();
 }

@@ -36,7 +36,7 @@ public:
     const QZ::ClassInfo* GetElementClassInfo() const override;
 
     const ODB::Ref<RoutingSegment>& GetAssociatedSegment() const { return associatedSegment; }
-    void SetAssociatedSegment(const ODB::Ref<RoutingSegment>& segment) { associatedSegment = segment; }
+    void SetAssociatedSegment(const ODB::Ref<RoutingSegment>& segment);
     double GetDistanceFromSegmentBegin() const { return distanceFromSegmentBegin; }
     void SetDistanceFromSegmentBegin(double distance) { distanceFromSegmentBegin = distance; }
     double GetRotationAroundMainAxis() const { return rotationAroundMainAxis; }

@@ -30,6 +30,7 @@ enum class StockPart {
     DuctTee,  ///< Straight length, branch offset, angle and length and the three ports from the tee script.
     PipeTee,
     CableCarrierTee,
+    DuctTakeOff,  ///< The host duct's size and axes, "ConLength_1" and both ports from the take-off script.
 };
 
 /// Every stock part, in the order of the enumeration.
@@ -52,6 +53,9 @@ bool IsBend(StockPart part);
 
 /// Whether the part is a tee (the tee script).
 bool IsTee(StockPart part);
+
+/// Whether the part is a take-off (the take-off script).
+bool IsTakeOff(StockPart part);
 
 /// The part with its defaults, the script already run on them.
 LM::LibPart MakeStockPart(StockPart part);

@@ -177,7 +177,7 @@ TEST(StockScriptsTest, AFixedPartsPortsFollowItsFrame) {
     };
     for (const Workbench::StockPart part : Workbench::AllStockParts()) {
         if (Workbench::IsStraight(part) || Workbench::IsBend(part) || Workbench::IsTransition(part) ||
-            Workbench::IsTee(part)) {
+            Workbench::IsTee(part) || Workbench::IsTakeOff(part)) {
             continue;
         }
         SCOPED_TRACE(Workbench::StockPartId(part).GetName().ToUtf8());
