@@ -53,8 +53,9 @@ public:
                                       const EDB::DefaultElem& defaults,
                                       const ODB::Ref<EDB::FloorStructure>& floorStructure,
                                       XQES::ElemSet* elemSet, const ODB::Id& id) const override {
-        if (!QZ::Precondition(parameters.GetClassInfo() == TakeOffConstructionParameters::GetClassInfoStatic(),
-                              DuctTakeOff::OwnParametersExpression)) {
+        if (!QZ::Precondition(
+                parameters.GetClassInfo() == TakeOffConstructionParameters::GetClassInfoStatic(),
+                DuctTakeOff::OwnParametersExpression)) {
             return nullptr;
         }
         QZ::Precondition(defaults.GetClassInfo() == DuctTakeOffDefault::GetClassInfoStatic(),
@@ -159,13 +160,15 @@ void DuctTakeOff::CreatePorts() {
 void DuctTakeOff::UpdateDerivedDataInSymb(KPS::Parameters& parameters) const {
     const ODB::ConstRef<RoutingHole> hole = GetHostingHole();
     const ODB::ConstRef<RoutingSegment> segment =
-        hole.IsNull() ? nullptr : RoutingSegment::GetSplitPointOwnerSegment(ODB::ConstRef<RoutingSplitPoint>(hole));
+        hole.IsNull() ? nullptr
+                      : RoutingSegment::GetSplitPointOwnerSegment(ODB::ConstRef<RoutingSplitPoint>(hole));
     if (!segment.IsNull()) {
         const RouteCalculation::RoutingElementRefLineAdapter adapter(segment);
         const UInt32 index = RoutingSegment::GetIndex(segment);
         AddParWrapper::SetDouble(parameters, DuctWidth, segment->GetCrossSectionWidth());
         AddParWrapper::SetDouble(parameters, DuctDepth, segment->GetCrossSectionHeight());
-        AddParWrapper::SetDouble(parameters, DuctWallThickness, segment->GetWallThickness(EffectiveWallThickness));
+        AddParWrapper::SetDouble(parameters, DuctWallThickness,
+                                 segment->GetWallThickness(EffectiveWallThickness));
         AddParWrapper::SetInt(parameters, DuctShapeType, static_cast<int>(segment->GetCrossSectionShape()));
         AddParWrapper::SetVectorInMatrix(parameters, DuctPosition, OriginRow, FirstColumn,
                                          Geometry::Vector3<double>(0.0, 0.0, 0.0));

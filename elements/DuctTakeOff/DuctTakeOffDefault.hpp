@@ -23,7 +23,8 @@ protected:
 ///
 /// Stored record, version 1: the own frame holding the take-off settings' framed record. Another version
 /// reads nothing, keeps the values and succeeds.
-class MEP_API DuctTakeOffDefault final : public FamilyDefault<DuctTakeOffDefault, TakeOffDefault, DuctTakeOff> {
+class MEP_API DuctTakeOffDefault final
+    : public FamilyDefault<DuctTakeOffDefault, TakeOffDefault, DuctTakeOff> {
 public:
     /// "DuctTakeOffDefault", version 1.0.
     static QZ::ClassInfo classInfo;
