@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "DuctRouting/DuctRoutingElementDefault.hpp"
+#include "DuctTakeOff/DuctTakeOff.hpp"
 #include "DuctTerminal/DuctTerminal.hpp"
 #include "DuctTerminal/DuctTerminalConstructionParameters.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
@@ -23,10 +25,14 @@
 #include "PipeTerminal/PipeTerminal.hpp"
 #include "PipeTerminal/PipeTerminalConstructionParameters.hpp"
 #include "Port/MEPPort.hpp"
+#include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingSegment.hpp"
 #include "Support/Elements/PortCheckers.hpp"
 #include "Support/Elements/Registered.hpp"
 #include "Support/Host/ExpectedReports.hpp"
+#include "TakeOff/TakeOffConstructionParameters.hpp"
 #include "Tools/ElementTools.hpp"
+#include "Tools/RunTools.hpp"
 #include "Tools/StockProject.hpp"
 
 using MEPElem::MEPElement;
@@ -60,6 +66,27 @@ QZ::Owner<MEPElementConstructionParameters> PlainParameters(Workbench::StockProj
                                                               Geometry::Vector3<double>{-1, 0, 0});
 }
 
+/// A take-off halfway along the first leg of the project's duct run, which is drawn when there is none yet.
+QZ::Owner<MEPElementConstructionParameters> TakeOffParameters(Workbench::StockProject& project) {
+    ODB::Ref<MEPElem::RoutingElement> run;
+    for (const ODB::Ref<EDB::GeneralElem>& element : project.GetProject()->GetMainElemSet()->GetElems()) {
+        if (ODB::IsType<MEPElem::RoutingElement>(element)) {
+            run = ODB::DynamicCast<MEPElem::RoutingElement>(element);
+            break;
+        }
+    }
+    if (!run) {
+        MEPElem::DuctRoutingElementDefault runSettings;
+        EXPECT_EQ(Workbench::SetUpRunSettings(runSettings, project.GetLibrarySet()), QZ::NoError);
+        const MEPElem::RouteGeneration::RoutingSegmentCrossSectionData section{
+            0.4, 0.2, MEPElem::ConnectorShape::Rectangular, std::nullopt};
+        run = Workbench::DrawRun(runSettings, {{{0, 0, 0}, {3, 0, 0}}, {{section}}}, *project.GetProject());
+    }
+    EXPECT_TRUE(run);
+    return std::make_unique<MEPElem::TakeOffConstructionParameters>(
+        run ? MEPElem::RoutingElement::GetSegments(run)[0] : nullptr, 1.5, 0.0);
+}
+
 /// A class registration and what it names.
 struct Registration {
     const char* name;
@@ -89,6 +116,8 @@ struct Family {
     bool creatorExtension;
     ParametersMaker makeParameters;
     Creator create;
+    /// Where the settings pick up from an element of another family too, the report they give first.
+    const char* foreignPickupReport = nullptr;
 };
 
 const Family Families[] = {
@@ -148,6 +177,32 @@ const Family Families[] = {
      &PlainParameters,
      &CreateThroughClass<MEPElem::PipeTerminal, MEPElementConstructionParameters,
                          MEPElem::PipeTerminalDefault>},
+    {{"MEPElem::DuctTakeOff",
+      "{C728E78A-882E-4E59-88CE-3D19049518A7}",
+      {1, 0},
+      &MEPElem::TakeOff::dynamicClass},
+     "idDuctTakeOff",
+     "DuctTakeOffNeigInfoFunc",
+     {"DuctTakeOffDefault",
+      "{D26A99CE-9CD1-4A86-A47C-7E671D0FD089}",
+      {1, 0},
+      &MEPElem::TakeOffDefault::classInfo},
+     true,
+     nullptr,
+     {},
+     "DUCT TakeOff - 001",
+     XQAttr::MEPDomain::Duct,
+     XQAttr::MEPDomain::None,
+     StockPart::DuctTakeOff,
+     &MEPElem::DuctTakeOff::dynamicClass,
+     &MEPElem::DuctTakeOffDefault::classInfo,
+     &MEPElem::GetDuctTakeOffIDElem,
+     &MEPElem::GetDuctTakeOffTool,
+     true,
+     &TakeOffParameters,
+     &CreateThroughClass<MEPElem::DuctTakeOff, MEPElem::TakeOffConstructionParameters,
+                         MEPElem::DuctTakeOffDefault>,
+     "ductTakeOff != nullptr"},
 };
 
 testing::AssertionResult IsRegisteredAs(const QZ::ClassInfo& actual, const Registration& expected) {
@@ -287,6 +342,8 @@ TEST_F(PlacedFamiliesTest, NoElementIsMadeWithoutItsStory) {
         const QZ::Owner<MEPElementDefault> settings = SettingsOf(family);
         ASSERT_TRUE(settings);
         settings->SetHomeStory(9);
+        // What the parameters stand on (a take-off's run) is in the project before counting.
+        family.makeParameters(stock);
         const UInt32 before = Project()->GetMainElemSet()->GetElemCount();
         const ODB::Id id = ODB::Id::Generate();
         EXPECT_FALSE(Create(family, *settings, id));
@@ -315,7 +372,7 @@ TEST_F(PlacedFamiliesTest, ANewElementTakesTheIdAskedForWhenItIsFree) {
 }
 
 // Settings picked up from an element of the family are those it was made from; an element of another family
-// gives nothing.
+// gives nothing, unless the family's settings take what it has, after a report.
 TEST_F(PlacedFamiliesTest, SettingsArePickedUpFromElementsOfTheFamilyOnly) {
     const QZ::Owner<MEPElementDefault> foreignSettings = SettingsOf(Families[0]);
     ASSERT_TRUE(foreignSettings);
@@ -336,7 +393,12 @@ TEST_F(PlacedFamiliesTest, SettingsArePickedUpFromElementsOfTheFamilyOnly) {
         EXPECT_EQ(picked->GetMainSymbLibPartId(), settings->GetMainSymbLibPartId());
         EXPECT_EQ(picked->GetHomeStory(), 1);
 
-        if (foreign->GetClassInfo() != family.elementClass) {
+        if (foreign->GetClassInfo() != family.elementClass && family.foreignPickupReport != nullptr) {
+            const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition,
+                                                    family.foreignPickupReport);
+            settings->PickupDefaults(foreign, *settings->GetFullFieldMask());
+            EXPECT_EQ(settings->GetMainSymbLibPartId(), foreignSettings->GetMainSymbLibPartId());
+        } else if (foreign->GetClassInfo() != family.elementClass) {
             QZ::OChannel before;
             ASSERT_EQ(settings->Write(before), QZ::NoError);
             settings->PickupDefaults(foreign, *settings->GetFullFieldMask());
