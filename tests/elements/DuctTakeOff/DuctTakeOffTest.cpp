@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AddParWrapper.hpp"
+#include "AttributeDatabase/AttributeIndex.hpp"
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
 #include "DuctTakeOff/DuctTakeOff.hpp"
 #include "DuctTerminal/DuctTerminalDefault.hpp"
@@ -11,6 +13,7 @@
 #include "Geometry/TRANMAT.hpp"
 #include "LibraryParts/StockLibrary.hpp"
 #include "ModelElements/ModelElementCreatorExtension.hpp"
+#include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
 #include "RouteGenerator/Routing.hpp"
@@ -276,6 +279,107 @@ TEST_F(DuctTakeOffTest, TheCreatorExtensionRefusesForeignParametersAndReportsFor
     ASSERT_FALSE(made.IsNull());
     EXPECT_EQ(made->GetPortCount(), 1u);
     EXPECT_EQ(RoutingSegment::GetHoleCount(FirstSegment(run)), 2u);
+}
+
+// Its place is the hole's: moving it otherwise, lifting it or turning it changes nothing, and tool settings
+// with an angle leave it unturned.
+TEST_F(DuctTakeOffTest, TheHoleFixesPositionLevelAndRotation) {
+    const auto run = Run({{0, 0, 1}, {3, 0, 1}});
+    settings.GetMainSymbDefault().SetAngle(0.7);
+    const auto takeOff = Place(FirstSegment(run), 1.5, 0.0);
+    ASSERT_FALSE(takeOff.IsNull());
+    EXPECT_DOUBLE_EQ(takeOff->GetBaseRotation(), 0.0);
+    const double storyLevel = project.GetStoryLevel(takeOff->GetFloorNumber());
+    takeOff->SetPosition2D({9, 9});
+    takeOff->SetRelativeLevel(5);
+    takeOff->SetBaseRotation(1.0);
+    EXPECT_DOUBLE_EQ(takeOff->GetPosition2D().x, 1.5);
+    EXPECT_DOUBLE_EQ(takeOff->GetPosition2D().y, 0.0);
+    EXPECT_DOUBLE_EQ(takeOff->GetRelativeLevel(), 1.0 - storyLevel);
+    EXPECT_DOUBLE_EQ(takeOff->GetBaseRotation(), 0.0);
+}
+
+// A take-off that no hole holds answers as every element does; one without a story measures its level
+// from 0.
+TEST_F(DuctTakeOffTest, WithoutAHoleOrAStoryATakeOffStillAnswers) {
+    const auto loose = ODB::New<DuctTakeOff>();
+    EXPECT_DOUBLE_EQ(loose->GetPosition2D().x, 0.0);
+    EXPECT_DOUBLE_EQ(loose->GetRelativeLevel(), 0.0);
+    EXPECT_TRUE(Testing::VectorsNear(loose->GetDirVector(), loose->MEPElement::GetDirVector()));
+
+    const auto run = Run({{0, 0, 1}, {3, 0, 1}});
+    const auto hole = RoutingSegment::AddHole(FirstSegment(run));
+    hole->SetDistanceFromBegin(1.0);
+    MEPElem::RoutingSplitPoint::Connect(hole, ODB::Ref<MEPElem::MEPElement>(loose));
+    {
+        const Testing::ExpectedReports expected(Kind::Precondition, "floor != nullptr");
+        EXPECT_DOUBLE_EQ(loose->GetRelativeLevel(), 1.0);
+    }
+    EXPECT_DOUBLE_EQ(loose->GetPosition2D().x, 1.0);
+    loose.Delete();
+}
+
+TEST_F(DuctTakeOffTest, KindChamferAndLengthComeFromTheLibraryPart) {
+    const auto run = Run({{0, 0, 0}, {3, 0, 0}});
+    const auto plain = Place(FirstSegment(run), 1.0, 0.0);
+    ASSERT_FALSE(plain.IsNull());
+    EXPECT_EQ(plain->GetType(), MEPElem::TakeOffType::NoChamfer);
+    {
+        const Testing::ExpectedReports expected(Kind::Precondition, "GetType () != TakeOffType::NoChamfer");
+        EXPECT_DOUBLE_EQ(plain->GetChamferLength(), 0.0);
+    }
+    EXPECT_DOUBLE_EQ(plain->GetLength(), Outlet);
+    plain->SetLength(0.3);
+    EXPECT_DOUBLE_EQ(plain->GetLength(), 0.3);
+
+    KPS::Parameters chamfered = settings.GetMainSymbParameters();
+    chamfered.AddNumber("MEP_StraightLength", 2.0);
+    chamfered.AddNumber("InclPartLength", 0.05);
+    ASSERT_TRUE(settings.SetMainSymbParameters(chamfered));
+    const auto takeOff = Place(FirstSegment(run), 2.0, 0.0);
+    ASSERT_FALSE(takeOff.IsNull());
+    EXPECT_EQ(static_cast<int>(takeOff->GetType()), 2);
+    EXPECT_DOUBLE_EQ(takeOff->GetChamferLength(), 0.05);
+}
+
+TEST_F(DuctTakeOffTest, TheLibraryPartHearsOfTheHostDuct) {
+    const auto run = Run({{0, 0, 0}, {0, 3, 0}});
+    const auto takeOff = Place(FirstSegment(run), 1.0, 0.0);
+    ASSERT_FALSE(takeOff.IsNull());
+    const KPS::Parameters& parameters = takeOff->GetAddPar();
+    EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctWidth"), DuctWidth);
+    EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctDepth"), DuctDepth);
+    EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctWallThickness"), Wall);
+    EXPECT_EQ(MEPElem::AddParWrapper::GetInt(parameters, "DuctShapeType"),
+              static_cast<int>(MEPElem::ConnectorShape::Rectangular));
+    const Vector rows[] = {{0, 0, 0}, {0, 1, 0}, {-1, 0, 0}};
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        Vector stored{9, 9, 9};
+        ASSERT_TRUE(MEPElem::AddParWrapper::GetVectorFromMatrix(parameters, "Duct_Straight_Position", row, 1,
+                                                                stored));
+        EXPECT_TRUE(Testing::VectorsNear(stored, rows[row - 1]));
+    }
+}
+
+TEST_F(DuctTakeOffTest, TheOutletCarriesTheInletsSystem) {
+    const auto run = Run({{0, 0, 0}, {3, 0, 0}});
+    const auto takeOff = Place(FirstSegment(run), 1.0, 0.0);
+    ASSERT_FALSE(takeOff.IsNull());
+    takeOff->GetPort(0)->SetMEPSystem(ADB::CreateAttributeIndex(7));
+    MEPElem::MEPElement::UpdateDerivedDataInSymb(ODB::Ref<MEPElem::MEPElement>(takeOff));
+    EXPECT_EQ(takeOff->GetPort(1)->GetMEPSystem(), ADB::CreateAttributeIndex(7));
+}
+
+// A take-off keeps the ports that it has when its part changes.
+TEST_F(DuctTakeOffTest, PortsAreMadeOnce) {
+    const auto run = Run({{0, 0, 0}, {3, 0, 0}});
+    const auto takeOff = Place(FirstSegment(run), 1.0, 0.0);
+    ASSERT_FALSE(takeOff.IsNull());
+    const auto inlet = takeOff->GetPort(0);
+    takeOff->CreatePorts();
+    EXPECT_EQ(takeOff->GetPortCount(), 2u);
+    EXPECT_EQ(takeOff->GetPort(0), inlet);
 }
 
 }  // namespace
