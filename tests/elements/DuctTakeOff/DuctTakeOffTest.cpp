@@ -16,6 +16,7 @@
 #include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
+#include "RouteGenerator/PortConnection.hpp"
 #include "RouteGenerator/Routing.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingHole.hpp"
@@ -380,6 +381,40 @@ TEST_F(DuctTakeOffTest, PortsAreMadeOnce) {
     takeOff->CreatePorts();
     EXPECT_EQ(takeOff->GetPortCount(), 2u);
     EXPECT_EQ(takeOff->GetPort(0), inlet);
+}
+
+// A run may end anywhere on the line along which the outlet faces, not only on the outlet itself.
+TEST_F(DuctTakeOffTest, ARunJoinsTheOutletFromAlongItsDirection) {
+    const auto main = Run({{0, 0, 0}, {3, 0, 0}});
+    const auto takeOff = Place(FirstSegment(main), 1.5, 0.0);
+    ASSERT_FALSE(takeOff.IsNull());
+    const double outlet = DuctWidth / 2 + Wall + Outlet;
+    const struct {
+        const char* name;
+        Vector end;
+        bool joins;
+    } cases[] = {
+        {"at the outlet", {1.5, outlet, 0}, true},
+        {"further out along it", {1.5, 1.0, 0}, true},
+        {"beside the line", {1.6, 1.0, 0}, false},
+    };
+    const MEPElem::RouteGeneration::PortConnection outletConnection(takeOff->GetPort(1));
+    for (const auto& [name, end, joins] : cases) {
+        SCOPED_TRACE(name);
+        const auto branch = Run({end + Vector{0, 1, 0}, end});
+        EXPECT_EQ(outletConnection.IsConnectableToNode(RoutingElement::GetLastNode(branch)), joins);
+    }
+}
+
+// Refreshing the run after an edit hands the take-off the duct's new size.
+TEST_F(DuctTakeOffTest, ATakeOffFollowsAResizedDuct) {
+    const auto run = Run({{0, 0, 0}, {3, 0, 0}});
+    const auto takeOff = Place(FirstSegment(run), 1.5, 0.0);
+    ASSERT_FALSE(takeOff.IsNull());
+    RoutingSegment::GetCrossSectionData(FirstSegment(run))->SetWidth(0.6);
+    Refresh(run);
+    EXPECT_TRUE(Testing::VectorsNear(takeOff->GetPort(0)->GetPosition(), {1.5, 0.3 + Wall, 0}));
+    EXPECT_TRUE(Testing::VectorsNear(takeOff->GetPort(1)->GetPosition(), {1.5, 0.3 + Wall + Outlet, 0}));
 }
 
 }  // namespace
