@@ -42,6 +42,8 @@ QZ::ErrorCode DuctTakeOffDefault::Read(QZ::IChannel& ic) {
         QZ::Warn("Unsupported object version");
         return QZ::NoError;
     }
+    // The family's shared record is of version 2; this one holds the take-off settings' own.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     const QZ::ErrorCode result = TakeOffDefault::Read(ic);
     if (QZ::Failed(result)) {
         QZ::Warn("TakeOffDefault::Read (ic)");
@@ -59,6 +61,7 @@ QZ::ErrorCode DuctTakeOffDefault::Write(QZ::OChannel& oc) const {
         QZ::Warn("Unsupported object version");
         return QZ::NoError;
     }
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): as in Read
     const QZ::ErrorCode result = TakeOffDefault::Write(oc);
     if (QZ::Failed(result)) {
         QZ::Warn("TakeOffDefault::Write (oc)");
@@ -73,6 +76,8 @@ void DuctTakeOffDefault::CopyInternal(const EDB::DefaultElem& source, const XQUt
     }
     QZ::Precondition(dynamic_cast<const DuctTakeOffDefault*>(&source) != nullptr, "source != nullptr",
                      "Bad cast in DuctTakeOffDefault::CopyInternal\n");
+    // Past the family's own-class copy: the take-off settings decide what else they copy.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     TakeOffDefault::CopyInternal(source, mask);
     UpdateAddpar();
 }
@@ -81,6 +86,7 @@ DuctTakeOffDefault::CompareResult DuctTakeOffDefault::CompareInternal(const EDB:
                                                                       const XQUtil::FieldMask& mask,
                                                                       XQUtil::FieldMask* differences) const {
     QZ::Precondition(dynamic_cast<const DuctTakeOffDefault*>(&other) != nullptr, "otherDefault != nullptr");
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): as in CopyInternal
     return TakeOffDefault::CompareInternal(other, mask, differences) == EDB::DefaultElem::Different
                ? EDB::DefaultElem::Different
                : EDB::DefaultElem::Equal;
@@ -94,6 +100,8 @@ void DuctTakeOffDefault::PickupDefaultsInternal(const ODB::ConstRef<EDB::General
         return;
     }
     const EDB::DefaultElem::NotificationGuard guard(*this);
+    // Past the family's pick-up, which takes from its own element class only.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     MEPElementDefault::PickupDefaultsInternal(element, mask);
     UpdateAddpar();
     NotifyObservers(mask);

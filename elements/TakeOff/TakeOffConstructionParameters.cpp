@@ -49,10 +49,10 @@ TakeOffConstructionParameters& TakeOffConstructionParameters::operator=(
 TakeOffConstructionParameters& TakeOffConstructionParameters::operator=(
     TakeOffConstructionParameters&& other) noexcept {
     if (this != &other) {
-        MEPElementConstructionParameters::operator=(std::move(other));
         std::swap(associatedSegment, other.associatedSegment);
         distanceFromSegmentBegin = other.distanceFromSegmentBegin;
         rotationAroundMainAxis = other.rotationAroundMainAxis;
+        MEPElementConstructionParameters::operator=(std::move(other));
     }
     return *this;
 }

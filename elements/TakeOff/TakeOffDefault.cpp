@@ -68,7 +68,9 @@ void TakeOffDefault::CopyInternal(const EDB::DefaultElem& source, const XQUtil::
     if (dynamic_cast<const MEPElementDefault*>(&source) == nullptr) {
         return;
     }
-    // The fitting settings copy from fitting settings only.
+    // Past the own-class copy of the abstract settings: fitting settings of another class are copied too, and
+    // the fitting settings copy from fitting settings only.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     FittingDefault::CopyInternal(source, mask);
     UpdateAddpar();
 }
@@ -80,6 +82,8 @@ TakeOffDefault::CompareResult TakeOffDefault::CompareInternal(const EDB::Default
     if (dynamic_cast<const FittingDefault*>(&other) == nullptr) {
         return EDB::DefaultElem::Equal;
     }
+    // Past the own-class comparison of the abstract settings: fitting settings of another class compare too.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     return FittingDefault::CompareInternal(other, mask, differences) == EDB::DefaultElem::Different
                ? EDB::DefaultElem::Different
                : EDB::DefaultElem::Equal;
