@@ -417,4 +417,27 @@ TEST_F(DuctTakeOffTest, ATakeOffFollowsAResizedDuct) {
     EXPECT_TRUE(Testing::VectorsNear(takeOff->GetPort(1)->GetPosition(), {1.5, 0.3 + Wall + Outlet, 0}));
 }
 
+// A part that declares no connections gives the hole a fresh duct section; filling again from a part with
+// connections then makes the ports.
+TEST_F(DuctTakeOffTest, WithoutPortsTheHoleTakesAFreshDuctSection) {
+    const auto run = Run({{0, 0, 0}, {3, 0, 0}});
+    MEPElem::DuctTakeOffDefault portless(settings);
+    KPS::Parameters parameters = settings.GetMainSymbParameters();
+    MEPElem::AddParWrapper::SetInt(parameters, "MEP_NumberConnections", 0);
+    ASSERT_TRUE(portless.SetMainSymbParameters(parameters));
+    const auto takeOff = Place(FirstSegment(run), 1.5, 0.0, &portless);
+    ASSERT_FALSE(takeOff.IsNull());
+    EXPECT_EQ(takeOff->GetPortCount(), 0u);
+    const auto hole = RoutingHole::GetOwnerHole(ODB::Ref<MEPElem::MEPElement>(takeOff));
+    ASSERT_FALSE(hole->GetCrossSectionData().IsNull());
+    const auto fresh = ODB::New<MEPElem::DuctCrossSectionData>();
+    EXPECT_EQ(hole->GetWidth(), fresh->GetWidth());
+    EXPECT_EQ(hole->GetHeight(), fresh->GetHeight());
+    Refresh(run);
+    EXPECT_FALSE(HolePort(takeOff).IsNull());
+
+    EXPECT_EQ(takeOff->FillWithDefaults(settings, *settings.GetFullFieldMask()), 0);
+    EXPECT_EQ(takeOff->GetPortCount(), 2u);
+}
+
 }  // namespace
