@@ -8,6 +8,7 @@
 #include "RouteGenerator/RouteTolerances.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
+#include "TakeOff/TakeOff.hpp"
 #include "Tee/Tee.hpp"
 #include "VectorUtilities.hpp"
 
@@ -147,6 +148,10 @@ PortConnection::VerifyMethod PortConnection::GetVerifyMethod() const {
         return VerifyMethod::Position;
     }
     const ODB::ConstRef<MEPElement> element = ODB::ConstRef<MEPPort>(portToConnect)->GetMEPElement();
+    // A take-off's outlet accepts a node anywhere along its direction.
+    if (ODB::IsType<TakeOff>(element)) {
+        return VerifyMethod::Direction;
+    }
     // A flexible segment's port lies on the run's centre line, which the alignment moves off the nodes.
     if (IsFlexibleSegment(element)) {
         return VerifyMethod::AlignedPosition;

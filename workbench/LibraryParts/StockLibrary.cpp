@@ -221,6 +221,13 @@ const QZ::Array<PartDescription>& Descriptions() {
          QZ::Guid("{0FE5AC96-EF92-448C-A3B2-FDAC5C81AC12}"),
          false,
          {Inlet(Pipe), Outlet(Pipe, 1.0)}},
+        // A take-off's ports come from its script: the inlet on the duct's surface, then the outlet.
+        {StockPart::DuctTakeOff,
+         "Duct Take-Off",
+         QZ::Guid("{0FD2FD0B-C98B-4323-B22F-0388E289B2B0}"),
+         QZ::Guid("{613B6381-11CF-47A7-9F36-4708577F5503}"),
+         false,
+         {Inlet(Duct), Outlet(Duct, 0.0)}},
     };
     return descriptions;
 }
@@ -348,6 +355,25 @@ void AddFlexibleParameters(KPS::Parameters& parameters) {
     parameters.AddInteger("qz_back_pen", 0);
 }
 
+/// A stock take-off starts on the stock duct along d, its hole facing w, and reaches 0.15 m beyond the duct's
+/// surface. The module writes the host duct's values over these once the take-off sits in a hole.
+void AddTakeOffParameters(KPS::Parameters& parameters) {
+    constexpr double OutletLength = 0.15;
+    const SectionSpec duct = DefaultSection(ConnectorClass::Duct);
+    parameters.AddNumber("ConLength_1", OutletLength);
+    parameters.AddNumber("DuctWidth", duct.width);
+    parameters.AddNumber("DuctDepth", duct.height);
+    parameters.AddNumber("DuctWallThickness", duct.wallThickness);
+    parameters.AddInteger("DuctShapeType", static_cast<int>(duct.shape));
+    parameters.AddNumberArray("Duct_Straight_Position", 3, 3);
+    AddParWrapper::SetVectorInMatrix(parameters, "Duct_Straight_Position", 2, 1, AlongD);
+    AddParWrapper::SetVectorInMatrix(parameters, "Duct_Straight_Position", 3, 1, AlongW);
+    parameters.AddInteger("qz_cont_pen", 0);
+    parameters.AddInteger("qz_fill_type", 0);
+    parameters.AddInteger("qz_fill_pen", 0);
+    parameters.AddInteger("qz_back_pen", 0);
+}
+
 void AddLayout(KPS::Parameters& parameters, const QZ::Array<PortSpec>& ports) {
     const int count = static_cast<int>(QZ::Count(ports));
     parameters.AddNumberArray(PortLayout::Name, count, PortLayout::Count);
@@ -426,6 +452,10 @@ bool IsFlexible(StockPart part) {
     return part == StockPart::DuctFlexibleSegment || part == StockPart::PipeFlexibleSegment;
 }
 
+bool IsTakeOff(StockPart part) {
+    return part == StockPart::DuctTakeOff;
+}
+
 LM::LibPart MakeStockPart(StockPart part) {
     const PartDescription& description = DescriptionOf(part);
     const int portCount = static_cast<int>(QZ::Count(description.ports));
@@ -441,6 +471,8 @@ LM::LibPart MakeStockPart(StockPart part) {
         AddTeeParameters(parameters, description.ports.front().connectorClass);
     } else if (IsFlexible(part)) {
         AddFlexibleParameters(parameters);
+    } else if (IsTakeOff(part)) {
+        AddTakeOffParameters(parameters);
     } else {
         AddLayout(parameters, description.ports);
     }
@@ -452,6 +484,7 @@ LM::LibPart MakeStockPart(StockPart part) {
                               : IsBend(part)       ? &Scripts::Bend
                               : IsTee(part)        ? &Scripts::Tee
                               : IsFlexible(part)   ? &Scripts::Flexible
+                              : IsTakeOff(part)    ? &Scripts::TakeOff
                                                    : &Scripts::Fixed;
     script(parameters, LM::ScriptContext{});
     return LM::LibPart(StockPartId(part), std::move(parameters), script);

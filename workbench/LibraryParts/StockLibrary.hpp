@@ -32,6 +32,7 @@ enum class StockPart {
     CableCarrierTee,
     DuctFlexibleSegment,  ///< Both ports at the ends of the element's centre line (the flexible script).
     PipeFlexibleSegment,
+    DuctTakeOff,  ///< The host duct's size and axes, "ConLength_1" and both ports from the take-off script.
 };
 
 /// Every stock part, in the order of the enumeration.
@@ -57,6 +58,9 @@ bool IsTee(StockPart part);
 
 /// Whether the part is a flexible segment (the flexible script).
 bool IsFlexible(StockPart part);
+
+/// Whether the part is a take-off (the take-off script).
+bool IsTakeOff(StockPart part);
 
 /// The part with its defaults, the script already run on them.
 LM::LibPart MakeStockPart(StockPart part);

@@ -16,8 +16,10 @@
 #include "RouteGenerator/RoutingNodeConnection.hpp"
 #include "RouteGenerator/RoutingSegmentConnection.hpp"
 #include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingHole.hpp"
 #include "Routing/RoutingNode.hpp"
 #include "Routing/RoutingSegment.hpp"
+#include "TakeOff/TakeOff.hpp"
 #include "Tee/Tee.hpp"
 #include "Tools/ElementTools.hpp"
 
@@ -58,7 +60,21 @@ void AddRunsAtNode(RunList& runs, const ODB::Ref<RoutingNode>& node) {
     }
 }
 
-/// Brings the tees at the runs' ends up to date with the runs, then generates the runs again.
+/// Writes the duct's size and axes into every take-off in a hole of the run, and places its ports again.
+void RefreshTakeOffs(const ODB::Ref<RoutingElement>& run) {
+    for (const ODB::Ref<MEPElem::RoutingSegment>& segment : RoutingElement::GetSegments(run)) {
+        for (const ODB::Ref<MEPElem::RoutingHole>& hole : MEPElem::RoutingSegment::GetHoles(segment)) {
+            const ODB::Ref<MEPElem::MEPElement> element = MEPElem::RoutingSplitPoint::GetConnectedMEPElement(
+                ODB::Ref<MEPElem::RoutingSplitPoint>(hole));
+            if (ODB::IsType<MEPElem::TakeOff>(element)) {
+                MEPElem::MEPElement::UpdateDerivedDataInSymb(element);
+            }
+        }
+    }
+}
+
+/// Brings the tees at the runs' ends and the take-offs on them up to date with the runs, then generates the
+/// runs again.
 void RefreshRuns(const RunList& runs) {
     QZ::Array<ODB::Ref<MEPElem::Tee>> tees;
     for (const ODB::Ref<RoutingElement>& run : runs) {
@@ -77,6 +93,11 @@ void RefreshRuns(const RunList& runs) {
     for (const ODB::Ref<MEPElem::Tee>& tee : tees) {
         MEPElem::Tee::UpdateAssociativePorts(tee);
         MEPElem::MEPElement::UpdateDerivedDataInSymb(tee);
+    }
+    for (const ODB::Ref<RoutingElement>& run : runs) {
+        if (run) {
+            RefreshTakeOffs(run);
+        }
     }
     for (const ODB::Ref<RoutingElement>& run : runs) {
         if (run) {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "DuctFlexibleSegment/DuctFlexibleSegment.hpp"
+#include "DuctRouting/DuctRoutingElementDefault.hpp"
+#include "DuctTakeOff/DuctTakeOff.hpp"
 #include "DuctTerminal/DuctTerminal.hpp"
 #include "DuctTerminal/DuctTerminalConstructionParameters.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
@@ -25,10 +27,14 @@
 #include "PipeTerminal/PipeTerminal.hpp"
 #include "PipeTerminal/PipeTerminalConstructionParameters.hpp"
 #include "Port/MEPPort.hpp"
+#include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingSegment.hpp"
 #include "Support/Elements/PortCheckers.hpp"
 #include "Support/Elements/Registered.hpp"
 #include "Support/Host/ExpectedReports.hpp"
+#include "TakeOff/TakeOffConstructionParameters.hpp"
 #include "Tools/ElementTools.hpp"
+#include "Tools/RunTools.hpp"
 #include "Tools/StockProject.hpp"
 
 using MEPElem::MEPElement;
@@ -71,6 +77,27 @@ QZ::Owner<MEPElementConstructionParameters> FlexibleParameters(Workbench::StockP
         spline.has_value() ? MEPElem::FlexibleSegmentGeometry(*spline) : MEPElem::FlexibleSegmentGeometry());
 }
 
+/// A take-off halfway along the first leg of the project's duct run, which is drawn when there is none yet.
+QZ::Owner<MEPElementConstructionParameters> TakeOffParameters(Workbench::StockProject& project) {
+    ODB::Ref<MEPElem::RoutingElement> run;
+    for (const ODB::Ref<EDB::GeneralElem>& element : project.GetProject()->GetMainElemSet()->GetElems()) {
+        if (ODB::IsType<MEPElem::RoutingElement>(element)) {
+            run = ODB::DynamicCast<MEPElem::RoutingElement>(element);
+            break;
+        }
+    }
+    if (!run) {
+        MEPElem::DuctRoutingElementDefault runSettings;
+        EXPECT_EQ(Workbench::SetUpRunSettings(runSettings, project.GetLibrarySet()), QZ::NoError);
+        const MEPElem::RouteGeneration::RoutingSegmentCrossSectionData section{
+            0.4, 0.2, MEPElem::ConnectorShape::Rectangular, std::nullopt};
+        run = Workbench::DrawRun(runSettings, {{{0, 0, 0}, {3, 0, 0}}, {{section}}}, *project.GetProject());
+    }
+    EXPECT_TRUE(run);
+    return std::make_unique<MEPElem::TakeOffConstructionParameters>(
+        run ? MEPElem::RoutingElement::GetSegments(run)[0] : nullptr, 1.5, 0.0);
+}
+
 /// A class registration and what it names.
 struct Registration {
     const char* name;
@@ -102,6 +129,8 @@ struct Family {
     Creator create;
     /// False where the settings pick up what the MEP settings take from an element of any class.
     bool picksUpFromOwnClassOnly = true;
+    /// Where the settings pick up from an element of another family too, the report they give first.
+    const char* foreignPickupReport = nullptr;
 };
 
 const Family Families[] = {
@@ -213,6 +242,33 @@ const Family Families[] = {
      &CreateThroughClass<MEPElem::PipeFlexibleSegment, MEPElem::FlexibleSegmentConstructionParameters,
                          MEPElem::PipeFlexibleSegmentDefault>,
      false},
+    {{"MEPElem::DuctTakeOff",
+      "{C728E78A-882E-4E59-88CE-3D19049518A7}",
+      {1, 0},
+      &MEPElem::TakeOff::dynamicClass},
+     "idDuctTakeOff",
+     "DuctTakeOffNeigInfoFunc",
+     {"DuctTakeOffDefault",
+      "{D26A99CE-9CD1-4A86-A47C-7E671D0FD089}",
+      {1, 0},
+      &MEPElem::TakeOffDefault::classInfo},
+     true,
+     nullptr,
+     {},
+     "DUCT TakeOff - 001",
+     XQAttr::MEPDomain::Duct,
+     XQAttr::MEPDomain::None,
+     StockPart::DuctTakeOff,
+     &MEPElem::DuctTakeOff::dynamicClass,
+     &MEPElem::DuctTakeOffDefault::classInfo,
+     &MEPElem::GetDuctTakeOffIDElem,
+     &MEPElem::GetDuctTakeOffTool,
+     true,
+     &TakeOffParameters,
+     &CreateThroughClass<MEPElem::DuctTakeOff, MEPElem::TakeOffConstructionParameters,
+                         MEPElem::DuctTakeOffDefault>,
+     true,
+     "ductTakeOff != nullptr"},
 };
 
 testing::AssertionResult IsRegisteredAs(const QZ::ClassInfo& actual, const Registration& expected) {
@@ -352,6 +408,8 @@ TEST_F(PlacedFamiliesTest, NoElementIsMadeWithoutItsStory) {
         const QZ::Owner<MEPElementDefault> settings = SettingsOf(family);
         ASSERT_TRUE(settings);
         settings->SetHomeStory(9);
+        // What the parameters stand on (a take-off's run) is in the project before counting.
+        family.makeParameters(stock);
         const UInt32 before = Project()->GetMainElemSet()->GetElemCount();
         const ODB::Id id = ODB::Id::Generate();
         EXPECT_FALSE(Create(family, *settings, id));
@@ -380,7 +438,7 @@ TEST_F(PlacedFamiliesTest, ANewElementTakesTheIdAskedForWhenItIsFree) {
 }
 
 // Settings picked up from an element of the family are those it was made from; an element of another family
-// gives nothing.
+// gives nothing, unless the family's settings take what it has, after a report.
 TEST_F(PlacedFamiliesTest, SettingsArePickedUpFromElementsOfTheFamilyOnly) {
     const QZ::Owner<MEPElementDefault> foreignSettings = SettingsOf(Families[0]);
     ASSERT_TRUE(foreignSettings);
@@ -401,7 +459,12 @@ TEST_F(PlacedFamiliesTest, SettingsArePickedUpFromElementsOfTheFamilyOnly) {
         EXPECT_EQ(picked->GetMainSymbLibPartId(), settings->GetMainSymbLibPartId());
         EXPECT_EQ(picked->GetHomeStory(), 1);
 
-        if (family.picksUpFromOwnClassOnly && foreign->GetClassInfo() != family.elementClass) {
+        if (foreign->GetClassInfo() != family.elementClass && family.foreignPickupReport != nullptr) {
+            const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition,
+                                                    family.foreignPickupReport);
+            settings->PickupDefaults(foreign, *settings->GetFullFieldMask());
+            EXPECT_EQ(settings->GetMainSymbLibPartId(), foreignSettings->GetMainSymbLibPartId());
+        } else if (family.picksUpFromOwnClassOnly && foreign->GetClassInfo() != family.elementClass) {
             QZ::OChannel before;
             ASSERT_EQ(settings->Write(before), QZ::NoError);
             settings->PickupDefaults(foreign, *settings->GetFullFieldMask());

@@ -177,7 +177,11 @@ TEST(StockScriptsTest, AFixedPartsPortsFollowItsFrame) {
     };
     for (const Workbench::StockPart part : Workbench::AllStockParts()) {
         if (Workbench::IsStraight(part) || Workbench::IsBend(part) || Workbench::IsTransition(part) ||
+<<<<<<< HEAD
             Workbench::IsTee(part) || Workbench::IsFlexible(part)) {
+=======
+            Workbench::IsTee(part) || Workbench::IsTakeOff(part)) {
+>>>>>>> takeoffs
             continue;
         }
         SCOPED_TRACE(Workbench::StockPartId(part).GetName().ToUtf8());
