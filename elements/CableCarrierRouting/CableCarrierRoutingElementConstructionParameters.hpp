@@ -14,7 +14,7 @@ class MEP_API CableCarrierRoutingElementConstructionParameters final
 public:
     static const QZ::ClassInfo classInfo;
 
-    using DomainRoutingElementConstructionParameters::DomainRoutingElementConstructionParameters;
+    using ConstructionParametersIdentity::ConstructionParametersIdentity;
 };
 
 }  // namespace MEPElem

@@ -13,7 +13,7 @@ class MEP_API PipeRoutingElementConstructionParameters final
 public:
     static const QZ::ClassInfo classInfo;
 
-    using DomainRoutingElementConstructionParameters::DomainRoutingElementConstructionParameters;
+    using ConstructionParametersIdentity::ConstructionParametersIdentity;
 };
 
 }  // namespace MEPElem

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "Foundation/Channel.hpp"
+#include "MEPElement/ConstructionParametersIdentity.hpp"
 #include "MEPElement/MEPElementConstructionParameters.hpp"
 
 namespace MEPElem {
@@ -13,18 +12,11 @@ namespace MEPElem {
 /// Stored record, version 1: the own frame holding the MEP parameters' framed record. Another version reads
 /// and writes nothing and fails with BadParameter.
 template <class Self, class Element>
-class FamilyConstructionParameters : public MEPElementConstructionParameters {
+class FamilyConstructionParameters
+    : public ConstructionParametersIdentity<Self, MEPElementConstructionParameters, Element> {
 public:
-    using MEPElementConstructionParameters::MEPElementConstructionParameters;
-
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::classInfo; }
-    static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
-
-    QZ::Owner<QZ::Object> Clone() const override {
-        return std::make_unique<Self>(static_cast<const Self&>(*this));
-    }
-    const QZ::ClassInfo* GetClassInfo() const override { return &Self::classInfo; }
-    const QZ::ClassInfo* GetElementClassInfo() const override { return Element::GetClassInfoStatic(); }
+    using ConstructionParametersIdentity<Self, MEPElementConstructionParameters,
+                                         Element>::ConstructionParametersIdentity;
 
     QZ::ErrorCode Read(QZ::IChannel& ic) override {
         const QZ::InputFrame frame(ic, &Self::classInfo);

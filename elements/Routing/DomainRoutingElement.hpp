@@ -3,6 +3,7 @@
 #include "Connector/ConnectorEnums.hpp"
 #include "Export.hpp"
 #include "Foundation/HashSet.hpp"
+#include "MEPElement/ConstructionParametersIdentity.hpp"
 #include "MEPElement/ElementNeigInfo.hpp"
 #include "MEPElement/ForeignInputPolicy.hpp"
 #include "ModelElements/MEPDomain.hpp"
@@ -115,19 +116,8 @@ protected:
 /// The construction parameters of a run of one domain: they add no data, only the class of element they
 /// make. `Self` declares `static QZ::ClassInfo classInfo`.
 template <class Self, class Element>
-class DomainRoutingElementConstructionParameters : public RoutingElementConstructionParameters {
-public:
-    using RoutingElementConstructionParameters::RoutingElementConstructionParameters;
-
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::classInfo; }
-    static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
-
-    QZ::Owner<QZ::Object> Clone() const override {
-        return std::make_unique<Self>(static_cast<const Self&>(*this));
-    }
-    const QZ::ClassInfo* GetClassInfo() const override { return &Self::classInfo; }
-    const QZ::ClassInfo* GetElementClassInfo() const override { return Element::GetClassInfoStatic(); }
-};
+using DomainRoutingElementConstructionParameters =
+    ConstructionParametersIdentity<Self, RoutingElementConstructionParameters, Element>;
 
 /// The host's way to make runs of one domain from construction parameters: one static object, registered
 /// for the element's class.

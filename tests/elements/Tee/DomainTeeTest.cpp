@@ -25,6 +25,7 @@
 #include "PipeTee/PipeTee.hpp"
 #include "Port/MEPPort.hpp"
 #include "Support/Elements/PortCheckers.hpp"
+#include "Support/Elements/Registered.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 #include "Tools/ElementTools.hpp"
 #include "Tools/RunTools.hpp"
@@ -71,22 +72,11 @@ const Variant Variants[] = {
      &MEPElem::GetCableCarrierTeeIDElem, &MEPElem::GetCableCarrierTeeTool},
 };
 
-/// A new object of the class, through its registered constructor.
-template <class T>
-QZ::Owner<T> Construct(const QZ::ClassInfo& classInfo) {
-    const QZ::Constructor* constructor = classInfo.GetProperties().Find<QZ::Constructor>();
-    if (constructor == nullptr) {
-        return nullptr;
-    }
-    QZ::Owner<QZ::Object> object = constructor->function();
-    return QZ::Owner<T>(dynamic_cast<T*>(object.release()));
-}
-
 class DomainTeeTest : public testing::Test {
 protected:
     /// Settings of the variant with its stock tee.
     QZ::Owner<TeeDefault> SettingsOf(const Variant& v) const {
-        QZ::Owner<TeeDefault> settings = Construct<TeeDefault>(*v.settingsClass);
+        QZ::Owner<TeeDefault> settings = Testing::ConstructRegistered<TeeDefault>(*v.settingsClass);
         EXPECT_TRUE(settings);
         if (settings) {
             EXPECT_EQ(Workbench::SetUpToolSettings(*settings, v.part, stock.GetLibrarySet()), QZ::NoError);
@@ -143,13 +133,13 @@ TEST_F(DomainTeeTest, EachVariantIsRegisteredWithItsIdentity) {
         EXPECT_NE(v.elemTypeId(), 0) << "the host resolved the tools";
         EXPECT_EQ(v.tool(), (EDB::Tool{v.elemTypeId(), 0}));
 
-        const QZ::Owner<MEPElem::Tee> element = Construct<MEPElem::Tee>(*v.elementClass);
+        const QZ::Owner<MEPElem::Tee> element = Testing::ConstructRegistered<MEPElem::Tee>(*v.elementClass);
         ASSERT_TRUE(element);
         EXPECT_EQ(element->GetDomain(), v.domain);
         EXPECT_EQ(element->GetIDElem(), v.elemTypeId());
         EXPECT_FALSE(element->IsSubElem());
 
-        const QZ::Owner<TeeDefault> settings = Construct<TeeDefault>(*v.settingsClass);
+        const QZ::Owner<TeeDefault> settings = Testing::ConstructRegistered<TeeDefault>(*v.settingsClass);
         ASSERT_TRUE(settings);
         EXPECT_EQ(settings->GetInfoString(), QZ::UniString(v.infoString));
         EXPECT_EQ(settings->GetDomain(), v.domain);
@@ -221,7 +211,7 @@ TEST_F(DomainTeeTest, TheSettingsRecordReadsItsOldVersions) {
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
-            const QZ::Owner<TeeDefault> read = Construct<TeeDefault>(*v.settingsClass);
+            const QZ::Owner<TeeDefault> read = Testing::ConstructRegistered<TeeDefault>(*v.settingsClass);
             ASSERT_TRUE(read);
             QZ::IChannel ic(c.bytes);
             EXPECT_EQ(read->Read(ic), QZ::NoError);
@@ -232,7 +222,7 @@ TEST_F(DomainTeeTest, TheSettingsRecordReadsItsOldVersions) {
         EXPECT_LT(old.GetBytes().size(), current.GetBytes().size());
 
         const std::span<const UInt8> cut = current.GetBytes().first(current.GetBytes().size() - 1);
-        const QZ::Owner<TeeDefault> damaged = Construct<TeeDefault>(*v.settingsClass);
+        const QZ::Owner<TeeDefault> damaged = Testing::ConstructRegistered<TeeDefault>(*v.settingsClass);
         QZ::IChannel ic(cut);
         EXPECT_TRUE(QZ::Failed(damaged->Read(ic)));
         EXPECT_EQ(damaged->GetSizingMethod(), TeeSizingMethod::LargerMainSegment);
