@@ -11,6 +11,7 @@
 #include "FlowEquipment/FlowEquipment.hpp"
 #include "LibraryParts/StockLibrary.hpp"
 #include "MEPElement/MEPElementConstructionParameters.hpp"
+#include "PipeTerminal/PipeTerminal.hpp"
 #include "Port/MEPPort.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
@@ -152,4 +153,20 @@ TEST_F(FlowDevicePlacementTest, DeletingATerminalLeavesItsRun) {
     EXPECT_TRUE(RoutingElement::GetConnectedPortAtNode(begin).IsNull());
     Workbench::RefreshRun(run);
     EXPECT_TRUE(Testing::RunJoinsUp(run, kinds));
+}
+
+// A terminal reports its own domain, whatever ports its part gives it.
+TEST_F(FlowDevicePlacementTest, ATerminalKeepsItsDomainWhateverItsPart) {
+    const auto ductTerminal = MEPElem::DuctTerminal::Create(
+        {}, SettingsOf<MEPElem::DuctTerminalDefault>(StockPart::PipeTerminal), Project()->GetMainElemSet(),
+        Project()->GetFloorStructure(), ODB::NullId);
+    const auto pipeTerminal = MEPElem::PipeTerminal::Create(
+        {}, SettingsOf<MEPElem::PipeTerminalDefault>(StockPart::DuctTerminal), Project()->GetMainElemSet(),
+        Project()->GetFloorStructure(), ODB::NullId);
+    ASSERT_TRUE(ductTerminal);
+    ASSERT_TRUE(pipeTerminal);
+    EXPECT_EQ(ductTerminal->GetPort(0)->GetMEPDomain(), XQAttr::MEPDomain::Pipe);
+    EXPECT_EQ(ductTerminal->GetDomain(), XQAttr::MEPDomain::Duct);
+    EXPECT_EQ(pipeTerminal->GetPort(0)->GetMEPDomain(), XQAttr::MEPDomain::Duct);
+    EXPECT_EQ(pipeTerminal->GetDomain(), XQAttr::MEPDomain::Pipe);
 }
