@@ -406,6 +406,18 @@ TEST_F(PlacedFamiliesTest, EachFamilyIsRegisteredWithItsIdentity) {
         EXPECT_TRUE(family.settingsClass->GetProperties().Has(XQElem::IsFavoritableType));
         EXPECT_EQ(family.settingsClass->GetProperties().Find(QZ::ObjectStateSchema) != nullptr,
                   family.settingsSchema);
+        if (const auto* schema = family.settingsClass->GetProperties().Find(QZ::ObjectStateSchema)) {
+            // The MEP settings' fields are there, and no field twice.
+            QZ::Array<QZ::String> keys;
+            for (const QZ::ObjectState::Field& field : schema->value->GetFields()) {
+                keys.push_back(field.key);
+            }
+            for (const char* key : {"hasInsulation", "insulationThickness", "libpart"}) {
+                EXPECT_EQ(std::ranges::count(keys, QZ::String(key)), 1) << key;
+            }
+            std::ranges::sort(keys);
+            EXPECT_EQ(std::ranges::adjacent_find(keys), keys.end());
+        }
         if (family.parametersClass != nullptr) {
             EXPECT_TRUE(IsRegisteredAs(*family.parametersClass, family.parameters));
             const QZ::Owner<MEPElementConstructionParameters> parameters =
