@@ -12,6 +12,7 @@
 #include "LibraryParts/StockLibrary.hpp"
 #include "MEPElement/MEPElementConstructionParameters.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
+#include "PartRuntime/Parameters.hpp"
 #include "PipeAccessory/PipeAccessory.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
@@ -176,4 +177,38 @@ TEST_F(AccessoryTest, TheOutletStillFollowsTheInletAfterReopening) {
     copy->GetPort(Accessory::InletPort)->SetWidth(0.7);
     EXPECT_NEAR(copy->GetPort(Accessory::OutletPort)->GetWidth(), 0.7, SizeTolerance);
     copyProject->Close();
+}
+
+namespace {
+
+struct Recorder : MEPElem::IDuctAccessoryDefaultObserver {
+    void DefaultChanged(const EDB::DefaultElem& /*sender*/, const XQUtil::FieldMask& changes) override {
+        masks.push_back(changes);
+    }
+    QZ::Array<XQUtil::FieldMask> masks;
+};
+
+}  // namespace
+
+// Settings whose parameters are the part's own announce nothing; changed parameters are stored and
+// announced once, as library-part data.
+TEST_F(AccessoryTest, SettingsAnnounceParametersThatDifferFromTheirParts) {
+    MEPElem::DuctAccessoryDefault settings;
+    ASSERT_EQ(Workbench::SetUpToolSettings(settings, StockPart::DuctAccessory, project.GetLibrarySet()),
+              QZ::NoError);
+    Recorder recorder;
+    settings.Attach(recorder);
+    settings.UpdateAddpar();
+    EXPECT_TRUE(recorder.masks.empty());
+
+    KPS::Parameters changed(settings.GetMainSymbParameters());
+    changed.AddNumber("Blade", 2.0);
+    ASSERT_TRUE(settings.SetMainSymbParameters(changed));
+    recorder.masks.clear();
+    settings.UpdateAddpar();
+    ASSERT_EQ(recorder.masks.size(), 1u);
+    EXPECT_TRUE(recorder.masks[0]
+                    .GetSubMask(MEPElem::MEPElementDefault::MainSymbSubFieldMaskId)
+                    .IsFieldSet(XQElem::KPSObjectDefault::LibraryPartData));
+    settings.Detach(recorder);
 }
