@@ -53,10 +53,14 @@ public:
             return Self::Domain;
         }
     }
-    /// Settings of another class are reported, and filled all the same.
+    /// Settings of another family are reported, and filled all the same; settings that are no MEP settings
+    /// at all fill nothing and give InvalidArgument.
     Int32 FillWithDefaults(const EDB::DefaultElem& defaults, const XQUtil::FieldMask& mask) override {
         if constexpr (Self::FillingCheck == SettingsCheck::Reported) {
-            FamilySteps::CheckSettingsClass(defaults, Settings::classInfo);
+            if (!FamilySteps::CheckSettingsClass(defaults, Settings::classInfo) &&
+                dynamic_cast<const MEPElementDefault*>(&defaults) == nullptr) {
+                return static_cast<Int32>(QZ::ErrorCode::InvalidArgument);
+            }
         }
         return Base::FillWithDefaults(defaults, mask);
     }

@@ -14,10 +14,13 @@ namespace MEPElem {
 /// Whether the settings of a domain announce their own pick-up once more, under a guard of their own.
 enum class PickupNotification : UInt8 { None, Guarded };
 
+/// Which settings a concrete class compares with: those of its own class only, or whatever its base takes.
+enum class ComparedSettings : UInt8 { Own, Base };
+
 /// The tool settings that a concrete element class is made from: those of generated fittings, tees and
 /// placed elements. `Self` declares `static QZ::ClassInfo classInfo` and `static constexpr std::string_view
-/// InfoString` (set by Init), and may hide `Pickup`; `Element` is the element class, whose `Domain` the
-/// settings report.
+/// InfoString` (set by Init), and may hide `Pickup` and `Comparison`; `Element` is the element class, whose
+/// `Domain` the settings report.
 ///
 /// Stored record, version 2: the own frame holding the base's framed record; version 1 held the MEP
 /// settings' body in the own frame; another version reads and writes nothing and succeeds.
@@ -25,6 +28,7 @@ template <class Self, class Base, class Element>
 class FamilyDefault : public Base {
 public:
     static constexpr PickupNotification Pickup = PickupNotification::Guarded;
+    static constexpr ComparedSettings Comparison = ComparedSettings::Own;
 
     static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::classInfo; }
     static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
@@ -115,14 +119,16 @@ protected:
         }
     }
     /// Settings of another class are not compared and answer 0 (Equal), as the rigid segments' settings
-    /// do; callers compare settings of one domain only.
+    /// do; callers compare settings of one domain only. With `Comparison` Base, the base decides which
+    /// settings it compares.
     typename Base::CompareResult CompareInternal(const EDB::DefaultElem& other, const XQUtil::FieldMask& mask,
                                                  XQUtil::FieldMask* differences) const override {
-        const auto* same = dynamic_cast<const Self*>(&other);
-        if (same == nullptr) {
-            return EDB::DefaultElem::Equal;
+        if constexpr (Self::Comparison == ComparedSettings::Own) {
+            if (dynamic_cast<const Self*>(&other) == nullptr) {
+                return EDB::DefaultElem::Equal;
+            }
         }
-        return Base::CompareInternal(*same, mask, differences) == EDB::DefaultElem::Different
+        return Base::CompareInternal(other, mask, differences) == EDB::DefaultElem::Different
                    ? EDB::DefaultElem::Different
                    : EDB::DefaultElem::Equal;
     }

@@ -33,6 +33,13 @@ public:
     static ODB::Ref<Self> Create(const Parameters& parameters, const Settings& settings,
                                  const ODB::Ref<XQES::ElemSet>& elemSet,
                                  const ODB::Ref<EDB::FloorStructure>& floorStructure, const ODB::Id& id) {
+        return CreateFrom(parameters, settings, elemSet, floorStructure, id);
+    }
+    /// The same from MEP settings of any family, for a creator extension that uses what fits: the filling
+    /// reports settings of another family and takes from them what an MEP element can take.
+    static ODB::Ref<Self> CreateFrom(const Parameters& parameters, const MEPElementDefault& settings,
+                                     const ODB::Ref<XQES::ElemSet>& elemSet,
+                                     const ODB::Ref<EDB::FloorStructure>& floorStructure, const ODB::Id& id) {
         return ODB::StaticCast<Self>(PlacedElementSteps::Create(std::make_unique<Self>(), parameters,
                                                                 settings, Settings::classInfo, elemSet,
                                                                 floorStructure, id, Self::Creation));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "ElementSets/ElemSet.hpp"
 #include "Foundation/Report.hpp"
 #include "MEPElement/ForeignInputPolicy.hpp"
@@ -10,9 +12,11 @@ namespace MEPElem {
 /// The host's way to make elements of one placed family: one static object in the family's source file,
 /// registered for the element's class. It wants construction parameters of class exactly `Parameters` (a
 /// derived class is another class) and tool settings of class exactly `Settings`; what it does with others
-/// is the policy's, for each of the two.
+/// is the policy's, for each of the two. `UsableSettings` are the settings that a reporting policy still
+/// makes an element from: the family's own (`Settings`), or any MEP settings (`MEPElementDefault`), which
+/// the element then takes through `Element::CreateFrom`.
 template <class Element, class Parameters, class Settings, ForeignInputPolicy OnParameters,
-          ForeignInputPolicy OnSettings = OnParameters>
+          ForeignInputPolicy OnSettings = OnParameters, class UsableSettings = Settings>
 class PlacedElementCreatorExtension final : public XQElem::ModelElementCreatorExtension {
 public:
     PlacedElementCreatorExtension() : ModelElementCreatorExtension(Element::GetClassInfoStatic()) {}
@@ -40,12 +44,17 @@ public:
             return nullptr;
         }
         const auto* usable = dynamic_cast<const Parameters*>(&parameters);
-        const auto* usableSettings = dynamic_cast<const Settings*>(&defaults);
+        const auto* usableSettings = dynamic_cast<const UsableSettings*>(&defaults);
         if (usable == nullptr || usableSettings == nullptr) {
             return nullptr;
         }
-        return Element::Create(*usable, *usableSettings, ODB::Ref<XQES::ElemSet>(elemSet), floorStructure,
-                               id);
+        if constexpr (std::is_same_v<UsableSettings, Settings>) {
+            return Element::Create(*usable, *usableSettings, ODB::Ref<XQES::ElemSet>(elemSet), floorStructure,
+                                   id);
+        } else {
+            return Element::CreateFrom(*usable, *usableSettings, ODB::Ref<XQES::ElemSet>(elemSet),
+                                       floorStructure, id);
+        }
     }
 };
 

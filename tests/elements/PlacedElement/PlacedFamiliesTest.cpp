@@ -8,6 +8,12 @@
 #include "DuctFlexibleSegment/DuctFlexibleSegment.hpp"
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
 #include "DuctTakeOff/DuctTakeOff.hpp"
+#include "CableCarrierFitting/CableCarrierFitting.hpp"
+#include "CableCarrierFitting/CableCarrierFittingConstructionParameters.hpp"
+#include "DuctAccessory/DuctAccessory.hpp"
+#include "DuctAccessory/DuctAccessoryConstructionParameters.hpp"
+#include "DuctFitting/DuctFitting.hpp"
+#include "DuctFitting/DuctFittingConstructionParameters.hpp"
 #include "DuctTerminal/DuctTerminal.hpp"
 #include "DuctTerminal/DuctTerminalConstructionParameters.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
@@ -16,6 +22,8 @@
 #include "ElementDatabase/Project.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
 #include "ElementSets/ElemSet.hpp"
+#include "FlowEquipment/FlowEquipment.hpp"
+#include "FlowEquipment/FlowEquipmentConstructionParameters.hpp"
 #include "Foundation/Channel.hpp"
 #include "Foundation/ObjectState.hpp"
 #include "LibraryParts/StockLibrary.hpp"
@@ -24,6 +32,10 @@
 #include "ModelElements/ModelElementCreatorExtension.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
 #include "PipeFlexibleSegment/PipeFlexibleSegment.hpp"
+#include "PipeAccessory/PipeAccessory.hpp"
+#include "PipeAccessory/PipeAccessoryConstructionParameters.hpp"
+#include "PipeFitting/PipeFitting.hpp"
+#include "PipeFitting/PipeFittingConstructionParameters.hpp"
 #include "PipeTerminal/PipeTerminal.hpp"
 #include "PipeTerminal/PipeTerminalConstructionParameters.hpp"
 #include "Port/MEPPort.hpp"
@@ -269,6 +281,174 @@ const Family Families[] = {
                          MEPElem::DuctTakeOffDefault>,
      true,
      "ductTakeOff != nullptr"},
+    {{"MEPElem::FlowEquipment",
+      "{E2F2209C-3082-4710-B5C3-E2E35BC9E6E0}",
+      {1, 0},
+      &MEPElem::FlowDevice::dynamicClass},
+     "idFlowEquipment",
+     "FlowEquipmentNeigInfoFunc",
+     {"FlowEquipmentDefault",
+      "{4CCF762B-C77B-4924-8A22-359231FECD65}",
+      {2, 0},
+      &MEPElem::FlowDeviceDefault::classInfo},
+     false,
+     &MEPElem::FlowEquipmentConstructionParameters::classInfo,
+     {"MEP::FlowEquipmentConstructionParameters",
+      "{F7458538-015A-4EF8-A703-B96AC9263724}",
+      {1, 0},
+      MEPElementConstructionParameters::GetClassInfoStatic()},
+     "FLOW EQUIPMENT - 001",
+     XQAttr::MEPDomain::Duct,
+     XQAttr::MEPDomain::None,
+     StockPart::AirHandlingUnit,
+     &MEPElem::FlowEquipment::dynamicClass,
+     &MEPElem::FlowEquipmentDefault::classInfo,
+     &MEPElem::GetFlowEquipmentIDElem,
+     &MEPElem::GetFlowEquipmentTool,
+     true,
+     &PlainParameters,
+     &CreateThroughClass<MEPElem::FlowEquipment, MEPElementConstructionParameters,
+                         MEPElem::FlowEquipmentDefault>},
+    {{"MEP::DuctAccessory",
+      "{088B3F22-95D6-4590-AE2B-035F60B94C34}",
+      {1, 0},
+      &MEPElem::Accessory::dynamicClass},
+     "idDuctAccessory",
+     "ductAccessoryNeigInfoFunc",
+     {"DuctAccessoryDefault",
+      "{875AC4E1-D2F8-4B9E-A540-B27C9DE9083D}",
+      {2, 0},
+      &MEPElem::AccessoryDefault::classInfo},
+     true,
+     &MEPElem::DuctAccessoryConstructionParameters::classInfo,
+     {"MEP::DuctAccessoryConstructionParameters",
+      "{BE9E5B19-64B6-4EFA-BB1E-30856ECFF84B}",
+      {1, 0},
+      MEPElementConstructionParameters::GetClassInfoStatic()},
+     "DUCT Accessory - 001",
+     XQAttr::MEPDomain::Duct,
+     XQAttr::MEPDomain::Duct,
+     StockPart::DuctAccessory,
+     &MEPElem::DuctAccessory::dynamicClass,
+     &MEPElem::DuctAccessoryDefault::classInfo,
+     &MEPElem::GetDuctAccessoryIDElem,
+     &MEPElem::GetDuctAccessoryTool,
+     true,
+     &PlainParameters,
+     &CreateThroughClass<MEPElem::DuctAccessory, MEPElementConstructionParameters,
+                         MEPElem::DuctAccessoryDefault>},
+    {{"MEP::PipeAccessory",
+      "{49A54CB6-DB96-4C06-ACB0-09DE86FBEE6D}",
+      {1, 0},
+      &MEPElem::Accessory::dynamicClass},
+     "idPipeAccessory",
+     "pipeAccessoryNeigInfoFunc",
+     {"PipeAccessoryDefault",
+      "{01BCD199-D805-4FEA-A97E-EF2D239DC014}",
+      {2, 0},
+      &MEPElem::AccessoryDefault::classInfo},
+     true,
+     &MEPElem::PipeAccessoryConstructionParameters::classInfo,
+     {"MEP::PipeAccessoryConstructionParameters",
+      "{FFC4E3B1-449C-4ADF-933E-75C179A4ADAB}",
+      {1, 0},
+      MEPElementConstructionParameters::GetClassInfoStatic()},
+     "PIPE Accessory - 001",
+     XQAttr::MEPDomain::Pipe,
+     XQAttr::MEPDomain::Pipe,
+     StockPart::PipeAccessory,
+     &MEPElem::PipeAccessory::dynamicClass,
+     &MEPElem::PipeAccessoryDefault::classInfo,
+     &MEPElem::GetPipeAccessoryIDElem,
+     &MEPElem::GetPipeAccessoryTool,
+     true,
+     &PlainParameters,
+     &CreateThroughClass<MEPElem::PipeAccessory, MEPElementConstructionParameters,
+                         MEPElem::PipeAccessoryDefault>},
+    {{"MEP::DuctFitting",
+      "{00BA5C0D-3E12-48D1-932C-869823C6D8D3}",
+      {1, 0},
+      &MEPElem::GeneralFitting::dynamicClass},
+     "idDuctFitting",
+     "ductFittingNeigInfoFunc",
+     {"DuctFittingDefault",
+      "{38041D87-F731-4B6E-BB7D-FE8A9602A375}",
+      {2, 0},
+      &MEPElem::GeneralFittingDefault::classInfo},
+     true,
+     &MEPElem::DuctFittingConstructionParameters::classInfo,
+     {"MEP::DuctFittingConstructionParameters",
+      "{4A7D1C2B-BE0A-4B9F-916D-04F151832475}",
+      {1, 0},
+      MEPElementConstructionParameters::GetClassInfoStatic()},
+     "DUCT FITTING - 001",
+     XQAttr::MEPDomain::Duct,
+     XQAttr::MEPDomain::Duct,
+     StockPart::DuctFitting,
+     &MEPElem::DuctFitting::dynamicClass,
+     &MEPElem::DuctFittingDefault::classInfo,
+     &MEPElem::GetDuctFittingIDElem,
+     &MEPElem::GetDuctFittingTool,
+     true,
+     &PlainParameters,
+     &CreateThroughClass<MEPElem::DuctFitting, MEPElementConstructionParameters,
+                         MEPElem::DuctFittingDefault>},
+    {{"MEP::PipeFitting",
+      "{0F09FE24-8667-4112-83E7-40882FE112FF}",
+      {1, 0},
+      &MEPElem::GeneralFitting::dynamicClass},
+     "idPipeFitting",
+     "pipeFittingNeigInfoFunc",
+     {"PipeFittingDefault",
+      "{C671E48C-CC06-44FF-99CF-10F5FD9AC296}",
+      {2, 0},
+      &MEPElem::GeneralFittingDefault::classInfo},
+     true,
+     &MEPElem::PipeFittingConstructionParameters::classInfo,
+     {"MEP::PipeFittingConstructionParameters",
+      "{AC74684E-734D-4F2E-9405-CE3A7A7CA1B2}",
+      {1, 0},
+      MEPElementConstructionParameters::GetClassInfoStatic()},
+     "PIPE FITTING - 001",
+     XQAttr::MEPDomain::Pipe,
+     XQAttr::MEPDomain::Pipe,
+     StockPart::PipeFitting,
+     &MEPElem::PipeFitting::dynamicClass,
+     &MEPElem::PipeFittingDefault::classInfo,
+     &MEPElem::GetPipeFittingIDElem,
+     &MEPElem::GetPipeFittingTool,
+     true,
+     &PlainParameters,
+     &CreateThroughClass<MEPElem::PipeFitting, MEPElementConstructionParameters,
+                         MEPElem::PipeFittingDefault>},
+    {{"MEP::CableCarrierFitting",
+      "{128B49E0-D77D-4A00-87EC-CBCC2C26241D}",
+      {1, 0},
+      &MEPElem::GeneralFitting::dynamicClass},
+     "idCableCarrierFitting",
+     "cableCarrierFittingNeigInfoFunc",
+     {"CableCarrierFittingDefault",
+      "{9E97B65C-DA13-46E4-8272-179719FEE8FB}",
+      {2, 0},
+      &MEPElem::GeneralFittingDefault::classInfo},
+     true,
+     &MEPElem::CableCarrierFittingConstructionParameters::classInfo,
+     {"MEP::CableCarrierFittingConstructionParameters",
+      "{F3387FAE-546E-4689-8563-D00A25BD3FA6}",
+      {1, 0},
+      MEPElementConstructionParameters::GetClassInfoStatic()},
+     "CABLE CARRIER FITTING - 001",
+     XQAttr::MEPDomain::CableCarrier,
+     XQAttr::MEPDomain::CableCarrier,
+     StockPart::CableCarrierFitting,
+     &MEPElem::CableCarrierFitting::dynamicClass,
+     &MEPElem::CableCarrierFittingDefault::classInfo,
+     &MEPElem::GetCableCarrierFittingIDElem,
+     &MEPElem::GetCableCarrierFittingTool,
+     true,
+     &PlainParameters,
+     &CreateThroughClass<MEPElem::CableCarrierFitting, MEPElementConstructionParameters,
+                         MEPElem::CableCarrierFittingDefault>},
 };
 
 testing::AssertionResult IsRegisteredAs(const QZ::ClassInfo& actual, const Registration& expected) {
@@ -347,6 +527,18 @@ TEST_F(PlacedFamiliesTest, EachFamilyIsRegisteredWithItsIdentity) {
         EXPECT_TRUE(family.settingsClass->GetProperties().Has(XQElem::IsFavoritableType));
         EXPECT_EQ(family.settingsClass->GetProperties().Find(QZ::ObjectStateSchema) != nullptr,
                   family.settingsSchema);
+        if (const auto* schema = family.settingsClass->GetProperties().Find(QZ::ObjectStateSchema)) {
+            // The MEP settings' fields are there, and no field twice.
+            QZ::Array<QZ::String> keys;
+            for (const QZ::ObjectState::Field& field : schema->value->GetFields()) {
+                keys.push_back(field.key);
+            }
+            for (const char* key : {"hasInsulation", "insulationThickness", "libpart"}) {
+                EXPECT_EQ(std::ranges::count(keys, QZ::String(key)), 1) << key;
+            }
+            std::ranges::sort(keys);
+            EXPECT_EQ(std::ranges::adjacent_find(keys), keys.end());
+        }
         if (family.parametersClass != nullptr) {
             EXPECT_TRUE(IsRegisteredAs(*family.parametersClass, family.parameters));
             const QZ::Owner<MEPElementConstructionParameters> parameters =

@@ -177,11 +177,7 @@ TEST(StockScriptsTest, AFixedPartsPortsFollowItsFrame) {
     };
     for (const Workbench::StockPart part : Workbench::AllStockParts()) {
         if (Workbench::IsStraight(part) || Workbench::IsBend(part) || Workbench::IsTransition(part) ||
-<<<<<<< HEAD
-            Workbench::IsTee(part) || Workbench::IsFlexible(part)) {
-=======
-            Workbench::IsTee(part) || Workbench::IsTakeOff(part)) {
->>>>>>> takeoffs
+            Workbench::IsTee(part) || Workbench::IsFlexible(part) || Workbench::IsTakeOff(part)) {
             continue;
         }
         SCOPED_TRACE(Workbench::StockPartId(part).GetName().ToUtf8());
