@@ -46,7 +46,7 @@ FlexibleSegmentGeometry SplineFromOldControlPoints(const QZ::Array<Vector>& poin
         }
     }
     QZ::Optional<FlexibleSegmentSplineGeometry> spline = FlexibleSegmentSplineGeometry::Create(distinct);
-    return spline.has_value() ? FlexibleSegmentGeometry(std::move(*spline)) : FlexibleSegmentGeometry();
+    return spline.has_value() ? FlexibleSegmentGeometry(*spline) : FlexibleSegmentGeometry();
 }
 
 /// A unit width vector for a port with that direction: the given one made unit, or, where it has no
@@ -228,7 +228,10 @@ void FlexibleSegment::SetNeedsParamScriptUpdate(bool needsUpdate) {
 // Runs
 
 bool FlexibleSegment::CanConnectToRoutingElement(const ODB::ConstRef<RoutingElement>& element,
-                                                 UInt32 ownPortIndex, ODB::Ref<MEPPort> port) const {
+                                                 UInt32 ownPortIndex,
+                                                 // The exported form takes the port by value.
+                                                 // NOLINTNEXTLINE(performance-unnecessary-value-param)
+                                                 ODB::Ref<MEPPort> port) const {
     if (ownPortIndex > EndPort || element.IsNull() || port.IsNull() || GetPortCount() <= ownPortIndex) {
         return false;
     }
@@ -326,13 +329,16 @@ void FlexibleSegment::ApplyConstructionParameters(const MEPElementConstructionPa
                                                   : MEPPort::GetConnectedPort(ODB::ConstRef<MEPPort>(ownEnd));
     UpdatePortDirections(startPartner, endPartner, ConstructionResolution);
 
+    // Given vectors are written as unit vectors, like those of the centre line.
     if (const QZ::Optional<Vector> direction = flexible->GetDirectionVector()) {
-        ownStart->SetDirection(*direction,
-                               flexible->GetWidthVector().value_or(ownStart->GetWidthVector(false)));
+        const Vector unit = NormalizeOrXAxis(*direction);
+        const Vector width = flexible->GetWidthVector().value_or(ownStart->GetWidthVector(false));
+        ownStart->SetDirection(unit, UnitWidthVector(width, unit));
     }
     if (const QZ::Optional<Vector> direction = flexible->GetEndDirectionVector()) {
-        ownEnd->SetDirection(*direction,
-                             flexible->GetEndWidthVector().value_or(ownEnd->GetWidthVector(false)));
+        const Vector unit = NormalizeOrXAxis(*direction);
+        const Vector width = flexible->GetEndWidthVector().value_or(ownEnd->GetWidthVector(false));
+        ownEnd->SetDirection(unit, UnitWidthVector(width, unit));
     }
     if (const QZ::Optional<ADB::AttributeIndex> system = flexible->GetMEPSystem()) {
         SetMEPSystem(*system);

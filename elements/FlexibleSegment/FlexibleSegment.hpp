@@ -77,8 +77,9 @@ public:
     void SetNeedsParamScriptUpdate(bool needsUpdate);
 
     /// Fills from flexible-segment tool settings and keeps the ports' directions (those longer than 1e-5)
-    /// and connected flags. Other MEP settings are reported and used; settings of no MEP class give
-    /// InvalidArgument (-50) and change nothing; fewer than two ports give BadParameter (-7003).
+    /// and connected flags. Other MEP settings are reported and used; settings of no MEP class are reported
+    /// and give InvalidArgument (-50), changing nothing; a part that leaves the element fewer than two ports
+    /// gives BadParameter (-7003).
     Int32 FillWithDefaults(const EDB::DefaultElem& defaults, const XQUtil::FieldMask& mask) override;
     /// Places the element, takes the centre line, sizes and system, joins the end port and the runs at
     /// either end, and turns the ports along the centre line. Parameters of another class are reported and
@@ -91,8 +92,9 @@ protected:
     FlexibleSegment& operator=(const FlexibleSegment& other);
 
 private:
-    /// For old data: the centre line from the stored control points (the empty one where they make no
-    /// spline); the base's answer for any other field.
+    /// For old data: the spline through the stored control points, less those that repeat the point before
+    /// them within 1e-5 (the empty centre line where fewer than two remain); the base's answer for any other
+    /// field.
     ODB::FieldValue CalculateNewField(const ODB::FieldId& field) const override;
 
     /// Port 0, then port 1, those of them that exist.

@@ -4,6 +4,8 @@
 
 #include "FlexibleSegment/FlexibleSegment.hpp"
 #include "FlexibleSegment/FlexibleSegmentDefault.hpp"
+#include "ObjectDatabase/Database.hpp"
+#include "ObjectDatabase/DynamicAccess.hpp"
 #include "PartRuntime/LibPart.hpp"
 #include "PartRuntime/LibrarySet.hpp"
 
@@ -77,6 +79,29 @@ private:
     QZ::Ref<const LM::LibrarySet> formerSet;
     int partCount = 0;
 };
+
+/// A new element written as of the history step that still kept control points, holding `points`, and
+/// read back into `target`.
+template <class Element>
+ODB::Ref<Element> StoredWithControlPoints(ODB::Database& target, const QZ::Array<Vector>& points) {
+    constexpr UInt32 StepsWithControlPoints = 3;
+    ODB::Database source;
+    const ODB::Ref<Element> segment = ODB::New<Element>();
+    for (const QZ::Owner<ODB::Imp::HistoryField>& field :
+         MEPElem::FlexibleSegment::dynamicClass.GetHistoryFields()) {
+        if (field->name == "mControlPoints") {
+            ODB::Imp::DynamicAccess::KeepDeletedValue(*segment, field.get(),
+                                                      ODB::FieldValue(field->type, &points));
+        }
+    }
+    EXPECT_EQ(source.Add(segment), QZ::NoError);
+    QZ::Bytes bytes;
+    ODB::SaveOptions options;
+    options.historySteps.push_back({&MEPElem::FlexibleSegment::dynamicClass, StepsWithControlPoints});
+    EXPECT_TRUE(source.SaveToBytes(bytes, options).IsOk());
+    EXPECT_TRUE(target.LoadFromBytes(bytes).IsOk());
+    return ODB::DynamicCast<Element>(target.GetIdSpace().Find(segment->GetId()));
+}
 
 /// Squared distance below which two points or unit vectors agree.
 inline constexpr double SamePoint = 1.0000000000000002e-10;

@@ -10,7 +10,6 @@
 #include "FlexibleSegmentFixture.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ObjectDatabase/Database.hpp"
-#include "ObjectDatabase/DynamicAccess.hpp"
 #include "Port/MEPPort.hpp"
 #include "RouteGenerator/RoutingSegmentCalculationRuntimeData.hpp"
 #include "Segment/Segment.hpp"
@@ -30,27 +29,6 @@ using Points = QZ::Array<Vector>;
 
 constexpr Int32 BadParameter = static_cast<Int32>(QZ::ErrorCode::BadParameter);
 constexpr Int32 InvalidArgument = static_cast<Int32>(QZ::ErrorCode::InvalidArgument);
-
-/// The element written as of the history step that still kept control points, holding `points`, and read
-/// back into `target`.
-ODB::Ref<TestFlexibleSegment> StoredWithControlPoints(ODB::Database& target, const Points& points) {
-    constexpr UInt32 StepsWithControlPoints = 3;
-    ODB::Database source;
-    const ODB::Ref<TestFlexibleSegment> segment = ODB::New<TestFlexibleSegment>();
-    for (const QZ::Owner<ODB::Imp::HistoryField>& field : FlexibleSegment::dynamicClass.GetHistoryFields()) {
-        if (field->name == "mControlPoints") {
-            ODB::Imp::DynamicAccess::KeepDeletedValue(*segment, field.get(),
-                                                      ODB::FieldValue(field->type, &points));
-        }
-    }
-    EXPECT_EQ(source.Add(segment), QZ::NoError);
-    QZ::Bytes bytes;
-    ODB::SaveOptions options;
-    options.historySteps.push_back({&FlexibleSegment::dynamicClass, StepsWithControlPoints});
-    EXPECT_TRUE(source.SaveToBytes(bytes, options).IsOk());
-    EXPECT_TRUE(target.LoadFromBytes(bytes).IsOk());
-    return ODB::DynamicCast<TestFlexibleSegment>(target.GetIdSpace().Find(segment->GetId()));
-}
 
 TEST(FlexibleSegmentClassTest, TheClassIsAnAbstractSegmentWithItsHistory) {
     const ODB::DynamicClass& flexible = FlexibleSegment::dynamicClass;
@@ -91,7 +69,8 @@ TEST(FlexibleSegmentClassTest, AnOldStoreOpensWithASplineThroughItsControlPoints
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ODB::Database target;
-        const ODB::Ref<TestFlexibleSegment> read = StoredWithControlPoints(target, c.stored);
+        const ODB::Ref<TestFlexibleSegment> read =
+            StoredWithControlPoints<TestFlexibleSegment>(target, c.stored);
         ASSERT_FALSE(read.IsNull());
         EXPECT_EQ(read->GetLocalGeometry(), c.expected);
     }
