@@ -65,7 +65,7 @@ ODB::Ref<MEPElement> Create(QZ::Owner<MEPElement> element, const MEPElementConst
                             const ODB::Ref<XQES::ElemSet>& elemSet,
                             const ODB::Ref<EDB::FloorStructure>& floorStructure, const ODB::Id& id,
                             CreationOrder order) {
-    const ODB::Ref<MEPElement> placed = Start(std::move(element), elemSet, id);
+    ODB::Ref<MEPElement> placed = Start(std::move(element), elemSet, id);
     if (placed.IsNull()) {
         return {};
     }
