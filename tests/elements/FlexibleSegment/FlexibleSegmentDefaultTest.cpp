@@ -41,6 +41,14 @@ QZ::Array<UInt8> BodyOf(std::span<const UInt8> record) {
     return {record.begin() + FrameHeader, record.end()};
 }
 
+/// Counts what the settings tell an observer.
+struct Recorder : MEPElem::IDuctFlexibleSegmentDefaultObserver {
+    void DefaultChanged(const EDB::DefaultElem& /*sender*/, const XQUtil::FieldMask& /*changes*/) override {
+        ++changes;
+    }
+    int changes = 0;
+};
+
 /// The stock flexible parts in a library set that is the default while the fixture lives.
 class FlexibleSegmentDefaultTest : public testing::Test {
 protected:
@@ -246,6 +254,25 @@ TEST_F(FlexibleSegmentDefaultTest, OnlyTheInsulationAndCurveParametersCountInACo
     // Settings of the other domain are not looked into.
     const auto pipe = Stocked<PipeFlexibleSegmentDefault>(StockPart::PipeFlexibleSegment);
     EXPECT_EQ(duct.Compare(pipe, *duct.GetComparisonMask(), nullptr), EDB::DefaultElem::Equal);
+}
+
+TEST_F(FlexibleSegmentDefaultTest, AssignmentTellsOnceAndCopyingTakesSettingsOfTheOwnClassOnly) {
+    auto source = Duct();
+    source.SetWidth(0.35);
+    source.SetInfoString(QZ::UniString("FLEXIBLE DUCT SEGMENT - 042"));
+    auto target = Duct();
+    Recorder recorder;
+    target.Attach(recorder);
+    target = source;
+    EXPECT_DOUBLE_EQ(target.GetWidth(), 0.35);
+    EXPECT_EQ(target.GetInfoString(), source.GetInfoString());
+    EXPECT_EQ(recorder.changes, 1);
+    target.Detach(recorder);
+
+    auto pipe = Stocked<PipeFlexibleSegmentDefault>(StockPart::PipeFlexibleSegment);
+    const LM::LibPartId pipePart = pipe.GetMainSymbLibPartId();
+    pipe.Copy(source, *source.GetFullFieldMask());
+    EXPECT_EQ(pipe.GetMainSymbLibPartId(), pipePart);
 }
 
 TEST_F(FlexibleSegmentDefaultTest, RestoringIsTheSegmentSettingsAndPassesTheirErrorOn) {

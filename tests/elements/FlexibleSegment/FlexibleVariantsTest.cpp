@@ -159,6 +159,12 @@ TEST_F(FlexibleVariantsTest, AFlexibleDuctWritesItsControlPointsWithoutNearDupli
         const ODB::Ref<DuctFlexibleSegment> duct = Duct(Spline(model));
         ASSERT_TRUE(duct);
         EXPECT_TRUE(PointsNear(ControlPointRows(duct->GetAddPar()), c.rows));
+        // The derived data bring them back into parameters that lost them.
+        KPS::Parameters parameters = duct->GetAddPar();
+        AddParWrapper::ModifyArrayDimensions(parameters, ControlPoints, 1, 3);
+        AddParWrapper::SetVectorInMatrix(parameters, ControlPoints, 1, 1, {9, 9, 9});
+        duct->UpdateDerivedDataInSymb(parameters);
+        EXPECT_TRUE(PointsNear(ControlPointRows(parameters), c.rows));
 
         // A new centre line replaces every row.
         duct->SetGeometry(Spline({start, start + Vector{0, 3, 0}}));
