@@ -285,13 +285,18 @@ void AddCommonParameters(KPS::Parameters& parameters, int portCount) {
     AddParWrapper::SetVectorInMatrix(parameters, Parameter::Position, 3, 1, {0.0, 1.0, 0.0});
 }
 
-void AddStraightParameters(KPS::Parameters& parameters, const SectionSpec& section) {
-    parameters.AddNumber("MEP_StraightLength", StraightLength);
-    parameters.AddInteger("qz_symb_display_option_id", 0);
+/// The pens and fill that parts with a drawing of their own list; their drawing takes the element's pens.
+void AddDrawingPens(KPS::Parameters& parameters) {
     parameters.AddInteger("qz_cont_pen", 0);
     parameters.AddInteger("qz_fill_type", 0);
     parameters.AddInteger("qz_fill_pen", 0);
     parameters.AddInteger("qz_back_pen", 0);
+}
+
+void AddStraightParameters(KPS::Parameters& parameters, const SectionSpec& section) {
+    parameters.AddNumber("MEP_StraightLength", StraightLength);
+    parameters.AddInteger("qz_symb_display_option_id", 0);
+    AddDrawingPens(parameters);
     AddParWrapper::SetDouble(parameters, KPS::ParamAName, StraightLength);
     AddParWrapper::SetDouble(parameters, KPS::ParamBName, section.width);
 }
@@ -319,10 +324,7 @@ void AddBendParameters(KPS::Parameters& parameters, ConnectorClass connectorClas
     parameters.AddNumber("MEP_BendRadius", width);
     parameters.AddNumber("ConThroatLength_1", width / 2.0);
     parameters.AddNumber("ConThroatLength_2", width / 2.0);
-    parameters.AddInteger("qz_cont_pen", 0);
-    parameters.AddInteger("qz_fill_type", 0);
-    parameters.AddInteger("qz_fill_pen", 0);
-    parameters.AddInteger("qz_back_pen", 0);
+    AddDrawingPens(parameters);
 }
 
 /// A stock tee starts square, its branch halfway along a main run of 1 m (pipes 0.2 m), reaching 0.8 m out
@@ -334,10 +336,7 @@ void AddTeeParameters(KPS::Parameters& parameters, ConnectorClass connectorClass
     parameters.AddNumber("MEP_BranchOffset", pipe ? 0.1 : 0.5);
     parameters.AddNumber("ConLength_3", pipe ? 0.1 : 0.8);
     parameters.AddNumber("MEP_BranchAngle", RightAngleDegrees);
-    parameters.AddInteger("qz_cont_pen", 0);
-    parameters.AddInteger("qz_fill_type", 0);
-    parameters.AddInteger("qz_fill_pen", 0);
-    parameters.AddInteger("qz_back_pen", 0);
+    AddDrawingPens(parameters);
 }
 
 /// A stock flexible segment starts as a straight metre along d: two control points, which the module
@@ -349,10 +348,7 @@ void AddFlexibleParameters(KPS::Parameters& parameters) {
     parameters.AddNumberArray("MEP_ControlPoints", ControlPoints, Coordinates);
     AddParWrapper::SetVectorInMatrix(parameters, "MEP_ControlPoints", 2, 1, {1.0, 0.0, 0.0});
     parameters.AddNumber("MEP_Resolution", Resolution);
-    parameters.AddInteger("qz_cont_pen", 0);
-    parameters.AddInteger("qz_fill_type", 0);
-    parameters.AddInteger("qz_fill_pen", 0);
-    parameters.AddInteger("qz_back_pen", 0);
+    AddDrawingPens(parameters);
 }
 
 /// A stock take-off starts on the stock duct along d, its hole facing w, and reaches 0.15 m beyond the duct's
@@ -368,10 +364,7 @@ void AddTakeOffParameters(KPS::Parameters& parameters) {
     parameters.AddNumberArray("Duct_Straight_Position", 3, 3);
     AddParWrapper::SetVectorInMatrix(parameters, "Duct_Straight_Position", 2, 1, AlongD);
     AddParWrapper::SetVectorInMatrix(parameters, "Duct_Straight_Position", 3, 1, AlongW);
-    parameters.AddInteger("qz_cont_pen", 0);
-    parameters.AddInteger("qz_fill_type", 0);
-    parameters.AddInteger("qz_fill_pen", 0);
-    parameters.AddInteger("qz_back_pen", 0);
+    AddDrawingPens(parameters);
 }
 
 void AddLayout(KPS::Parameters& parameters, const QZ::Array<PortSpec>& ports) {
