@@ -1,7 +1,8 @@
 // A walk through the module: a two-story project, its size tables, three runs drawn as the routing tool
 // draws them, a branch that ends on the duct and forms a tee there, a run sketched roughly between the ports
-// of two duct stubs that the route solver joins to both, the parts generated along each, and the same parts
-// found again after saving and reopening.
+// of two duct stubs that the route solver joins to both, an air handling unit whose supply duct feeds a
+// terminal through a take-off and a flexible duct, the parts generated along each, and the same parts found
+// again after saving and reopening.
 //
 //     MEPTutorial [TABLES_FOLDER] [PROJECT_FILE]
 //
@@ -18,9 +19,14 @@
 #include "Bend/Bend.hpp"
 #include "Bend/BendDefault.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingElementDefault.hpp"
+#include "DuctFlexibleSegment/DuctFlexibleSegment.hpp"
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
+#include "DuctTakeOff/DuctTakeOff.hpp"
+#include "DuctTerminal/DuctTerminal.hpp"
+#include "ElementDatabase/FloorStructure.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "ElementSets/ElemSet.hpp"
+#include "FlowEquipment/FlowEquipment.hpp"
 #include "Foundation/Report.hpp"
 #include "PipeRouting/PipeRoutingElementDefault.hpp"
 #include "Port/MEPPort.hpp"
@@ -32,6 +38,7 @@
 #include "Routing/RoutingSegmentDefault.hpp"
 #include "Tee/Tee.hpp"
 #include "Tools/EditTools.hpp"
+#include "Tools/ElementTools.hpp"
 #include "Tools/LinkedModule.hpp"
 #include "Tools/RunTools.hpp"
 #include "Tools/SolverTools.hpp"
@@ -78,7 +85,18 @@ std::string Describe(const ODB::ConstRef<MEPElem::MEPElement>& part) {
     const char* kind = "part";
     double measure = 0.0;
     const char* unit = "m";
-    if (const auto tee = MEPElem::AsTeeRef(part); !tee.IsNull()) {
+    if (const auto takeOff = ODB::DynamicCast<const MEPElem::TakeOff>(part); !takeOff.IsNull()) {
+        kind = "take-off";
+        measure = takeOff->GetLength();
+    } else if (const auto flexible = ODB::DynamicCast<const MEPElem::FlexibleSegment>(part);
+               !flexible.IsNull()) {
+        kind = "flexible";
+        measure = flexible->GetLength();
+    } else if (ODB::IsType<MEPElem::FlowTerminal>(part)) {
+        kind = "terminal";
+    } else if (ODB::IsType<MEPElem::FlowEquipment>(part)) {
+        kind = "equipment";
+    } else if (const auto tee = MEPElem::AsTeeRef(part); !tee.IsNull()) {
         kind = "tee";
         measure = tee->GetBranchAngle() * 180.0 / std::numbers::pi;
         unit = "deg";
@@ -106,15 +124,15 @@ std::string DescribeRun(const ODB::ConstRef<MEPElem::RoutingElement>& run) {
     return text;
 }
 
-// The runs and tees of a project, in the order of its element set.
+// The runs and the elements placed between them, in the order of the project's element set.
 std::string DescribeRuns(const ODB::Ref<EDB::Project>& project) {
     std::string text;
     for (const auto& element : project->GetMainElemSet()->GetElems()) {
         if (const auto run = MEPElem::AsRoutingElementRef(element); !run.IsNull()) {
             text += "run with " + std::to_string(run->GetNodeCount()) + " nodes\n" + DescribeRun(run);
-        } else if (const auto tee = MEPElem::AsTeeRef(ODB::ConstRef<EDB::GeneralElem>(element));
-                   !tee.IsNull()) {
-            text += "tee joining three runs\n" + Describe(tee) + "\n";
+        } else if (const auto placed = ODB::DynamicCast<const MEPElem::MEPElement>(element);
+                   !placed.IsNull()) {
+            text += "placed\n" + Describe(placed) + "\n";
         }
     }
     return text;
@@ -236,6 +254,75 @@ int main(int argc, char** argv) {
     }
     std::printf("solved between two ports: %zu proposals, the chosen one %.3f m long\n", proposals.size(),
                 chosen->CalcTotalLength());
+
+    // An air handling unit with its supply duct on its outlet; a take-off on the duct's wall feeds an air
+    // terminal through a flexible duct that bends round to it. Each is placed as its tool places it, and the
+    // workbench links the ports that meet.
+    MEPElem::FlowEquipmentDefault unitSettings;
+    MEPElem::DuctTakeOffDefault takeOffSettings;
+    MEPElem::DuctFlexibleSegmentDefault flexibleSettings;
+    MEPElem::DuctTerminalDefault terminalSettings;
+    for (const auto& [settings, part] : {std::pair<MEPElem::MEPElementDefault*, Workbench::StockPart>{
+                                             &unitSettings, Workbench::StockPart::AirHandlingUnit},
+                                         {&takeOffSettings, Workbench::StockPart::DuctTakeOff},
+                                         {&flexibleSettings, Workbench::StockPart::DuctFlexibleSegment},
+                                         {&terminalSettings, Workbench::StockPart::DuctTerminal}}) {
+        if (QZ::Failed(Workbench::SetUpToolSettings(*settings, part, stock.GetLibrarySet()))) {
+            return 1;
+        }
+    }
+    // The unit's outlet lies 1.5 m along its axis, at the supply duct's start.
+    const ODB::Ref<MEPElem::FlowEquipment> unit = MEPElem::FlowEquipment::Create(
+        MEPElem::MEPElementConstructionParameters({-1.5, 30, 2.5}, {1, 0, 0}, {0, 1, 0}), unitSettings,
+        project->GetMainElemSet(), project->GetFloorStructure(), ODB::NullId);
+    const ODB::Ref<MEPElem::RoutingElement> supply =
+        Workbench::DrawRun(duct, {{{0, 30, 2.5}, {6, 30, 2.5}}, {Rectangle(0.4, 0.2)}}, *project);
+    if (unit.IsNull() || supply.IsNull() ||
+        Workbench::ConnectRunToPort(MEPElem::RoutingElement::GetFirstNode(supply), unit->GetPort(1))
+            .IsErr()) {
+        std::fprintf(stderr, "the supply duct could not be joined to the unit\n");
+        return 1;
+    }
+    // Halfway along the supply duct, turned to face away from the unit's side.
+    const ODB::Ref<MEPElem::DuctTakeOff> takeOff = MEPElem::DuctTakeOff::Create(
+        {MEPElem::RoutingElement::GetFirstSegment(supply), 3.0, std::numbers::pi}, takeOffSettings,
+        project->GetMainElemSet(), project->GetFloorStructure(), ODB::NullId);
+    if (takeOff.IsNull()) {
+        std::fprintf(stderr, "the take-off could not be placed\n");
+        return 1;
+    }
+    Workbench::RefreshRun(supply);
+    const ODB::Ref<MEPElem::MEPPort> branchOutlet = takeOff->GetPort(1);
+    const Vector from = branchOutlet->GetPosition();
+    const Vector out = branchOutlet->GetDirectionVector();
+    const auto centreLine = MEPElem::FlexibleSegmentSplineGeometry::Create(
+        {from, from + 0.8 * out, from + 1.6 * out + Vector{1.0, 0, 0}, from + 1.8 * out + Vector{2.5, 0, 0}});
+    if (!centreLine.has_value()) {
+        return 1;
+    }
+    MEPElem::FlexibleSegmentConstructionParameters flexibleParameters{
+        MEPElem::FlexibleSegmentGeometry(*centreLine)};
+    flexibleParameters.SetClickedPort(branchOutlet);
+    flexibleParameters.SetShape(branchOutlet->GetShape());
+    flexibleParameters.SetWidth(branchOutlet->GetWidth());
+    flexibleParameters.SetHeight(branchOutlet->GetHeight());
+    const ODB::Ref<MEPElem::DuctFlexibleSegment> flexible =
+        MEPElem::DuctFlexibleSegment::Create(flexibleParameters, flexibleSettings, project->GetMainElemSet(),
+                                             project->GetFloorStructure(), ODB::NullId);
+    if (flexible.IsNull() || !Workbench::ConnectPorts(branchOutlet, flexible->GetPort(0))) {
+        std::fprintf(stderr, "the flexible duct could not be joined to the take-off\n");
+        return 1;
+    }
+    MEPElem::MEPElementConstructionParameters terminalParameters(flexible->GetPort(1)->GetPosition());
+    terminalParameters.SetClickedPort(flexible->GetPort(1));
+    const ODB::Ref<MEPElem::DuctTerminal> terminal =
+        MEPElem::DuctTerminal::Create(terminalParameters, terminalSettings, project->GetMainElemSet(),
+                                      project->GetFloorStructure(), ODB::NullId);
+    if (terminal.IsNull() || !Workbench::ConnectPorts(flexible->GetPort(1), terminal->GetPort(0))) {
+        std::fprintf(stderr, "the terminal could not be joined to the flexible duct\n");
+        return 1;
+    }
+    std::printf("equipment, supply duct, take-off, flexible duct and terminal joined\n");
 
     const std::string drawn = DescribeRuns(project);
     std::printf("%s", drawn.c_str());
