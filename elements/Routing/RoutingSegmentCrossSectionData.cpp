@@ -107,12 +107,23 @@ ConnectorShape Self::GetShape() const {
     return owned.IsNull() ? ConnectorShape::Rectangular : owned->GetShape();
 }
 
+// Only a round section can take its size from its segment's table: any other is the size it owns, and
+// needs neither the segment nor its wall.
 double Self::GetWidth() const {
-    return CalculateDerivedValues().width;
+    const ODB::ConstRef<MEPCrossSectionData> owned = GetOwned();
+    if (owned.IsNull()) {
+        return 0.0;
+    }
+    return owned->GetShape() == ConnectorShape::Circular ? CalculateDerivedValues().width : owned->GetWidth();
 }
 
 double Self::GetHeight() const {
-    return CalculateDerivedValues().height;
+    const ODB::ConstRef<MEPCrossSectionData> owned = GetOwned();
+    if (owned.IsNull()) {
+        return 0.0;
+    }
+    return owned->GetShape() == ConnectorShape::Circular ? CalculateDerivedValues().height
+                                                         : owned->GetHeight();
 }
 
 QZ::Optional<UInt32> Self::GetDN() const {
