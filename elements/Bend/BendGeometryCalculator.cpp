@@ -1,5 +1,7 @@
 #include "Bend/BendGeometryCalculator.hpp"
 
+#include <tuple>
+
 #include "Bend/AssociativeBendCrossSectionData.hpp"
 #include "Bend/Bend.hpp"
 #include "ElbowDNTableEntry.hpp"
@@ -13,20 +15,6 @@ namespace MEPElem {
 namespace {
 
 constexpr UInt32 InletPort = 0;
-
-double AssociativeWidth(const AssociativeCrossSectionData& crossSection) {
-    if (const auto* bendSection = dynamic_cast<const AssociativeBendCrossSectionData*>(&crossSection)) {
-        return bendSection->GetAssociativeWidth();
-    }
-    return crossSection.AssociativeCrossSectionData::GetWidth();
-}
-
-double AssociativeHeight(const AssociativeCrossSectionData& crossSection) {
-    if (const auto* bendSection = dynamic_cast<const AssociativeBendCrossSectionData*>(&crossSection)) {
-        return bendSection->GetAssociativeHeight();
-    }
-    return crossSection.AssociativeCrossSectionData::GetHeight();
-}
 
 double RadiusFactorOf(const ODB::ConstRef<Bend>& bend) {
     return bend.IsNull() ? 1.0 : bend->GetRadiusFactor();
@@ -85,8 +73,8 @@ void BendGeometryCalculator::InitFromAssociativeCrossSection(
 
 void BendGeometryCalculator::InitFromAssociativeDimensions(const ODB::ConstRef<Bend>& bend,
                                                            const AssociativeCrossSectionData& crossSection) {
-    mWidth = AssociativeWidth(crossSection);
-    mHeight = AssociativeHeight(crossSection);
+    // Only called for a section that follows a source; one look at the swap gives both sizes.
+    std::tie(mWidth, mHeight) = crossSection.GetWidthAndHeight();
     mRadius = mWidth * RadiusFactorOf(bend);
 }
 

@@ -247,6 +247,14 @@ double AssociativeCrossSectionData::GetHeight() const {
     return std::min(GetMaxHeight(), DimensionsAreSwapped() ? source->GetWidth() : source->GetHeight());
 }
 
+QZ::Pair<double, double> AssociativeCrossSectionData::GetWidthAndHeight() const {
+    const ODB::ConstRef<MEPCrossSectionData> source = GetSource();
+    const bool swapped = DimensionsAreSwapped();
+    const double width = swapped ? source->GetHeight() : source->GetWidth();
+    const double height = swapped ? source->GetWidth() : source->GetHeight();
+    return {std::min(GetMaxWidth(), width), std::min(GetMaxHeight(), height)};
+}
+
 ConnectorShape AssociativeCrossSectionData::GetShape() const {
     return GetSource()->GetShape();
 }

@@ -177,6 +177,9 @@ public:
     void SetDN(UInt32 dn) override;
 
     virtual bool DimensionsAreSwapped() const;
+    /// This class's width and height at once, the swap worked out once: for callers that need both. The
+    /// section follows a source.
+    QZ::Pair<double, double> GetWidthAndHeight() const;
 
     /// The source's DN.
     QZ::Optional<UInt32> GetAssociativeDN() const;

@@ -163,16 +163,34 @@ TEST_F(BendAtNodeTest, ABendAtAnInnerNodeMeetsItsLegsAtOneCutbackFromTheCorner) 
         double angle;
         Vector port0;
         Vector port1;
+        double portWidth;  // across the turn: the leg's height where the run turns up
+        double portHeight;
     };
     const Case cases[] = {
-        {"right angle", {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {0, 1, 0}, Pi / 2, {2.6, 0, 0}, {3, 0.4, 0}},
+        {"right angle",
+         {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}},
+         {0, 1, 0},
+         Pi / 2,
+         {2.6, 0, 0},
+         {3, 0.4, 0},
+         0.4,
+         0.2},
         {"45 degrees",
          {{0, 0, 0}, {3, 0, 0}, {6, -3, 0}},
          {0, -1, 0},
          Pi / 4,
          {2.83431, 0, 0},
-         {3.11716, -0.117157, 0}},
-        {"up a riser", {{0, 0, 0}, {3, 0, 0}, {3, 0, 3}}, {0, 0, 1}, Pi / 2, {2.8, 0, 0}, {3, 0, 0.2}},
+         {3.11716, -0.117157, 0},
+         0.4,
+         0.2},
+        {"up a riser",
+         {{0, 0, 0}, {3, 0, 0}, {3, 0, 3}},
+         {0, 0, 1},
+         Pi / 2,
+         {2.8, 0, 0},
+         {3, 0, 0.2},
+         0.2,
+         0.4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,7 +204,10 @@ TEST_F(BendAtNodeTest, ABendAtAnInnerNodeMeetsItsLegsAtOneCutbackFromTheCorner) 
             EXPECT_TRUE(MEPElem::IsAssociativeBendCrossSectionData(
                 MEPElem::MEPPort::GetCrossSetionData(bend->GetPort(index))));
         }
-        EXPECT_EQ(bend->GetPort(0)->GetWidth(), bend->GetPort(1)->GetWidth());
+        for (const UInt32 index : {0u, 1u}) {
+            EXPECT_DOUBLE_EQ(bend->GetPort(index)->GetWidth(), c.portWidth);
+            EXPECT_DOUBLE_EQ(bend->GetPort(index)->GetHeight(), c.portHeight);
+        }
         EXPECT_TRUE(Testing::VectorsNear(Pose(bend, 0).position, c.port0, 1e-5));
         EXPECT_TRUE(Testing::VectorsNear(Pose(bend, 1).position, c.port1, 1e-5));
         EXPECT_TRUE(Testing::VectorsNear(Pose(bend, 0).direction, {-1, 0, 0}));
