@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
 #include "ElementSets/ElemSet.hpp"
@@ -471,6 +472,8 @@ struct Row {
 /// Prints Google Benchmark's lines as usual and keeps the figures for the table at the end.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
+    TableReporter() : ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
