@@ -28,6 +28,26 @@ UInt64 NextTransientId() {
     return next++;
 }
 
+/// The associations that name an adjuster, with their adjusters, in the order of registration. Every
+/// element's parameters pass here, so the list is drawn from the registry only when that changes.
+const QZ::Array<QZ::Pair<const ODB::Association*, AddParHdlDerivedDataAdjusterFunc>>& AssociationAdjusters() {
+    static QZ::Array<QZ::Pair<const ODB::Association*, AddParHdlDerivedDataAdjusterFunc>> adjusters;
+    static QZ::Optional<UInt64> drawnAt;
+    const UInt64 version = ODB::Association::GetRegistryVersion();
+    if (drawnAt != version) {
+        adjusters.clear();
+        for (const ODB::Association* association : ODB::Association::GetAll()) {
+            const auto* adjuster =
+                association->GetProperties().Find(AddParHdlDerivedDataAdjusterFuncProperty);
+            if (adjuster != nullptr && adjuster->value != nullptr) {
+                adjusters.emplace_back(association, adjuster->value);
+            }
+        }
+        drawnAt = version;
+    }
+    return adjusters;
+}
+
 /// Whether the parameters hold every parameter of the part's defaults with its type.
 bool FitsLibPart(const KPS::Parameters& parameters, const LM::LibPart& part) {
     const KPS::Parameters& defaults = part.GetDefaultParameters();
@@ -134,11 +154,9 @@ AdjustAddParResult LibPartReference::AdjustAddParHdlWithInstance(
     if (element.IsNull()) {
         return AdjustAddParResult::NotAdjusted;
     }
-    for (const ODB::Association* association : ODB::Association::GetAll()) {
-        const auto* adjuster = association->GetProperties().Find(AddParHdlDerivedDataAdjusterFuncProperty);
-        if (adjuster != nullptr && adjuster->value != nullptr &&
-            association->GetLeftObject(this) == static_cast<const ODB::Object*>(element.GetPointer())) {
-            return adjuster->value(element, factory, parameters);
+    for (const auto& [association, adjust] : AssociationAdjusters()) {
+        if (association->GetLeftObject(this) == static_cast<const ODB::Object*>(element.GetPointer())) {
+            return adjust(element, factory, parameters);
         }
     }
     if (const auto* adjuster =

@@ -14,6 +14,11 @@ QZ::Array<const Association*>& GetRegistry() {
     return registry;
 }
 
+UInt64& RegistryVersion() {
+    static UInt64 version = 0;
+    return version;
+}
+
 using Imp::Link;
 using Imp::LinkSlot;
 using Imp::ObjectAccess;
@@ -87,10 +92,12 @@ Association::Association(Kind kind, const Id& id, const QZ::ClassInfo& left, con
     }
     derived = this->properties.Has(DerivedAssociation);
     GetRegistry().push_back(this);
+    ++RegistryVersion();
 }
 
 Association::~Association() {
     std::erase(GetRegistry(), this);
+    ++RegistryVersion();
 }
 
 const Association* Association::Find(const Id& id) {
@@ -104,6 +111,10 @@ const Association* Association::Find(const Id& id) {
 
 QZ::Array<const Association*> Association::GetAll() {
     return GetRegistry();
+}
+
+UInt64 Association::GetRegistryVersion() {
+    return RegistryVersion();
 }
 
 bool Association::Accepts(const Object* left, const Object* right) const {

@@ -43,6 +43,9 @@ public:
     /// Null when no association has that id.
     static const Association* Find(const Id& id);
     static QZ::Array<const Association*> GetAll();
+    /// Changes whenever an association is registered or taken away, so that a caller may keep what it drew
+    /// from GetAll (an association's properties never change) until then.
+    static UInt64 GetRegistryVersion();
 
     const Id& GetId() const { return id; }
     Kind GetKind() const { return kind; }

@@ -2,9 +2,12 @@
 
 #include "ElementDatabase/Project.hpp"
 #include "Kernel/KernelInterface.hpp"
+#include "ModelElements/AddParAdjuster.hpp"
 #include "ModelElements/ElemParameterQueryFactory.hpp"
 #include "ModelElements/LibPartConnections.hpp"
 #include "ModelElements/LibPartExtension.hpp"
+#include "ModelElements/LibPartReference.hpp"
+#include "ObjectDatabase/Association.hpp"
 #include "TestModelElements.hpp"
 #include "ToolSettings/SymbDefault.hpp"
 
@@ -116,6 +119,40 @@ TEST_F(LibPartConnectionsTest, TheAdjusterOfAnElementWithoutOneChangesNothing) {
                   plain, XQElem::ElemParameterQueryFactory::GetDefault(), parameters),
               XQElem::AdjustAddParResult::NotAdjusted);
     EXPECT_EQ(parameters, Stored());
+}
+
+// An association registered after elements were adjusted, as by a module loaded later, brings its adjuster;
+// once it is taken away, its adjuster is asked no more.
+TEST_F(LibPartConnectionsTest, AnAssociationRegisteredLaterBringsItsAdjuster) {
+    XQElem::LibPartConnections::RecalculateCurrentKPSParamList(pipe);
+    ASSERT_EQ(TestPipe::adjusterCalls, 1);
+
+    static int laterCalls = 0;
+    laterCalls = 0;
+    static const auto laterAdjuster = XQElem::CreateAddParHdlDerivedDataAdjusterFuncPropertyValue(
+        [](const ODB::ConstRef<EDB::GeneralElem>&, const XQElem::ElemParameterQueryFactory&,
+           KPS::Parameters&) {
+            ++laterCalls;
+            return XQElem::AdjustAddParResult::Adjusted;
+        },
+        "LaterAdjuster");
+    const ODB::Ref<Testing::TestPlainElem> plain = ODB::New<Testing::TestPlainElem>();
+    const ODB::Ref<XQElem::LibPartReference> reference = ODB::New<XQElem::LibPartReference>();
+    const XQElem::ElemParameterQueryFactory& factory = XQElem::ElemParameterQueryFactory::GetDefault();
+    KPS::Parameters parameters = Stored();
+    {
+        const ODB::Association11<Testing::TestPlainElem, XQElem::LibPartReference> later(
+            QZ::Guid("{6A0E2C84-93B1-4F57-A2D6-1C8E5B7F0D39}"), Testing::TestPlainElem::dynamicClass,
+            XQElem::LibPartReference::dynamicClass, {ODB::Persistency::Transient, laterAdjuster});
+        ASSERT_EQ(later.Connect(plain, reference), QZ::NoError);
+        EXPECT_EQ(reference->AdjustAddParHdlWithInstance(plain, factory, parameters),
+                  XQElem::AdjustAddParResult::Adjusted);
+        EXPECT_EQ(laterCalls, 1);
+        ASSERT_EQ(later.Disconnect(plain, reference), QZ::NoError);
+    }
+    EXPECT_EQ(reference->AdjustAddParHdlWithInstance(plain, factory, parameters),
+              XQElem::AdjustAddParResult::NotAdjusted);
+    EXPECT_EQ(laterCalls, 1);
 }
 
 }  // namespace
