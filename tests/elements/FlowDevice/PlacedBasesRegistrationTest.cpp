@@ -6,6 +6,9 @@
 #include "DuctAccessory/DuctAccessory.hpp"
 #include "DuctFitting/DuctFitting.hpp"
 #include "DuctTerminal/DuctTerminal.hpp"
+#include "ElementDatabase/INeigInfo.hpp"
+#include "ElementDatabase/NeigStore.hpp"
+#include "ElementDatabase/ToolRegistration.hpp"
 #include "FlowDevice/FlowDevice.hpp"
 #include "FlowDevice/FlowDeviceDefault.hpp"
 #include "FlowEquipment/FlowEquipment.hpp"
@@ -101,5 +104,59 @@ TEST(PlacedBasesRegistrationTest, OnlyTheFittingsCarryAClassHistory) {
         if (c.history) {
             EXPECT_EQ(OnlyHistoryBase(c.element), &MEPElem::GeneralFitting::dynamicClass);
         }
+    }
+}
+
+// The neighbour information that each element class names stores the class's element type with its
+// neighbour type, then with its on-neighbour type; the section's on-neighbour is the on-neighbour. The host's
+// store holds the two once the tools are resolved.
+TEST(PlacedBasesRegistrationTest, EachElementClassStoresItsTwoNeighbourTypes) {
+    const struct {
+        const ODB::DynamicClass& element;
+        Int16 (*elemTypeId)();
+        UInt32 neig;
+        UInt32 onNeig;
+    } cases[] = {
+        {MEPElem::FlowEquipment::dynamicClass, &MEPElem::GetFlowEquipmentIDElem, MEPElem::FlowEquipment::neig,
+         MEPElem::FlowEquipment::onNeig},
+        {MEPElem::DuctTerminal::dynamicClass, &MEPElem::GetDuctTerminalIDElem, MEPElem::DuctTerminal::neig,
+         MEPElem::DuctTerminal::onNeig},
+        {MEPElem::PipeTerminal::dynamicClass, &MEPElem::GetPipeTerminalIDElem, MEPElem::PipeTerminal::neig,
+         MEPElem::PipeTerminal::onNeig},
+        {MEPElem::DuctAccessory::dynamicClass, &MEPElem::GetDuctAccessoryIDElem, MEPElem::DuctAccessory::neig,
+         MEPElem::DuctAccessory::onNeig},
+        {MEPElem::PipeAccessory::dynamicClass, &MEPElem::GetPipeAccessoryIDElem, MEPElem::PipeAccessory::neig,
+         MEPElem::PipeAccessory::onNeig},
+        {MEPElem::DuctFitting::dynamicClass, &MEPElem::GetDuctFittingIDElem, MEPElem::DuctFitting::neig,
+         MEPElem::DuctFitting::onNeig},
+        {MEPElem::PipeFitting::dynamicClass, &MEPElem::GetPipeFittingIDElem, MEPElem::PipeFitting::neig,
+         MEPElem::PipeFitting::onNeig},
+        {MEPElem::CableCarrierFitting::dynamicClass, &MEPElem::GetCableCarrierFittingIDElem,
+         MEPElem::CableCarrierFitting::neig, MEPElem::CableCarrierFitting::onNeig},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element.GetName());
+        ASSERT_NE(c.neig, 0u) << "the host hands out the neighbour types";
+        ASSERT_NE(c.onNeig, c.neig);
+        const Int16 type = c.elemTypeId();
+        const QZ::Array<UInt32> both{c.neig, c.onNeig};
+        EXPECT_EQ(EDB::ToolRegistry::GetNeigStore().GetElemNeigs(type), both);
+
+        const auto* function = c.element.GetProperties().Find(EDB::XQElemNeigInfoFuncProperty);
+        ASSERT_NE(function, nullptr);
+        const EDB::INeigInfo* info = function->value();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(function->value(), info) << "one object";
+
+        EDB::NeigStore store;
+        EXPECT_TRUE(info->StoreNeigs(store));
+        EXPECT_EQ(store.GetElemNeigs(type), both);
+
+        EDB::NeigStore separate;
+        EXPECT_TRUE(info->StoreElemNeig(separate));
+        EXPECT_EQ(separate.GetElemNeigs(type), QZ::Array<UInt32>{c.neig});
+        EXPECT_TRUE(info->StoreSectionOnNeig(separate));
+        EXPECT_EQ(separate.GetElemNeigs(type), both);
+        EXPECT_FALSE(info->StoreOnNeig(separate)) << "stored already";
     }
 }
