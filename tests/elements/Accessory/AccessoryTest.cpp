@@ -187,7 +187,7 @@ TEST_F(AccessoryTest, TheOutletStillFollowsTheInletAfterReopening) {
     auto reopened = project.SaveAndReopen(file);
     std::filesystem::remove(file);
     ASSERT_TRUE(reopened.IsOk()) << reopened.UnwrapErr().GetMessage();
-    const ODB::Ref<EDB::Project> copyProject = reopened.Unwrap();
+    const ODB::Ref<EDB::Project>& copyProject = reopened.Unwrap();
     const auto copy = ODB::DynamicCast<DuctAccessory>(copyProject->GetIdSpace()->Find(accessory->GetId()));
     ASSERT_TRUE(copy);
     EXPECT_EQ(FollowedByOutlet(copy), InletSection(copy));
