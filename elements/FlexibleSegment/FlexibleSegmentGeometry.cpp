@@ -584,6 +584,10 @@ constexpr const char* EndKey = "end";
 using FieldForms::Vector3ArrayForm;
 using FieldForms::Vector3Form;
 
+QZ::ErrorStatus NotStored() {
+    return {QZ::ErrorCode::BadParameter, "The centre line of a flexible segment could not be stored."};
+}
+
 QZ::ErrorStatus Refused(const QZ::String& reason) {
     return {QZ::ErrorCode::BadParameter,
             "The centre line of a flexible segment cannot be restored: " + reason};
@@ -641,14 +645,12 @@ QZ::ErrorStatus RestorePart(const QZ::ObjectState::Value& value,
 }  // namespace
 
 QZ::ErrorStatus FlexibleSegmentGeometry::Store(QZ::ObjectState& os) const {
-    const QZ::ErrorStatus failed{QZ::ErrorCode::BadParameter,
-                                 "The centre line of a flexible segment could not be stored."};
     if (QZ::Failed(os.Add(KindKey, static_cast<Int32>(geometry.index())))) {
-        return failed;
+        return NotStored();
     }
     if (const auto* spline = std::get_if<FlexibleSegmentSplineGeometry>(&geometry)) {
         return QZ::Failed(Vector3ArrayForm::Store(os, ControlPointsKey, spline->GetControlPoints()))
-                   ? failed
+                   ? NotStored()
                    : QZ::ErrorStatus{};
     }
     QZ::ObjectState::List parts;
@@ -656,11 +658,11 @@ QZ::ErrorStatus FlexibleSegmentGeometry::Store(QZ::ObjectState& os) const {
          std::get<FlexibleSegmentPolylineGeometry>(geometry).GetPolyline()) {
         QZ::ObjectState state;
         if (QZ::Failed(StorePart(state, part))) {
-            return failed;
+            return NotStored();
         }
         parts.emplace_back(std::move(state));
     }
-    return QZ::Failed(os.Add(PartsKey, std::move(parts))) ? failed : QZ::ErrorStatus{};
+    return QZ::Failed(os.Add(PartsKey, std::move(parts))) ? NotStored() : QZ::ErrorStatus{};
 }
 
 QZ::ErrorStatus FlexibleSegmentGeometry::RestoreValidated(const QZ::ObjectState& os) {
