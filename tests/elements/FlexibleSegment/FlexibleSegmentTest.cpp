@@ -29,7 +29,6 @@ using MEPElem::MEPPort;
 using Points = QZ::Array<Vector>;
 
 constexpr Int32 BadParameter = static_cast<Int32>(QZ::ErrorCode::BadParameter);
-constexpr Int32 InvalidArgument = static_cast<Int32>(QZ::ErrorCode::InvalidArgument);
 
 TEST(FlexibleSegmentClassTest, TheClassIsAnAbstractSegmentWithItsHistory) {
     const ODB::DynamicClass& flexible = FlexibleSegment::dynamicClass;
