@@ -7,12 +7,14 @@
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
 #include "DuctTakeOff/DuctTakeOff.hpp"
 #include "DuctTerminal/DuctTerminalDefault.hpp"
+#include "ElementDatabase/Floor.hpp"
 #include "ElementDatabase/FloorStructure.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "ElementSets/ElemSet.hpp"
 #include "Geometry/TRANMAT.hpp"
 #include "LibraryParts/StockLibrary.hpp"
 #include "ModelElements/ModelElementCreatorExtension.hpp"
+#include "ObjectDatabase/IdSpace.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
@@ -79,8 +81,7 @@ protected:
                                 const MEPElem::MEPElementDefault* foreign = nullptr) {
         const TakeOffConstructionParameters parameters(segment, distance, rotation);
         if (foreign != nullptr) {
-            return DuctTakeOff::CreateFromSettings(parameters, *foreign, ElementSet(), Stories(),
-                                                   ODB::NullId);
+            return DuctTakeOff::CreateFrom(parameters, *foreign, ElementSet(), Stories(), ODB::NullId);
         }
         return DuctTakeOff::Create(parameters, settings, ElementSet(), Stories(), ODB::NullId);
     }
@@ -214,10 +215,13 @@ TEST_F(DuctTakeOffTest, DeletingOneTakeOffLeavesTheOthersAndDeletingTheRunTakesT
     EXPECT_TRUE(second.IsNull());
 }
 
-// A failed creation leaves the segment without a new hole and the set without a new element.
+// A failed creation leaves the segment without a new hole, the set without a new element, the id asked for
+// free and the story without a new element.
 TEST_F(DuctTakeOffTest, AFailedCreationLeavesNothingBehind) {
     const auto run = Run({{0, 0, 0}, {3, 0, 0}});
     const auto segment = FirstSegment(run);
+    const auto story = Stories()->GetFloorRefFromNumber(settings.GetHomeStory());
+    ASSERT_FALSE(story.IsNull());
 
     MEPElem::DuctTakeOffDefault onNoStory(settings);
     onNoStory.SetHomeStory(99);
@@ -239,15 +243,19 @@ TEST_F(DuctTakeOffTest, AFailedCreationLeavesNothingBehind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto before = ElementSet()->GetElemCount();
+        const auto onStory = story->GetHomeElements().size();
         QZ::Optional<Testing::ExpectedReports> expected;
         if (c.report != nullptr) {
             expected.emplace(Kind::Precondition, c.report);
         }
         const TakeOffConstructionParameters parameters(c.segment, 1.5, 0.0);
-        EXPECT_TRUE(
-            DuctTakeOff::Create(parameters, *c.settings, ElementSet(), Stories(), ODB::NullId).IsNull());
+        const ODB::Id id = ODB::Id::Generate();
+        EXPECT_TRUE(DuctTakeOff::Create(parameters, *c.settings, ElementSet(), Stories(), id).IsNull());
         EXPECT_EQ(RoutingSegment::GetHoleCount(segment), 0u);
+        EXPECT_EQ(RoutingSegment::GetSplitPointCount(segment), 0u);
         EXPECT_EQ(ElementSet()->GetElemCount(), before);
+        EXPECT_FALSE(project.GetProject()->GetIdSpace()->Contains(id));
+        EXPECT_EQ(story->GetHomeElements().size(), onStory);
     }
     // The run still updates.
     Refresh(run);
