@@ -391,7 +391,8 @@ TEST_F(DuctTakeOffTest, PortsAreMadeOnce) {
     EXPECT_EQ(takeOff->GetPort(0), inlet);
 }
 
-// A run may end anywhere on the line along which the outlet faces, not only on the outlet itself.
+// A run may end anywhere on the line along which the outlet faces, on either side of the outlet, as long as
+// it comes from outside.
 TEST_F(DuctTakeOffTest, ARunJoinsTheOutletFromAlongItsDirection) {
     const auto main = Run({{0, 0, 0}, {3, 0, 0}});
     const auto takeOff = Place(FirstSegment(main), 1.5, 0.0);
@@ -404,6 +405,7 @@ TEST_F(DuctTakeOffTest, ARunJoinsTheOutletFromAlongItsDirection) {
     } cases[] = {
         {"at the outlet", {1.5, outlet, 0}, true},
         {"further out along it", {1.5, 1.0, 0}, true},
+        {"short of it, between duct and outlet", {1.5, 0.3, 0}, true},
         {"beside the line", {1.6, 1.0, 0}, false},
     };
     const MEPElem::RouteGeneration::PortConnection outletConnection(takeOff->GetPort(1));
