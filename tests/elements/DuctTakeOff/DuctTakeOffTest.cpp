@@ -59,11 +59,12 @@ protected:
                   QZ::NoError);
     }
 
-    ODB::Ref<RoutingElement> Run(const QZ::Array<Vector>& points) {
+    ODB::Ref<RoutingElement> Run(const QZ::Array<Vector>& points, double width = DuctWidth,
+                                 double depth = DuctDepth,
+                                 MEPElem::ConnectorShape shape = MEPElem::ConnectorShape::Rectangular) {
         Workbench::RunSketch sketch{points, {}};
         for (size_t index = 1; index < points.size(); ++index) {
-            sketch.legs.push_back(
-                {{DuctWidth, DuctDepth, MEPElem::ConnectorShape::Rectangular, std::nullopt}});
+            sketch.legs.push_back({{width, depth, shape, std::nullopt}});
         }
         const ODB::Ref<RoutingElement> run = Workbench::DrawRun(runSettings, sketch, *project.GetProject());
         EXPECT_FALSE(run.IsNull());
@@ -351,23 +352,37 @@ TEST_F(DuctTakeOffTest, KindChamferAndLengthComeFromTheLibraryPart) {
     EXPECT_DOUBLE_EQ(takeOff->GetChamferLength(), 0.05);
 }
 
+// The shape is handed on as its number: 1 rectangular, 2 circular.
 TEST_F(DuctTakeOffTest, TheLibraryPartHearsOfTheHostDuct) {
-    const auto run = Run({{0, 0, 0}, {0, 3, 0}});
-    const auto takeOff = Place(FirstSegment(run), 1.0, 0.0);
-    ASSERT_FALSE(takeOff.IsNull());
-    const KPS::Parameters& parameters = takeOff->GetAddPar();
-    EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctWidth"), DuctWidth);
-    EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctDepth"), DuctDepth);
-    EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctWallThickness"), Wall);
-    EXPECT_EQ(MEPElem::AddParWrapper::GetInt(parameters, "DuctShapeType"),
-              static_cast<int>(MEPElem::ConnectorShape::Rectangular));
-    const Vector rows[] = {{0, 0, 0}, {0, 1, 0}, {-1, 0, 0}};
-    for (int row = 1; row <= 3; ++row) {
-        SCOPED_TRACE(row);
-        Vector stored{9, 9, 9};
-        ASSERT_TRUE(MEPElem::AddParWrapper::GetVectorFromMatrix(parameters, "Duct_Straight_Position", row, 1,
-                                                                stored));
-        EXPECT_TRUE(Testing::VectorsNear(stored, rows[row - 1]));
+    const struct {
+        const char* name;
+        double width;
+        double depth;
+        MEPElem::ConnectorShape shape;
+        int shapeType;
+    } cases[] = {
+        {"rectangular", DuctWidth, DuctDepth, MEPElem::ConnectorShape::Rectangular, 1},
+        {"circular", 0.3, 0.3, MEPElem::ConnectorShape::Circular, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = Run({{0, 0, 0}, {0, 3, 0}}, c.width, c.depth, c.shape);
+        const auto takeOff = Place(FirstSegment(run), 1.0, 0.0);
+        ASSERT_FALSE(takeOff.IsNull());
+        const KPS::Parameters& parameters = takeOff->GetAddPar();
+        EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctWidth"), c.width);
+        EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctDepth"), c.depth);
+        EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctWallThickness"), Wall);
+        EXPECT_EQ(MEPElem::AddParWrapper::GetInt(parameters, "DuctShapeType"), c.shapeType);
+        // The zero vector, the duct's direction (0, 1, 0), its width vector.
+        const Vector rows[] = {{0, 0, 0}, {0, 1, 0}, {-1, 0, 0}};
+        for (int row = 1; row <= 3; ++row) {
+            SCOPED_TRACE(row);
+            Vector stored{9, 9, 9};
+            ASSERT_TRUE(MEPElem::AddParWrapper::GetVectorFromMatrix(parameters, "Duct_Straight_Position", row,
+                                                                    1, stored));
+            EXPECT_TRUE(Testing::VectorsNear(stored, rows[row - 1]));
+        }
     }
 }
 
