@@ -291,6 +291,45 @@ TEST_F(DuctTakeOffTest, TheCreatorExtensionRefusesForeignParametersAndReportsFor
     EXPECT_EQ(RoutingSegment::GetHoleCount(FirstSegment(run)), 2u);
 }
 
+// Run settings and a run are no MEP settings and no MEP element: after the report, a take-off is neither made
+// nor filled from them, and take-off settings take nothing from them.
+TEST_F(DuctTakeOffTest, SettingsAndElementsOfNoMEPClassAreReportedAndLeftAlone) {
+    const auto run = Run({{0, 0, 0}, {3, 0, 0}});
+    const auto* extension = XQElem::ModelElementCreatorExtension::Find(DuctTakeOff::GetClassInfoStatic());
+    ASSERT_NE(extension, nullptr);
+    const TakeOffConstructionParameters parameters(FirstSegment(run), 1.5, 0.0);
+    const auto before = ElementSet()->GetElemCount();
+    {
+        const Testing::ExpectedReports expected(Kind::Precondition, DuctTakeOff::OwnSettingsExpression);
+        EXPECT_TRUE(
+            extension->Create(parameters, runSettings, Stories(), ElementSet().Get(), ODB::NullId).IsNull());
+    }
+    EXPECT_EQ(RoutingSegment::GetHoleCount(FirstSegment(run)), 0u);
+    EXPECT_EQ(ElementSet()->GetElemCount(), before);
+
+    const auto takeOff = Place(FirstSegment(run), 1.5, 0.0);
+    ASSERT_FALSE(takeOff.IsNull());
+    {
+        const Testing::ExpectedReports expected(Kind::Precondition, "IsCompatibleWith (MEPElementDefault");
+        EXPECT_EQ(takeOff->FillWithDefaults(runSettings, *settings.GetFullFieldMask()),
+                  static_cast<Int32>(QZ::ErrorCode::InvalidArgument));
+    }
+    EXPECT_EQ(takeOff->GetPortCount(), 2u);
+
+    MEPElem::DuctTakeOffDefault untouched(settings);
+    untouched.SetInfoString(QZ::UniString("KEPT"));
+    {
+        const Testing::ExpectedReports expected(Kind::Precondition, "ductTakeOff != nullptr");
+        untouched.PickupDefaults(run, *untouched.GetFullFieldMask());
+    }
+    {
+        const Testing::ExpectedReports expected(Kind::Precondition, "source != nullptr", 2);
+        untouched.Copy(runSettings, *untouched.GetFullFieldMask());
+    }
+    EXPECT_EQ(untouched.GetInfoString(), QZ::UniString("KEPT"));
+    EXPECT_EQ(untouched.GetMainSymbLibPartId(), settings.GetMainSymbLibPartId());
+}
+
 // Its place is the hole's: moving it otherwise, lifting it or turning it changes nothing, and tool settings
 // with an angle leave it unturned.
 TEST_F(DuctTakeOffTest, TheHoleFixesPositionLevelAndRotation) {
