@@ -66,7 +66,7 @@ protected:
         for (size_t index = 1; index < points.size(); ++index) {
             sketch.legs.push_back({{width, depth, shape, std::nullopt}});
         }
-        const ODB::Ref<RoutingElement> run = Workbench::DrawRun(runSettings, sketch, *project.GetProject());
+        ODB::Ref<RoutingElement> run = Workbench::DrawRun(runSettings, sketch, *project.GetProject());
         EXPECT_FALSE(run.IsNull());
         for (const ODB::Ref<RoutingSegment>& segment : RoutingElement::GetSegments(run)) {
             segment->SetWallThickness(Wall);
