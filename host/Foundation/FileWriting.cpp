@@ -12,7 +12,7 @@ namespace QZ {
 namespace {
 
 // Large files are written in pieces, each of which may fail on its own.
-constexpr std::size_t WriteChunkBytes = std::size_t{1} << 20;
+constexpr std::size_t WriteChunkBytes = std::size_t{1} << 16;
 constexpr mode_t NewFileMode = 0666;  // narrowed by the process's umask
 
 std::function<bool(FileOperation)>& GetFault() {
