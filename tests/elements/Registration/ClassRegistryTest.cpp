@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 
 #include <gtest/gtest.h>
@@ -28,9 +29,9 @@ QZ::Bytes BinaryRecord(const QZ::Object& object) {
     return QZ::Bytes(oc.GetBytes().begin(), oc.GetBytes().end());
 }
 
-QZ::Bytes Saved(const ODB::Database& database) {
+QZ::Bytes Saved(const ODB::Database& database, const ODB::SaveOptions& options = {}) {
     QZ::Bytes bytes;
-    const QZ::ErrorStatus status = database.SaveToBytes(bytes);
+    const QZ::ErrorStatus status = database.SaveToBytes(bytes, options);
     EXPECT_TRUE(status.IsOk()) << status.GetMessage();
     return bytes;
 }
@@ -53,6 +54,18 @@ void ExpectSurvivesSavingAndOpening(const QZ::ClassInfo& info, QZ::Owner<QZ::Obj
     EXPECT_EQ(found->GetClassInfo(), &info);
     EXPECT_EQ(reopened.GetIdSpace().GetCount(), project.GetIdSpace().GetCount());
     EXPECT_EQ(Saved(reopened), written);
+
+    // Written as of each earlier step of its history, it reads back and is written the same way again.
+    const auto* dynamicClass = dynamic_cast<const ODB::DynamicClass*>(&info);
+    for (UInt32 steps = 0; dynamicClass != nullptr && steps < dynamicClass->GetHistoryStepCount(); ++steps) {
+        SCOPED_TRACE("as of step " + std::to_string(steps));
+        const ODB::SaveOptions old{{{dynamicClass, steps}}};
+        const QZ::Bytes oldBytes = Saved(project, old);
+        ODB::Database oldProject;
+        const QZ::ErrorStatus oldStatus = oldProject.LoadFromBytes(oldBytes);
+        ASSERT_TRUE(oldStatus.IsOk()) << oldStatus.GetMessage();
+        EXPECT_EQ(Saved(oldProject, old), oldBytes);
+    }
 }
 
 /// A value object writes its binary record, a fresh object reads it whole, and writes the same bytes again.

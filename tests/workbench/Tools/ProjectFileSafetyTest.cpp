@@ -224,3 +224,12 @@ TEST_F(ProjectFileSafetyTest, ASaveThatFailsAtAnyPointLeavesTheOldFile) {
     ASSERT_TRUE(reopened.IsOk()) << reopened.UnwrapErr().GetMessage();
     reopened.Unwrap()->Close();
 }
+
+TEST_F(ProjectFileSafetyTest, AProjectOpenedAgainIsSavedByteForByte) {
+    auto reopened = project.SaveAndReopen(folder / "again.project");
+    ASSERT_TRUE(reopened.IsOk()) << reopened.UnwrapErr().GetMessage();
+    const QZ::ErrorStatus saved = reopened.Unwrap()->Save(folder / "resaved.project");
+    reopened.Unwrap()->Close();
+    ASSERT_TRUE(saved.IsOk()) << saved.GetMessage();
+    EXPECT_EQ(ReadFile(folder / "resaved.project"), good);
+}
