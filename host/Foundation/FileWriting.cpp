@@ -45,10 +45,11 @@ bool WriteAllBytes(int file, std::span<const UInt8> bytes) {
         }
         const std::size_t piece = std::min(bytes.size(), WriteChunkBytes);
         const ssize_t written = ::write(file, bytes.data(), piece);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            errno = written == 0 ? ENOSPC : errno;  // a write that takes nothing would never end
             return false;
         }
         bytes = bytes.subspan(static_cast<std::size_t>(written));
