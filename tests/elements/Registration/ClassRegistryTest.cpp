@@ -6,6 +6,7 @@
 
 #include "Foundation/Channel.hpp"
 #include "Foundation/ClassInfo.hpp"
+#include "ObjectDatabase/Association.hpp"
 #include "ObjectDatabase/Database.hpp"
 #include "ObjectDatabase/DynamicClass.hpp"
 #include "ObjectDatabase/Object.hpp"
@@ -111,6 +112,27 @@ TEST(ClassRegistryTest, EveryClassHasItsOwnNameAndGuid) {
     }
     // The walk must have seen the module's classes, not just the host's.
     EXPECT_NE(QZ::ClassInfo::Find("ConnectionType"), nullptr);
+}
+
+// A project file names the associations of its links by id.
+TEST(ClassRegistryTest, EveryAssociationHasItsOwnIdAndRegisteredEnds) {
+    const QZ::Array<const QZ::ClassInfo*> classes = QZ::ClassInfo::GetAll();
+    const auto registered = [&classes](const QZ::ClassInfo* info) {
+        return std::ranges::find(classes, info) != classes.end();
+    };
+    QZ::Array<const ODB::Association*> seen;
+    for (const ODB::Association* association : ODB::Association::GetAll()) {
+        SCOPED_TRACE(association->GetId().ToGuid().ToUniString().ToUtf8());
+        EXPECT_FALSE(association->GetId().IsNull());
+        for (const ODB::Association* other : seen) {
+            EXPECT_NE(other->GetId(), association->GetId()) << "the id is taken twice";
+        }
+        seen.push_back(association);
+        EXPECT_EQ(ODB::Association::Find(association->GetId()), association);
+        EXPECT_TRUE(registered(association->GetLeftClass()));
+        EXPECT_TRUE(registered(association->GetRightClass()));
+    }
+    EXPECT_FALSE(seen.empty());
 }
 
 TEST(ClassRegistryTest, EveryClassThatCanBeMadeSurvivesWritingAndReading) {
