@@ -5,6 +5,8 @@
 #include "CableCarrierRouting/CableCarrierRoutingElementDefault.hpp"
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
 #include "Foundation/Channel.hpp"
+#include "Foundation/XMLIChannel.hpp"
+#include "Foundation/XMLOChannel.hpp"
 #include "LibraryParts/StockLibrary.hpp"
 #include "MEPElement/MEPElementDefault.hpp"
 #include "PipeRouting/PipeRoutingElementDefault.hpp"
@@ -22,15 +24,34 @@ QZ::Bytes BinaryRecord(const QZ::Object& object) {
     return QZ::Bytes(oc.GetBytes().begin(), oc.GetBytes().end());
 }
 
-/// The settings' record, read into a fresh object of their class, is read whole and written the same again.
-void ExpectRecordSurvives(const QZ::Object& settings) {
+QZ::Owner<EDB::DefaultElem> FreshOf(const EDB::DefaultElem& settings) {
+    QZ::Owner<QZ::Object> made = settings.GetClassInfo()->CreateInstance();
+    return QZ::Owner<EDB::DefaultElem>(dynamic_cast<EDB::DefaultElem*>(made.release()));
+}
+
+std::string XMLText(const EDB::DefaultElem& settings) {
+    QZ::XMLOChannel ox;
+    EXPECT_EQ(settings.WriteXML(ox), QZ::NoError);
+    return std::string(ox.GetText());
+}
+
+/// The settings' binary record and their XML form, each read into a fresh object of their class, are read
+/// whole and written the same again.
+void ExpectRecordSurvives(const EDB::DefaultElem& settings) {
     const QZ::Bytes written = BinaryRecord(settings);
-    const QZ::Owner<QZ::Object> fresh = settings.GetClassInfo()->CreateInstance();
+    const QZ::Owner<EDB::DefaultElem> fresh = FreshOf(settings);
     ASSERT_NE(fresh, nullptr);
     QZ::IChannel ic(written);
     ASSERT_EQ(fresh->Read(ic), QZ::NoError) << ic.GetErrorStatus().GetMessage();
     EXPECT_EQ(ic.GetRemaining(), 0u);
     EXPECT_EQ(BinaryRecord(*fresh), written);
+
+    const std::string text = XMLText(settings);
+    const QZ::Owner<EDB::DefaultElem> fromXML = FreshOf(settings);
+    QZ::XMLIChannel ix(text);
+    ASSERT_EQ(fromXML->ReadXML(ix), QZ::NoError);
+    EXPECT_EQ(XMLText(*fromXML), text);
+    EXPECT_EQ(BinaryRecord(*fromXML), written);
 }
 
 }  // namespace
