@@ -11,7 +11,7 @@ namespace QZ {
 
 namespace {
 
-// Large files are written in pieces, each of which may fail on its own.
+// Large files are written in chunks, each of which may fail on its own.
 constexpr std::size_t WriteChunkBytes = std::size_t{1} << 16;
 constexpr mode_t NewFileMode = 0666;  // narrowed by the process's umask
 
@@ -43,8 +43,8 @@ bool WriteAllBytes(int file, std::span<const UInt8> bytes) {
         if (!Allowed(FileOperation::Write)) {
             return false;
         }
-        const std::size_t piece = std::min(bytes.size(), WriteChunkBytes);
-        const ssize_t written = ::write(file, bytes.data(), piece);
+        const std::size_t chunk = std::min(bytes.size(), WriteChunkBytes);
+        const ssize_t written = ::write(file, bytes.data(), chunk);
         if (written < 0 && errno == EINTR) {
             continue;
         }
