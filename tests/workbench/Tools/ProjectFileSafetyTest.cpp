@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "DuctFlexibleSegment/DuctFlexibleSegment.hpp"
 #include "DuctTakeOff/DuctTakeOff.hpp"
@@ -130,7 +131,10 @@ protected:
         ASSERT_TRUE(Workbench::ConnectPorts(flexible->GetPort(1), terminal->GetPort(0)));
     }
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ProjectFileSafetyTest";
+    /// A folder of the test's own: the test programs run their tests side by side.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("ProjectFileSafetyTest-" + std::to_string(getpid()) + "-" +
+                                          testing::UnitTest::GetInstance()->current_test_info()->name());
     const std::filesystem::path file = folder / "small.project";
     QZ::Bytes good;
 };
