@@ -49,3 +49,11 @@ function(mep_add_sources target)
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} PRIVATE ${MEP_STANDARD_HEADERS})
 endfunction()
+
+# Makes the headers below the given folders a target's public headers, included by their paths from those
+# folders in the build and, once installed, from the target's include folder.
+function(mep_add_headers target)
+    list(TRANSFORM ARGN APPEND /*.hpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${patterns})
+    target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${ARGN} FILES ${headers})
+endfunction()

@@ -14,8 +14,6 @@ class MEP_API CableCarrierFitting final
     : public PlacedElement<CableCarrierFitting, GeneralFitting, CableCarrierFittingDefault> {
 public:
     static constexpr XQAttr::MEPDomain Domain = XQAttr::MEPDomain::CableCarrier;
-    /// A cable-carrier fitting refreshes its story number from its home story.
-    static constexpr CreationOrder Creation{SetMembership::Last, StoryNumber::Refreshed};
 
     /// "MEP::CableCarrierFitting".
     static ODB::DynamicClass dynamicClass;

@@ -9,9 +9,9 @@
 #include "Foundation/Report.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/ModelElementCreatorExtension.hpp"
 #include "ModelElements/PluginToolRegistrator.hpp"
 #include "PartRuntime/Parameters.hpp"
+#include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
 #include "Registration/DynamicClassForms.hpp"
@@ -43,33 +43,6 @@ const EDB::INeigInfo* ductTakeOffNeigInfoFunc() {
     return &neigInfo;
 }
 
-/// Makes duct take-offs from take-off construction parameters only. Settings of another class are reported
-/// and used all the same, as far as they are MEP settings.
-class DuctTakeOffCreatorExtension final : public XQElem::ModelElementCreatorExtension {
-public:
-    DuctTakeOffCreatorExtension() : ModelElementCreatorExtension(DuctTakeOff::GetClassInfoStatic()) {}
-
-    ODB::Ref<EDB::GeneralElem> Create(const XQElem::ModelElementConstructionParameters& parameters,
-                                      const EDB::DefaultElem& defaults,
-                                      const ODB::Ref<EDB::FloorStructure>& floorStructure,
-                                      XQES::ElemSet* elemSet, const ODB::Id& id) const override {
-        if (!QZ::Precondition(
-                parameters.GetClassInfo() == TakeOffConstructionParameters::GetClassInfoStatic(),
-                DuctTakeOff::OwnParametersExpression)) {
-            return nullptr;
-        }
-        QZ::Precondition(defaults.GetClassInfo() == DuctTakeOffDefault::GetClassInfoStatic(),
-                         DuctTakeOff::OwnSettingsExpression);
-        const auto* settings = dynamic_cast<const MEPElementDefault*>(&defaults);
-        if (settings == nullptr) {
-            return nullptr;
-        }
-        return DuctTakeOff::CreateFromSettings(static_cast<const TakeOffConstructionParameters&>(parameters),
-                                               *settings, ODB::Ref<XQES::ElemSet>(elemSet), floorStructure,
-                                               id);
-    }
-};
-
 }  // namespace
 
 Int16 DuctTakeOff::elemTypeId = 0;
@@ -85,7 +58,12 @@ ODB::DynamicClass DuctTakeOff::dynamicClass = BuildConcreteVersionedDynamicClass
 
 namespace {
 
-const DuctTakeOffCreatorExtension creatorExtension;
+// Parameters of another class are reported and make nothing; settings of another class are reported, and a
+// take-off is made from them as far as they are MEP settings.
+const PlacedElementCreatorExtension<DuctTakeOff, TakeOffConstructionParameters, DuctTakeOffDefault,
+                                    ForeignInputPolicy::ReportAndRefuse,
+                                    ForeignInputPolicy::ReportAndUseWhatFits, MEPElementDefault>
+    creatorExtension;
 
 const XQElem::PluginToolRegistrator tool(DuctTakeOff::dynamicClass, DuctTakeOffDefault::classInfo,
                                          &DuctTakeOff::elemTypeId,
@@ -104,14 +82,14 @@ ODB::Ref<DuctTakeOff> DuctTakeOff::Create(const TakeOffConstructionParameters& p
                                           const ODB::Ref<XQES::ElemSet>& elemSet,
                                           const ODB::Ref<EDB::FloorStructure>& floorStructure,
                                           const ODB::Id& id) {
-    return CreateFromSettings(parameters, settings, elemSet, floorStructure, id);
+    return CreateFrom(parameters, settings, elemSet, floorStructure, id);
 }
 
-ODB::Ref<DuctTakeOff> DuctTakeOff::CreateFromSettings(const TakeOffConstructionParameters& parameters,
-                                                      const MEPElementDefault& settings,
-                                                      const ODB::Ref<XQES::ElemSet>& elemSet,
-                                                      const ODB::Ref<EDB::FloorStructure>& floorStructure,
-                                                      const ODB::Id& id) {
+ODB::Ref<DuctTakeOff> DuctTakeOff::CreateFrom(const TakeOffConstructionParameters& parameters,
+                                              const MEPElementDefault& settings,
+                                              const ODB::Ref<XQES::ElemSet>& elemSet,
+                                              const ODB::Ref<EDB::FloorStructure>& floorStructure,
+                                              const ODB::Id& id) {
     const ODB::Ref<RoutingSegment>& segment = parameters.GetAssociatedSegment();
     if (!QZ::Precondition(!segment.IsNull(), "takeOffParams.GetAssociatedSegment () != nullptr")) {
         return {};

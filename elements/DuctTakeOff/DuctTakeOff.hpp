@@ -44,12 +44,13 @@ public:
                                         const ODB::Ref<XQES::ElemSet>& elemSet,
                                         const ODB::Ref<EDB::FloorStructure>& floorStructure,
                                         const ODB::Id& id);
-    /// The same from MEP settings of any class; the creator extension uses it for foreign settings.
-    static ODB::Ref<DuctTakeOff> CreateFromSettings(const TakeOffConstructionParameters& parameters,
-                                                    const MEPElementDefault& settings,
-                                                    const ODB::Ref<XQES::ElemSet>& elemSet,
-                                                    const ODB::Ref<EDB::FloorStructure>& floorStructure,
-                                                    const ODB::Id& id);
+    /// The same from MEP settings of any class; the creator extension uses it for settings of another
+    /// family. It hides the placed families' CreateFrom, whose steps come in another order.
+    static ODB::Ref<DuctTakeOff> CreateFrom(const TakeOffConstructionParameters& parameters,
+                                            const MEPElementDefault& settings,
+                                            const ODB::Ref<XQES::ElemSet>& elemSet,
+                                            const ODB::Ref<EDB::FloorStructure>& floorStructure,
+                                            const ODB::Id& id);
 
     /// The ports of the library part, once: an element with ports keeps them when its part changes.
     void CreatePorts() override;

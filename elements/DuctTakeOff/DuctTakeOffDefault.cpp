@@ -42,6 +42,10 @@ QZ::ErrorCode DuctTakeOffDefault::Read(QZ::IChannel& ic) {
         QZ::Warn("Unsupported object version");
         return QZ::NoError;
     }
+    return ReadVersion1(ic);
+}
+
+QZ::ErrorCode DuctTakeOffDefault::ReadVersion1(QZ::IChannel& ic) {
     // The family's shared record is of version 2; this one holds the take-off settings' own.
     // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     const QZ::ErrorCode result = TakeOffDefault::Read(ic);
@@ -61,7 +65,11 @@ QZ::ErrorCode DuctTakeOffDefault::Write(QZ::OChannel& oc) const {
         QZ::Warn("Unsupported object version");
         return QZ::NoError;
     }
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call): as in Read
+    return WriteVersion1(oc);
+}
+
+QZ::ErrorCode DuctTakeOffDefault::WriteVersion1(QZ::OChannel& oc) const {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): as in ReadVersion1
     const QZ::ErrorCode result = TakeOffDefault::Write(oc);
     if (QZ::Failed(result)) {
         QZ::Warn("TakeOffDefault::Write (oc)");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Export.hpp"
-#include "PlacedElement/AbstractFamilyDefault.hpp"
+#include "MEPElement/AbstractFamilyDefault.hpp"
 #include "Segment/SegmentDefault.hpp"
 
 namespace MEPElem {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "FieldTypes.hpp"
+#include "Foundation/ObjectState.hpp"
 #include "Foundation/Report.hpp"
 #include "MEPMath/Spline.hpp"
 
@@ -567,6 +569,128 @@ QZ::ErrorCode FlexibleSegmentGeometry::WriteVersion1(QZ::OChannel& oc) const {
     return QZ::FirstError(
         [&] { return oc.Write(static_cast<UInt16>(geometry.index())); },
         [&] { return std::visit([&](const auto& alternative) { return alternative.Write(oc); }, geometry); });
+}
+
+// The object-state form
+
+namespace {
+
+constexpr const char* KindKey = "kind";
+constexpr const char* ControlPointsKey = "controlPoints";
+constexpr const char* PartsKey = "parts";
+constexpr const char* StartKey = "start";
+constexpr const char* EndKey = "end";
+
+using FieldForms::Vector3ArrayForm;
+using FieldForms::Vector3Form;
+
+QZ::ErrorStatus NotStored() {
+    return {QZ::ErrorCode::BadParameter, "The centre line of a flexible segment could not be stored."};
+}
+
+QZ::ErrorStatus Refused(const QZ::String& reason) {
+    return {QZ::ErrorCode::BadParameter,
+            "The centre line of a flexible segment cannot be restored: " + reason};
+}
+
+QZ::ErrorCode StorePart(QZ::ObjectState& os, const FlexibleSegmentPolylineGeometry::Part& part) {
+    if (const auto* line = std::get_if<LinePart>(&part)) {
+        return QZ::FirstError([&] { return os.Add(KindKey, static_cast<Int32>(PartIndex::Line)); },
+                              [&] { return Vector3Form::Store(os, StartKey, line->start); },
+                              [&] { return Vector3Form::Store(os, EndKey, line->end); });
+    }
+    return QZ::FirstError([&] { return os.Add(KindKey, static_cast<Int32>(PartIndex::Spline)); },
+                          [&] {
+                              return Vector3ArrayForm::Store(os, ControlPointsKey,
+                                                             std::get<SplinePart>(part).controlPoints);
+                          });
+}
+
+/// The kind under "kind": an index below `count`, else nothing.
+QZ::Optional<UInt16> RestoreKind(const QZ::ObjectState& os, UInt16 count) {
+    Int32 kind = 0;
+    if (QZ::Failed(os.Get(KindKey, kind)) || kind < 0 || kind >= count) {
+        return std::nullopt;
+    }
+    return static_cast<UInt16>(kind);
+}
+
+QZ::ErrorStatus RestorePart(const QZ::ObjectState::Value& value,
+                            FlexibleSegmentPolylineGeometry::Part& part) {
+    const QZ::ObjectState* state = value.As<QZ::ObjectState>();
+    if (state == nullptr) {
+        return Refused("a part of the polyline is not an object state.");
+    }
+    const QZ::Optional<UInt16> kind = RestoreKind(*state, static_cast<UInt16>(PartIndex::Count));
+    if (!kind.has_value()) {
+        return Refused("a part of the polyline names no known kind of part.");
+    }
+    if (*kind == static_cast<UInt16>(PartIndex::Line)) {
+        LinePart line;
+        if (QZ::Failed(Vector3Form::Restore(*state, StartKey, line.start)) ||
+            QZ::Failed(Vector3Form::Restore(*state, EndKey, line.end))) {
+            return Refused("a line part needs a start and an end, each with x, y and z.");
+        }
+        part = line;
+        return {};
+    }
+    SplinePart spline;
+    if (QZ::Failed(Vector3ArrayForm::Restore(*state, ControlPointsKey, spline.controlPoints))) {
+        return Refused("a spline part needs a list of control points, each with x, y and z.");
+    }
+    part = std::move(spline);
+    return {};
+}
+
+}  // namespace
+
+QZ::ErrorStatus FlexibleSegmentGeometry::Store(QZ::ObjectState& os) const {
+    if (QZ::Failed(os.Add(KindKey, static_cast<Int32>(geometry.index())))) {
+        return NotStored();
+    }
+    if (const auto* spline = std::get_if<FlexibleSegmentSplineGeometry>(&geometry)) {
+        return QZ::Failed(Vector3ArrayForm::Store(os, ControlPointsKey, spline->GetControlPoints()))
+                   ? NotStored()
+                   : QZ::ErrorStatus{};
+    }
+    QZ::ObjectState::List parts;
+    for (const FlexibleSegmentPolylineGeometry::Part& part :
+         std::get<FlexibleSegmentPolylineGeometry>(geometry).GetPolyline()) {
+        QZ::ObjectState state;
+        if (QZ::Failed(StorePart(state, part))) {
+            return NotStored();
+        }
+        parts.emplace_back(std::move(state));
+    }
+    return QZ::Failed(os.Add(PartsKey, std::move(parts))) ? NotStored() : QZ::ErrorStatus{};
+}
+
+QZ::ErrorStatus FlexibleSegmentGeometry::RestoreValidated(const QZ::ObjectState& os) {
+    const QZ::Optional<UInt16> kind = RestoreKind(os, static_cast<UInt16>(SplineIndex::Count));
+    if (!kind.has_value()) {
+        return Refused("it names no known kind of line.");
+    }
+    // Everything is restored aside and taken over only when all of it is there.
+    if (*kind == static_cast<UInt16>(SplineIndex::Spline)) {
+        QZ::Array<Point> points;
+        if (QZ::Failed(Vector3ArrayForm::Restore(os, ControlPointsKey, points))) {
+            return Refused("a spline needs a list of control points, each with x, y and z.");
+        }
+        geometry = FlexibleSegmentSplineGeometry(std::move(points));
+        return {};
+    }
+    QZ::ObjectState::List stored;
+    if (QZ::Failed(os.Get(PartsKey, stored))) {
+        return Refused("a polyline needs a list of parts.");
+    }
+    QZ::Array<FlexibleSegmentPolylineGeometry::Part> parts(stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (QZ::ErrorStatus status = RestorePart(stored[i], parts[i]); !status.IsOk()) {
+            return status;
+        }
+    }
+    geometry = FlexibleSegmentPolylineGeometry(std::move(parts));
+    return {};
 }
 
 }  // namespace MEPElem

@@ -195,7 +195,17 @@ public:
     QZ::ErrorCode Read(QZ::IChannel& ic) override;
     QZ::ErrorCode Write(QZ::OChannel& oc) const override;
 
+    /// The object-state form holds what the binary record holds: "kind" (0 spline, 1 polyline), then a
+    /// spline's "controlPoints" (a list of states with "x", "y", "z") or a polyline's "parts" (a list of
+    /// states, each with "kind" 0 and "controlPoints", or "kind" 1 and "start" and "end"). Like a read
+    /// record, a restored value is taken as stored; a state of another form fails with BadParameter and
+    /// changes nothing.
+    QZ::ErrorStatus Store(QZ::ObjectState& os) const override;
+
     Alternatives geometry;
+
+protected:
+    QZ::ErrorStatus RestoreValidated(const QZ::ObjectState& os) override;
 
 private:
     bool IsWellFormed() const;

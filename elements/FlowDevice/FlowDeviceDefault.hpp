@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Export.hpp"
+#include "MEPElement/AbstractFamilyDefault.hpp"
 #include "MEPElement/MEPElementDefault.hpp"
-#include "PlacedElement/AbstractFamilyDefault.hpp"
 
 namespace MEPElem {
 

@@ -2,7 +2,7 @@
 
 #include "Export.hpp"
 #include "FlowDevice/FlowDeviceDefault.hpp"
-#include "PlacedElement/AbstractFamilyDefault.hpp"
+#include "MEPElement/AbstractFamilyDefault.hpp"
 
 namespace MEPElem {
 

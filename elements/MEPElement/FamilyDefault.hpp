@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Export.hpp"
+#include "MEPElement/AbstractFamilyDefault.hpp"
 #include "MEPElement/FamilySteps.hpp"
 #include "MEPElement/MEPElementDefault.hpp"
 #include "PartRuntime/Parameters.hpp"
@@ -14,9 +15,6 @@ namespace MEPElem {
 /// Whether the settings of a domain announce their own pick-up once more, under a guard of their own.
 enum class PickupNotification : UInt8 { None, Guarded };
 
-/// Which settings a concrete class compares with: those of its own class only, or whatever its base takes.
-enum class ComparedSettings : UInt8 { Own, Base };
-
 /// The tool settings that a concrete element class is made from: those of generated fittings, tees and
 /// placed elements. `Self` declares `static QZ::ClassInfo classInfo` and `static constexpr std::string_view
 /// InfoString` (set by Init), and may hide `Pickup` and `Comparison`; `Element` is the element class, whose
@@ -25,33 +23,18 @@ enum class ComparedSettings : UInt8 { Own, Base };
 /// Stored record, version 2: the own frame holding the base's framed record; version 1 held the MEP
 /// settings' body in the own frame; another version reads and writes nothing and succeeds.
 template <class Self, class Base, class Element>
-class FamilyDefault : public Base {
+class FamilyDefault : public AbstractFamilyDefault<Self, Base> {
 public:
     static constexpr PickupNotification Pickup = PickupNotification::Guarded;
-    static constexpr ComparedSettings Comparison = ComparedSettings::Own;
 
-    static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::classInfo; }
     static QZ::Owner<QZ::Object> ConstructorFunction() { return QZ::Construct<Self>(); }
-    static QZ::Owner<XQUtil::FieldMask> FieldMaskFunction(const XQUtil::FieldMask* source) {
-        return XQUtil::MakeFieldMask<Self>(source);
-    }
 
-    const QZ::ClassInfo* GetClassInfo() const override { return &Self::classInfo; }
     QZ::Owner<QZ::Object> Clone() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
     }
     /// The info string only; the base's values stay as its constructor set them.
     void Init() override { this->SetInfoString(QZ::UniString(Self::InfoString)); }
     XQAttr::MEPDomain GetDomain() const override { return Element::Domain; }
-
-    QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFieldMask() const override {
-        return XQUtil::CreateFieldMask(&Self::classInfo);
-    }
-    QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFullFieldMask() const override {
-        const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&Self::classInfo);
-        return XQUtil::CreateFieldMask(&Self::classInfo, &full);
-    }
-    QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetComparisonMask() const override { return GetFullFieldMask(); }
 
     /// Stores the settings' parameters when the library part's own differ, and announces them.
     void UpdateAddpar() override {
@@ -97,47 +80,10 @@ public:
     }
 
 protected:
-    FamilyDefault() : Base(Self::classInfo) { Init(); }
+    FamilyDefault() : AbstractFamilyDefault<Self, Base>(Self::classInfo) { Init(); }
     FamilyDefault(const FamilyDefault&) = default;
-    /// Nothing for itself; otherwise, under one guard, the base's assignment, UpdateAddpar and one
-    /// notification with the full mask.
-    FamilyDefault& operator=(const FamilyDefault& other) {
-        if (this != &other) {
-            const EDB::DefaultElem::NotificationGuard guard(*this);
-            Base::operator=(other);
-            UpdateAddpar();
-            this->NotifyObservers(*GetFullFieldMask());
-        }
-        return *this;
-    }
+    FamilyDefault& operator=(const FamilyDefault&) = default;
 
-    /// From other settings of the own class only, then UpdateAddpar.
-    void CopyInternal(const EDB::DefaultElem& source, const XQUtil::FieldMask& mask) override {
-        if (&source != this && dynamic_cast<const Self*>(&source) != nullptr) {
-            Base::CopyInternal(source, mask);
-            UpdateAddpar();
-        }
-    }
-    /// Settings of another class are not compared and answer 0 (Equal), as the rigid segments' settings
-    /// do; callers compare settings of one domain only. With `Comparison` Base, the base decides which
-    /// settings it compares.
-    typename Base::CompareResult CompareInternal(const EDB::DefaultElem& other, const XQUtil::FieldMask& mask,
-                                                 XQUtil::FieldMask* differences) const override {
-        if constexpr (Self::Comparison == ComparedSettings::Own) {
-            if (dynamic_cast<const Self*>(&other) == nullptr) {
-                return EDB::DefaultElem::Equal;
-            }
-        }
-        return Base::CompareInternal(other, mask, differences) == EDB::DefaultElem::Different
-                   ? EDB::DefaultElem::Different
-                   : EDB::DefaultElem::Equal;
-    }
-    void Notify(EDB::IDefaultObserver* observer, const XQUtil::FieldMask* changed,
-                const XQUtil::FieldMask* further) override {
-        if (observer != nullptr && changed != nullptr) {
-            Base::Notify(observer, changed, further);
-        }
-    }
     /// From an element of the domain's class only.
     void PickupDefaultsInternal(const ODB::ConstRef<EDB::GeneralElem>& element,
                                 const XQUtil::FieldMask& mask) override {

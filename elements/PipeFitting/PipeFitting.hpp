@@ -13,8 +13,6 @@ namespace MEPElem {
 class MEP_API PipeFitting final : public PlacedElement<PipeFitting, GeneralFitting, PipeFittingDefault> {
 public:
     static constexpr XQAttr::MEPDomain Domain = XQAttr::MEPDomain::Pipe;
-    /// A pipe fitting refreshes its story number from its home story.
-    static constexpr CreationOrder Creation{SetMembership::Last, StoryNumber::Refreshed};
 
     /// "MEP::PipeFitting".
     static ODB::DynamicClass dynamicClass;

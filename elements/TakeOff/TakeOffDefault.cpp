@@ -34,6 +34,10 @@ QZ::ErrorCode TakeOffDefault::Read(QZ::IChannel& ic) {
         QZ::Warn("Unsupported object version");
         return QZ::NoError;
     }
+    return ReadVersion1(ic);
+}
+
+QZ::ErrorCode TakeOffDefault::ReadVersion1(QZ::IChannel& ic) {
     const QZ::ErrorCode result = FittingDefault::Read(ic);
     if (QZ::Failed(result)) {
         QZ::Warn("FittingDefault::Read (ic)");
@@ -51,6 +55,10 @@ QZ::ErrorCode TakeOffDefault::Write(QZ::OChannel& oc) const {
         QZ::Warn("Unsupported object version");
         return QZ::NoError;
     }
+    return WriteVersion1(oc);
+}
+
+QZ::ErrorCode TakeOffDefault::WriteVersion1(QZ::OChannel& oc) const {
     const QZ::ErrorCode result = FittingDefault::Write(oc);
     if (QZ::Failed(result)) {
         QZ::Warn("FittingDefault::Write (oc)");

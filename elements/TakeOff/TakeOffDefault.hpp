@@ -2,7 +2,7 @@
 
 #include "Export.hpp"
 #include "Fitting/FittingDefault.hpp"
-#include "PlacedElement/AbstractFamilyDefault.hpp"
+#include "MEPElement/AbstractFamilyDefault.hpp"
 
 namespace MEPElem {
 
@@ -46,6 +46,11 @@ protected:
     /// Equal (0).
     CompareResult CompareInternal(const EDB::DefaultElem& other, const XQUtil::FieldMask& mask,
                                   XQUtil::FieldMask* differences) const override;
+
+private:
+    /// The body of a record of version 1, inside its frame.
+    QZ::ErrorCode ReadVersion1(QZ::IChannel& ic);
+    QZ::ErrorCode WriteVersion1(QZ::OChannel& oc) const;
 };
 
 }  // namespace MEPElem

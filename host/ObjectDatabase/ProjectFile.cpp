@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include "Foundation/FileWriting.hpp"
 #include "ObjectDatabase/Database.hpp"
 #include "ObjectDatabase/DynamicAccess.hpp"
 #include "ObjectDatabase/Links.hpp"
@@ -527,28 +528,7 @@ QZ::ErrorStatus Database::Save(const std::filesystem::path& path, const SaveOpti
     if (QZ::ErrorStatus status = SaveToBytes(bytes, options); !status.IsOk()) {
         return status;
     }
-    std::filesystem::path temporary = path;
-    temporary += ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return {QZ::ErrorCode::WriteFailed,
-                    "The project could not be written beside " + PathText(path) +
-                        ": check that the folder exists, is writable and has room."};
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return {QZ::ErrorCode::WriteFailed, "The project could not replace " + PathText(path) +
-                                                ": check that it is no folder and is writable."};
-    }
-    return {};
+    return QZ::ReplaceFile(path, bytes);
 }
 
 QZ::ErrorStatus Database::LoadFromBytes(std::span<const UInt8> bytes) {

@@ -160,6 +160,23 @@ TEST_F(AccessoryTest, AnAccessoryOfAnyPartIsMadeAndKeepsItsDomain) {
     }
 }
 
+// Filled again from a part with another number of connections, the accessory gets new ports, and the new
+// outlet follows the new inlet.
+TEST_F(AccessoryTest, NewPortsFollowAgainAfterAnotherPart) {
+    const ODB::Ref<DuctAccessory> accessory =
+        Create<DuctAccessory, MEPElem::DuctAccessoryDefault>(StockPart::DuctTerminal);
+    ASSERT_TRUE(accessory);
+    ASSERT_EQ(accessory->GetPortCount(), 1u);
+    MEPElem::DuctAccessoryDefault settings;
+    ASSERT_EQ(Workbench::SetUpToolSettings(settings, StockPart::DuctAccessory, project.GetLibrarySet()),
+              QZ::NoError);
+    ASSERT_EQ(accessory->FillWithDefaults(settings, *settings.GetFullFieldMask()), 0);
+    ASSERT_EQ(accessory->GetPortCount(), 2u);
+    EXPECT_EQ(FollowedByOutlet(accessory), InletSection(accessory));
+    accessory->GetPort(Accessory::InletPort)->SetWidth(0.65);
+    EXPECT_NEAR(accessory->GetPort(Accessory::OutletPort)->GetWidth(), 0.65, SizeTolerance);
+}
+
 // A saved accessory opens with its outlet still following its inlet.
 TEST_F(AccessoryTest, TheOutletStillFollowsTheInletAfterReopening) {
     const ODB::Ref<DuctAccessory> accessory =
@@ -170,7 +187,7 @@ TEST_F(AccessoryTest, TheOutletStillFollowsTheInletAfterReopening) {
     auto reopened = project.SaveAndReopen(file);
     std::filesystem::remove(file);
     ASSERT_TRUE(reopened.IsOk()) << reopened.UnwrapErr().GetMessage();
-    const ODB::Ref<EDB::Project> copyProject = reopened.Unwrap();
+    const ODB::Ref<EDB::Project>& copyProject = reopened.Unwrap();
     const auto copy = ODB::DynamicCast<DuctAccessory>(copyProject->GetIdSpace()->Find(accessory->GetId()));
     ASSERT_TRUE(copy);
     EXPECT_EQ(FollowedByOutlet(copy), InletSection(copy));

@@ -7,12 +7,14 @@
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
 #include "DuctTakeOff/DuctTakeOff.hpp"
 #include "DuctTerminal/DuctTerminalDefault.hpp"
+#include "ElementDatabase/Floor.hpp"
 #include "ElementDatabase/FloorStructure.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "ElementSets/ElemSet.hpp"
 #include "Geometry/TRANMAT.hpp"
 #include "LibraryParts/StockLibrary.hpp"
 #include "ModelElements/ModelElementCreatorExtension.hpp"
+#include "ObjectDatabase/IdSpace.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
@@ -57,13 +59,14 @@ protected:
                   QZ::NoError);
     }
 
-    ODB::Ref<RoutingElement> Run(const QZ::Array<Vector>& points) {
+    ODB::Ref<RoutingElement> Run(const QZ::Array<Vector>& points, double width = DuctWidth,
+                                 double depth = DuctDepth,
+                                 MEPElem::ConnectorShape shape = MEPElem::ConnectorShape::Rectangular) {
         Workbench::RunSketch sketch{points, {}};
         for (size_t index = 1; index < points.size(); ++index) {
-            sketch.legs.push_back(
-                {{DuctWidth, DuctDepth, MEPElem::ConnectorShape::Rectangular, std::nullopt}});
+            sketch.legs.push_back({{width, depth, shape, std::nullopt}});
         }
-        const ODB::Ref<RoutingElement> run = Workbench::DrawRun(runSettings, sketch, *project.GetProject());
+        ODB::Ref<RoutingElement> run = Workbench::DrawRun(runSettings, sketch, *project.GetProject());
         EXPECT_FALSE(run.IsNull());
         for (const ODB::Ref<RoutingSegment>& segment : RoutingElement::GetSegments(run)) {
             segment->SetWallThickness(Wall);
@@ -79,8 +82,7 @@ protected:
                                 const MEPElem::MEPElementDefault* foreign = nullptr) {
         const TakeOffConstructionParameters parameters(segment, distance, rotation);
         if (foreign != nullptr) {
-            return DuctTakeOff::CreateFromSettings(parameters, *foreign, ElementSet(), Stories(),
-                                                   ODB::NullId);
+            return DuctTakeOff::CreateFrom(parameters, *foreign, ElementSet(), Stories(), ODB::NullId);
         }
         return DuctTakeOff::Create(parameters, settings, ElementSet(), Stories(), ODB::NullId);
     }
@@ -214,10 +216,13 @@ TEST_F(DuctTakeOffTest, DeletingOneTakeOffLeavesTheOthersAndDeletingTheRunTakesT
     EXPECT_TRUE(second.IsNull());
 }
 
-// A failed creation leaves the segment without a new hole and the set without a new element.
+// A failed creation leaves the segment without a new hole, the set without a new element, the id asked for
+// free and the story without a new element.
 TEST_F(DuctTakeOffTest, AFailedCreationLeavesNothingBehind) {
     const auto run = Run({{0, 0, 0}, {3, 0, 0}});
     const auto segment = FirstSegment(run);
+    const auto story = Stories()->GetFloorRefFromNumber(settings.GetHomeStory());
+    ASSERT_FALSE(story.IsNull());
 
     MEPElem::DuctTakeOffDefault onNoStory(settings);
     onNoStory.SetHomeStory(99);
@@ -239,15 +244,19 @@ TEST_F(DuctTakeOffTest, AFailedCreationLeavesNothingBehind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto before = ElementSet()->GetElemCount();
+        const auto onStory = story->GetHomeElements().size();
         QZ::Optional<Testing::ExpectedReports> expected;
         if (c.report != nullptr) {
             expected.emplace(Kind::Precondition, c.report);
         }
         const TakeOffConstructionParameters parameters(c.segment, 1.5, 0.0);
-        EXPECT_TRUE(
-            DuctTakeOff::Create(parameters, *c.settings, ElementSet(), Stories(), ODB::NullId).IsNull());
+        const ODB::Id id = ODB::Id::Generate();
+        EXPECT_TRUE(DuctTakeOff::Create(parameters, *c.settings, ElementSet(), Stories(), id).IsNull());
         EXPECT_EQ(RoutingSegment::GetHoleCount(segment), 0u);
+        EXPECT_EQ(RoutingSegment::GetSplitPointCount(segment), 0u);
         EXPECT_EQ(ElementSet()->GetElemCount(), before);
+        EXPECT_FALSE(project.GetProject()->GetIdSpace()->Contains(id));
+        EXPECT_EQ(story->GetHomeElements().size(), onStory);
     }
     // The run still updates.
     Refresh(run);
@@ -280,6 +289,45 @@ TEST_F(DuctTakeOffTest, TheCreatorExtensionRefusesForeignParametersAndReportsFor
     ASSERT_FALSE(made.IsNull());
     EXPECT_EQ(made->GetPortCount(), 1u);
     EXPECT_EQ(RoutingSegment::GetHoleCount(FirstSegment(run)), 2u);
+}
+
+// Run settings and a run are no MEP settings and no MEP element: after the report, a take-off is neither made
+// nor filled from them, and take-off settings take nothing from them.
+TEST_F(DuctTakeOffTest, SettingsAndElementsOfNoMEPClassAreReportedAndLeftAlone) {
+    const auto run = Run({{0, 0, 0}, {3, 0, 0}});
+    const auto* extension = XQElem::ModelElementCreatorExtension::Find(DuctTakeOff::GetClassInfoStatic());
+    ASSERT_NE(extension, nullptr);
+    const TakeOffConstructionParameters parameters(FirstSegment(run), 1.5, 0.0);
+    const auto before = ElementSet()->GetElemCount();
+    {
+        const Testing::ExpectedReports expected(Kind::Precondition, DuctTakeOff::OwnSettingsExpression);
+        EXPECT_TRUE(
+            extension->Create(parameters, runSettings, Stories(), ElementSet().Get(), ODB::NullId).IsNull());
+    }
+    EXPECT_EQ(RoutingSegment::GetHoleCount(FirstSegment(run)), 0u);
+    EXPECT_EQ(ElementSet()->GetElemCount(), before);
+
+    const auto takeOff = Place(FirstSegment(run), 1.5, 0.0);
+    ASSERT_FALSE(takeOff.IsNull());
+    {
+        const Testing::ExpectedReports expected(Kind::Precondition, "IsCompatibleWith (MEPElementDefault");
+        EXPECT_EQ(takeOff->FillWithDefaults(runSettings, *settings.GetFullFieldMask()),
+                  static_cast<Int32>(QZ::ErrorCode::InvalidArgument));
+    }
+    EXPECT_EQ(takeOff->GetPortCount(), 2u);
+
+    MEPElem::DuctTakeOffDefault untouched(settings);
+    untouched.SetInfoString(QZ::UniString("KEPT"));
+    {
+        const Testing::ExpectedReports expected(Kind::Precondition, "ductTakeOff != nullptr");
+        untouched.PickupDefaults(run, *untouched.GetFullFieldMask());
+    }
+    {
+        const Testing::ExpectedReports expected(Kind::Precondition, "source != nullptr", 2);
+        untouched.Copy(runSettings, *untouched.GetFullFieldMask());
+    }
+    EXPECT_EQ(untouched.GetInfoString(), QZ::UniString("KEPT"));
+    EXPECT_EQ(untouched.GetMainSymbLibPartId(), settings.GetMainSymbLibPartId());
 }
 
 // Its place is the hole's: moving it otherwise, lifting it or turning it changes nothing, and tool settings
@@ -343,23 +391,37 @@ TEST_F(DuctTakeOffTest, KindChamferAndLengthComeFromTheLibraryPart) {
     EXPECT_DOUBLE_EQ(takeOff->GetChamferLength(), 0.05);
 }
 
+// The shape is handed on as its number: 1 rectangular, 2 circular.
 TEST_F(DuctTakeOffTest, TheLibraryPartHearsOfTheHostDuct) {
-    const auto run = Run({{0, 0, 0}, {0, 3, 0}});
-    const auto takeOff = Place(FirstSegment(run), 1.0, 0.0);
-    ASSERT_FALSE(takeOff.IsNull());
-    const KPS::Parameters& parameters = takeOff->GetAddPar();
-    EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctWidth"), DuctWidth);
-    EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctDepth"), DuctDepth);
-    EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctWallThickness"), Wall);
-    EXPECT_EQ(MEPElem::AddParWrapper::GetInt(parameters, "DuctShapeType"),
-              static_cast<int>(MEPElem::ConnectorShape::Rectangular));
-    const Vector rows[] = {{0, 0, 0}, {0, 1, 0}, {-1, 0, 0}};
-    for (int row = 1; row <= 3; ++row) {
-        SCOPED_TRACE(row);
-        Vector stored{9, 9, 9};
-        ASSERT_TRUE(MEPElem::AddParWrapper::GetVectorFromMatrix(parameters, "Duct_Straight_Position", row, 1,
-                                                                stored));
-        EXPECT_TRUE(Testing::VectorsNear(stored, rows[row - 1]));
+    const struct {
+        const char* name;
+        double width;
+        double depth;
+        MEPElem::ConnectorShape shape;
+        int shapeType;
+    } cases[] = {
+        {"rectangular", DuctWidth, DuctDepth, MEPElem::ConnectorShape::Rectangular, 1},
+        {"circular", 0.3, 0.3, MEPElem::ConnectorShape::Circular, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = Run({{0, 0, 0}, {0, 3, 0}}, c.width, c.depth, c.shape);
+        const auto takeOff = Place(FirstSegment(run), 1.0, 0.0);
+        ASSERT_FALSE(takeOff.IsNull());
+        const KPS::Parameters& parameters = takeOff->GetAddPar();
+        EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctWidth"), c.width);
+        EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctDepth"), c.depth);
+        EXPECT_DOUBLE_EQ(MEPElem::AddParWrapper::GetDouble(parameters, "DuctWallThickness"), Wall);
+        EXPECT_EQ(MEPElem::AddParWrapper::GetInt(parameters, "DuctShapeType"), c.shapeType);
+        // The zero vector, the duct's direction (0, 1, 0), its width vector.
+        const Vector rows[] = {{0, 0, 0}, {0, 1, 0}, {-1, 0, 0}};
+        for (int row = 1; row <= 3; ++row) {
+            SCOPED_TRACE(row);
+            Vector stored{9, 9, 9};
+            ASSERT_TRUE(MEPElem::AddParWrapper::GetVectorFromMatrix(parameters, "Duct_Straight_Position", row,
+                                                                    1, stored));
+            EXPECT_TRUE(Testing::VectorsNear(stored, rows[row - 1]));
+        }
     }
 }
 
@@ -383,7 +445,8 @@ TEST_F(DuctTakeOffTest, PortsAreMadeOnce) {
     EXPECT_EQ(takeOff->GetPort(0), inlet);
 }
 
-// A run may end anywhere on the line along which the outlet faces, not only on the outlet itself.
+// A run may end anywhere on the line along which the outlet faces, on either side of the outlet, as long as
+// it comes from outside.
 TEST_F(DuctTakeOffTest, ARunJoinsTheOutletFromAlongItsDirection) {
     const auto main = Run({{0, 0, 0}, {3, 0, 0}});
     const auto takeOff = Place(FirstSegment(main), 1.5, 0.0);
@@ -396,6 +459,7 @@ TEST_F(DuctTakeOffTest, ARunJoinsTheOutletFromAlongItsDirection) {
     } cases[] = {
         {"at the outlet", {1.5, outlet, 0}, true},
         {"further out along it", {1.5, 1.0, 0}, true},
+        {"short of it, between duct and outlet", {1.5, 0.3, 0}, true},
         {"beside the line", {1.6, 1.0, 0}, false},
     };
     const MEPElem::RouteGeneration::PortConnection outletConnection(takeOff->GetPort(1));

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "FlexibleSegment/FlexibleSegment.hpp"
 #include "FlexibleSegment/FlexibleSegmentGeometry.hpp"
 #include "Foundation/Channel.hpp"
+#include "Foundation/ObjectState.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 
 namespace {
@@ -362,6 +364,99 @@ TEST(FlexibleSegmentGeometryTest, BothKindsSurviveStoring) {
         const QZ::Bytes bytes = Bytes(oc);
         EXPECT_EQ(ReadInto(read, bytes), QZ::NoError);
         EXPECT_EQ(read, geometry);
+    }
+}
+
+// The element's field type keeps the geometry in an object state under the field's name.
+const ODB::FieldType& CentreLineField() {
+    return *MEPElem::FlexibleSegment::mLocalGeometry.GetType();
+}
+
+QZ::ObjectState PointState(double x, double y, double z) {
+    QZ::ObjectState point;
+    point.Add("x", x);
+    point.Add("y", y);
+    point.Add("z", z);
+    return point;
+}
+
+TEST(FlexibleSegmentGeometryTest, BothKindsSurviveAnObjectState) {
+    const FlexibleSegmentGeometry geometries[] = {
+        FlexibleSegmentGeometry(),
+        Spline({{0.1, -2, 3e-7}, {1, 1, 1}, {5, 0, 2}}),
+        Polyline(LineSplineLine()),
+        FlexibleSegmentGeometry(FlexibleSegmentPolylineGeometry()),
+        // Ill-formed values that a record may hold come back as they were.
+        ReadStored(StoredSpline({{1, 2, 3}}, 1)),
+        ReadStored(StoredLines({Line({1, 2, 3}, {4, 5, 6}), Line({4, 5, 6}, {4, 5, 6})})),
+    };
+    for (const FlexibleSegmentGeometry& geometry : geometries) {
+        QZ::ObjectState os;
+        ASSERT_EQ(CentreLineField().Store(os, "mLocalGeometry", &geometry), QZ::NoError);
+        ASSERT_NE(os.FindState("mLocalGeometry"), nullptr);
+        FlexibleSegmentGeometry restored = Polyline({Line({9, 9, 9}, {8, 8, 8})});
+        if (std::holds_alternative<FlexibleSegmentPolylineGeometry>(geometry.geometry)) {
+            restored = Spline({{9, 9, 9}, {8, 8, 8}});
+        }
+        EXPECT_EQ(CentreLineField().Restore(os, "mLocalGeometry", &restored), QZ::NoError);
+        EXPECT_EQ(restored, geometry);
+    }
+}
+
+TEST(FlexibleSegmentGeometryTest, AnIllFormedObjectStateFailsAndChangesNothing) {
+    const auto withKind = [](Int32 kind) {
+        QZ::ObjectState os;
+        os.Add("kind", kind);
+        return os;
+    };
+    const auto withParts = [&](QZ::ObjectState::List parts) {
+        QZ::ObjectState os = withKind(1);
+        os.Add("parts", std::move(parts));
+        return os;
+    };
+    const auto lineWithout = [](const char* missing) {
+        QZ::ObjectState line;
+        line.Add("kind", 1);
+        for (const char* key : {"start", "end"}) {
+            if (std::string_view(key) != missing) {
+                line.Add(key, PointState(1, 2, 3));
+            }
+        }
+        return line;
+    };
+    QZ::ObjectState noKind;
+    noKind.Add("controlPoints", QZ::ObjectState::List{});
+    QZ::ObjectState unknownKind = withKind(2);
+    unknownKind.Add("controlPoints", QZ::ObjectState::List{});
+    QZ::ObjectState pointWithoutZ = withKind(0);
+    QZ::ObjectState flat;
+    flat.Add("x", 1.0);
+    flat.Add("y", 2.0);
+    pointWithoutZ.Add("controlPoints", QZ::ObjectState::List{PointState(0, 0, 0), flat});
+    QZ::ObjectState unknownPart;
+    unknownPart.Add("kind", 7);
+
+    const std::pair<const char*, QZ::ObjectState> cases[] = {
+        {"no kind", noKind},
+        {"an unknown kind", unknownKind},
+        {"a spline without control points", withKind(0)},
+        {"a control point without z", pointWithoutZ},
+        {"a polyline without parts", withKind(1)},
+        {"a part that is no state", withParts({QZ::ObjectState::Value(1.0)})},
+        {"a part of an unknown kind", withParts({lineWithout(""), unknownPart})},
+        {"a line without its end", withParts({lineWithout("end")})},
+        {"a spline part without points", withParts({lineWithout(""), withKind(0)})},
+    };
+    for (const auto& [name, state] : cases) {
+        SCOPED_TRACE(name);
+        QZ::ObjectState os;
+        os.Add("mLocalGeometry", state);
+        const FlexibleSegmentGeometry before = Polyline(LineSplineLine());
+        FlexibleSegmentGeometry geometry = before;
+        EXPECT_EQ(CentreLineField().Restore(os, "mLocalGeometry", &geometry), QZ::ErrorCode::BadParameter);
+        EXPECT_EQ(geometry, before);
+        EXPECT_FALSE(geometry.Restore(state).IsOk());
+        EXPECT_EQ(geometry, before);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "FlexibleSegment/FlexibleSegmentConstructionParameters.hpp"
 #include "FlexibleSegmentFixture.hpp"
+#include "Foundation/ObjectState.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ObjectDatabase/Database.hpp"
 #include "Port/MEPPort.hpp"
@@ -28,7 +29,6 @@ using MEPElem::MEPPort;
 using Points = QZ::Array<Vector>;
 
 constexpr Int32 BadParameter = static_cast<Int32>(QZ::ErrorCode::BadParameter);
-constexpr Int32 InvalidArgument = static_cast<Int32>(QZ::ErrorCode::InvalidArgument);
 
 TEST(FlexibleSegmentClassTest, TheClassIsAnAbstractSegmentWithItsHistory) {
     const ODB::DynamicClass& flexible = FlexibleSegment::dynamicClass;
@@ -92,6 +92,30 @@ TEST(FlexibleSegmentClassTest, TheCentreLineAndTheFlagAreSavedAndReopened) {
     EXPECT_EQ(read->GetLocalGeometry(), segment->GetLocalGeometry());
     EXPECT_TRUE(read->NeedsParamScriptUpdate());
     EXPECT_TRUE(read->HasEqualFields(*segment));
+}
+
+TEST(FlexibleSegmentClassTest, TheStoredFieldsGoThroughAnObjectStateAndBack) {
+    TestFlexibleSegment segment;
+    segment.SetGeometry(Spline({{0, 0, 0}, {1, 2, 0}, {3, 2, 1}}));
+    segment.SetNeedsParamScriptUpdate(true);
+
+    QZ::ObjectState os;
+    TestFlexibleSegment restored;
+    for (const ODB::DynamicClass::SchemaField& field : TestFlexibleSegment::dynamicClass.GetSchema()) {
+        if (field.kind != ODB::DynamicClass::FieldKind::Stored) {
+            continue;
+        }
+        SCOPED_TRACE(field.name);
+        const ODB::FieldValue value = segment.GetFieldValue(field.name);
+        ASSERT_EQ(field.type->Store(os, field.name, value.GetData()), QZ::NoError);
+        ODB::FieldValue read(field.type);
+        ASSERT_EQ(field.type->Restore(os, field.name, read.GetData()), QZ::NoError);
+        ASSERT_EQ(restored.SetFieldValue(field.name, read), QZ::NoError);
+    }
+    EXPECT_NE(os.FindState("mLocalGeometry"), nullptr);
+    EXPECT_EQ(restored.GetLocalGeometry(), segment.GetLocalGeometry());
+    EXPECT_TRUE(restored.NeedsParamScriptUpdate());
+    EXPECT_TRUE(restored.HasEqualFields(segment));
 }
 
 TEST_F(FlexibleSegmentTest, TheCentreLineIsKeptInTheElementsFrame) {

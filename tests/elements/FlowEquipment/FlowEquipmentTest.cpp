@@ -2,12 +2,14 @@
 
 #include "DuctFitting/DuctFittingDefault.hpp"
 #include "DuctTerminal/DuctTerminal.hpp"
+#include "ElementDatabase/Floor.hpp"
 #include "ElementDatabase/FloorStructure.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "ElementSets/ElemSet.hpp"
 #include "FlowEquipment/FlowEquipment.hpp"
 #include "LibraryParts/StockLibrary.hpp"
 #include "MEPElement/MEPElementConstructionParameters.hpp"
+#include "ObjectDatabase/IdSpace.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "Tools/ElementTools.hpp"
 #include "Tools/StockProject.hpp"
@@ -42,10 +44,17 @@ protected:
     }
 
     template <class Element, class Settings>
-    ODB::Ref<Element> Create(const Settings& settings) const {
+    ODB::Ref<Element> Create(const Settings& settings, const ODB::Id& id = ODB::NullId) const {
         return Element::Create(MEPElem::MEPElementConstructionParameters(Placement), settings,
                                project.GetProject()->GetMainElemSet(),
-                               project.GetProject()->GetFloorStructure(), ODB::NullId);
+                               project.GetProject()->GetFloorStructure(), id);
+    }
+
+    /// How many elements have their home on the story of new settings.
+    std::size_t ElementsOnHomeStory() const {
+        const ODB::Ref<EDB::Floor> story = project.GetProject()->GetFloorStructure()->GetFloorRefFromNumber(
+            FlowEquipmentDefault().GetHomeStory());
+        return story ? story->GetHomeElements().size() : 0;
     }
 
     XQES::ElemSet& Set() const { return *project.GetProject()->GetMainElemSet(); }
@@ -77,19 +86,25 @@ TEST_F(FlowEquipmentTest, EquipmentHasTheDomainOfItsFirstPort) {
     EXPECT_EQ(FlowEquipment().GetDomain(), XQAttr::MEPDomain::None);
 }
 
-// Equipment joins its set before it is filled: when the filling fails it stays there, not placed where the
-// parameters say, while a terminal whose filling fails leaves nothing behind.
+// Equipment joins its set before it is filled: when the filling fails it stays there, on its story, not
+// placed where the parameters say, while a terminal whose filling fails leaves nothing behind: no element in
+// the set, no id taken, no element on the story.
 TEST_F(FlowEquipmentTest, EquipmentWhoseFillingFailsStaysInItsSet) {
     const UInt32 before = Set().GetElemCount();
+    const std::size_t onStory = ElementsOnHomeStory();
     EXPECT_FALSE(Create<FlowEquipment>(RefusedSettingsOf<FlowEquipmentDefault>(StockPart::Pump)));
     ASSERT_EQ(Set().GetElemCount(), before + 1);
+    EXPECT_EQ(ElementsOnHomeStory(), onStory + 1);
     const auto stayed = ODB::DynamicCast<FlowEquipment>(Set().GetElems()[before]);
     ASSERT_TRUE(stayed);
     EXPECT_GT((stayed->GetPosition() - Placement).GetLengthSqr(), 1e-6);
 
+    const ODB::Id id = ODB::Id::Generate();
     EXPECT_FALSE(Create<MEPElem::DuctTerminal>(
-        RefusedSettingsOf<MEPElem::DuctTerminalDefault>(StockPart::DuctTerminal)));
+        RefusedSettingsOf<MEPElem::DuctTerminalDefault>(StockPart::DuctTerminal), id));
     EXPECT_EQ(Set().GetElemCount(), before + 1);
+    EXPECT_FALSE(project.GetProject()->GetIdSpace()->Contains(id));
+    EXPECT_EQ(ElementsOnHomeStory(), onStory + 1);
 }
 
 // Equipment settings compare with the settings of any flow device, as their base does; settings of other

@@ -4,6 +4,8 @@
 #include "DuctTakeOff/DuctTakeOffDefault.hpp"
 #include "DuctTee/DuctTeeDefault.hpp"
 #include "DuctTerminal/DuctTerminalDefault.hpp"
+#include "Fitting/Fitting.hpp"
+#include "Fitting/FittingDefault.hpp"
 #include "Foundation/Channel.hpp"
 #include "LibraryParts/StockLibrary.hpp"
 #include "Routing/RoutingSegment.hpp"
@@ -23,6 +25,35 @@ namespace {
 
 QZ::UniString Text(const char* text) {
     return QZ::UniString(text);
+}
+
+// Stored files name these classes by GUID and name; the construction parameters alone can be made by the
+// host.
+TEST(TakeOffClassesTest, TheAbstractClassesAreRegisteredUnderTheirStoredNames) {
+    const struct {
+        const QZ::ClassInfo* registered;
+        const char* name;
+        const char* guid;
+        const QZ::ClassInfo* base;
+        bool constructible;
+    } cases[] = {
+        {MEPElem::TakeOff::GetClassInfoStatic(), "MEP::TakeOff", "{71F516BC-CC07-4479-8C3D-133CFC05196F}",
+         MEPElem::Fitting::GetClassInfoStatic(), false},
+        {&MEPElem::TakeOffDefault::classInfo, "TakeOffDefault", "{FAD019EE-2AE5-48A1-B907-631C03EDD814}",
+         &MEPElem::FittingDefault::classInfo, false},
+        {TakeOffConstructionParameters::GetClassInfoStatic(), "MEP::TakeOffConstructionParameters",
+         "{F771AF87-235C-42DF-BA7D-AB198AD2E318}",
+         MEPElem::MEPElementConstructionParameters::GetClassInfoStatic(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.registered->GetName(), c.name);
+        EXPECT_EQ(c.registered->GetGuid(), QZ::Guid(c.guid));
+        EXPECT_EQ(c.registered->GetVersion(), (QZ::ClassVersion{1, 0}));
+        EXPECT_EQ(c.registered->GetBase(), c.base);
+        EXPECT_EQ(QZ::ClassInfo::Find(QZ::Guid(c.guid)), c.registered);
+        EXPECT_EQ(c.registered->CreateInstance() != nullptr, c.constructible);
+    }
 }
 
 // Settings written in a version that this release does not know are written empty, and reading them keeps

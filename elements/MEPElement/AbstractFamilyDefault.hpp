@@ -5,13 +5,19 @@
 
 namespace MEPElem {
 
-/// The abstract tool settings between the MEP settings and those of a placed family (flow devices,
-/// terminals, accessories, general fittings). They hold nothing of their own, report no domain, and copy,
-/// compare, notify and assign against their own class only. `Self` declares `static QZ::ClassInfo
-/// classInfo`; its record, XML and object state are the base's.
+/// Which settings a class compares with: those of its own class only, or whatever its base takes.
+enum class ComparedSettings : UInt8 { Own, Base };
+
+/// Tool settings that hold nothing of their own: the abstract bases between the MEP settings and those of a
+/// family (flow devices, terminals, accessories, general fittings, take-offs, flexible segments), and under
+/// FamilyDefault every concrete family's. They report no domain, and copy, compare, notify and assign against
+/// their own class only. `Self` declares `static QZ::ClassInfo classInfo`, and may hide `Comparison`; its
+/// record, XML and object state are the base's.
 template <class Self, class Base>
 class AbstractFamilyDefault : public Base {
 public:
+    static constexpr ComparedSettings Comparison = ComparedSettings::Own;
+
     static const QZ::ClassInfo* GetClassInfoStatic() { return &Self::classInfo; }
     static QZ::Owner<XQUtil::FieldMask> FieldMaskFunction(const XQUtil::FieldMask* source) {
         return XQUtil::MakeFieldMask<Self>(source);
@@ -53,11 +59,15 @@ protected:
             this->UpdateAddpar();
         }
     }
-    /// Settings of another class answer Equal (0), as the concrete settings do.
+    /// Settings of another class are not compared and answer 0 (Equal), as the rigid segments' settings
+    /// do; callers compare settings of one domain only. With `Comparison` Base, the base decides which
+    /// settings it compares.
     typename Base::CompareResult CompareInternal(const EDB::DefaultElem& other, const XQUtil::FieldMask& mask,
                                                  XQUtil::FieldMask* differences) const override {
-        if (dynamic_cast<const Self*>(&other) == nullptr) {
-            return EDB::DefaultElem::Equal;
+        if constexpr (Self::Comparison == ComparedSettings::Own) {
+            if (dynamic_cast<const Self*>(&other) == nullptr) {
+                return EDB::DefaultElem::Equal;
+            }
         }
         return Base::CompareInternal(other, mask, differences) == EDB::DefaultElem::Different
                    ? EDB::DefaultElem::Different
