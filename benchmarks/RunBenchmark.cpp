@@ -167,15 +167,17 @@ private:
             const double legLength = std::sqrt(leg.x * leg.x + leg.y * leg.y + leg.z * leg.z);
             const Vector axis = leg * (1.0 / legLength);
             const double width = sketch.legs[i].section.GetWidth();
-            double cutAfter = 0.0;
+            double cutAfter = 0.0;  // the bend's cutback and a transition before the next node
+            double bendCut = 0.0;   // the bend's cutback, which the next leg's straight starts after
             if (i + 2 < count) {
                 const Vector next = sketch.points[i + 2] - sketch.points[i + 1];
                 const double nextLength = std::sqrt(next.x * next.x + next.y * next.y + next.z * next.z);
                 const double cosine = (axis.x * next.x + axis.y * next.y + axis.z * next.z) / nextLength;
                 const double turn = std::acos(std::clamp(cosine, -1.0, 1.0));
                 if (turn > MinTurn) {
-                    cutAfter = width * std::tan(turn / 2);
-                    Fill(part++, sketch.points[i + 1] - axis * cutAfter, axis, cutAfter, width, turn);
+                    bendCut = width * std::tan(turn / 2);
+                    cutAfter = bendCut;
+                    Fill(part++, sketch.points[i + 1] - axis * bendCut, axis, bendCut, width, turn);
                 }
                 if (sketch.legs[i + 1].section.GetWidth() != width) {
                     cutAfter += TransitionLength;
@@ -184,7 +186,7 @@ private:
             }
             Fill(part++, sketch.points[i] + axis * cutBefore, axis, legLength - cutBefore - cutAfter, width,
                  0.0);
-            cutBefore = 0.0;
+            cutBefore = bendCut;
         }
         return part;
     }
