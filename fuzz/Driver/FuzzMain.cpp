@@ -2,21 +2,31 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 
-#include "FuzzEnvironment.hpp"
-#include "FuzzReports.hpp"
-#include "FuzzTargets.hpp"
+#include "Targets/FuzzEnvironment.hpp"
+#include "Targets/FuzzReports.hpp"
+#include "Targets/FuzzTargets.hpp"
 #include "Tools/LinkedModule.hpp"
 
 namespace {
 
 const Fuzzing::Target* target = nullptr;
 
-// A fault report ends the run, so that libFuzzer keeps the input; logged damage is expected and kept quiet.
+// With MEP_FUZZ_STRICT=1 in the environment a fault report ends the run, so that libFuzzer keeps the input.
+// Otherwise each place that reports a fault is printed once and fuzzing goes on, to find crashes beyond it.
+// Logged damage is expected and kept quiet.
+bool strict = false;
+
 void OnReport(const QZ::Report& report) {
-    if (Fuzzing::IsFault(report)) {
-        std::fprintf(stderr, "fault report: %s %s (%s, %s:%u)\n", report.text.c_str(),
-                     report.description.c_str(), report.function.c_str(), report.file.c_str(), report.line);
+    static std::set<std::string> seen;
+    if (!Fuzzing::IsFault(report) || !seen.insert(report.file + ":" + std::to_string(report.line)).second) {
+        return;
+    }
+    std::fprintf(stderr, "fault report: %s %s (%s, %s:%u)\n", report.text.c_str(), report.description.c_str(),
+                 report.function.c_str(), report.file.c_str(), report.line);
+    if (strict) {
         std::abort();
     }
 }
@@ -24,6 +34,8 @@ void OnReport(const QZ::Report& report) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const char* strictSetting = std::getenv("MEP_FUZZ_STRICT");
+    strict = strictSetting != nullptr && std::string(strictSetting) == "1";
     QZ::SetReportSink(OnReport);
     target = Fuzzing::FindTarget(MEP_FUZZ_TARGET);
     if (target == nullptr) {

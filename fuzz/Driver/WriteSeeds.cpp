@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "FuzzEnvironment.hpp"
-#include "FuzzTargets.hpp"
+#include "Targets/FuzzEnvironment.hpp"
+#include "Targets/FuzzTargets.hpp"
 #include "Tools/LinkedModule.hpp"
 
 int main(int argc, char** argv) {

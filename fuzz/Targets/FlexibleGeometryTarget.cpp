@@ -3,8 +3,8 @@
 
 #include "FlexibleSegment/FlexibleSegment.hpp"
 #include "FlexibleSegment/FlexibleSegmentGeometry.hpp"
-#include "FuzzEnvironment.hpp"
-#include "FuzzTargets.hpp"
+#include "Targets/FuzzEnvironment.hpp"
+#include "Targets/FuzzTargets.hpp"
 
 namespace Fuzzing {
 

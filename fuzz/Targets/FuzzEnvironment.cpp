@@ -1,4 +1,4 @@
-#include "FuzzEnvironment.hpp"
+#include "Targets/FuzzEnvironment.hpp"
 
 #include <algorithm>
 #include <filesystem>

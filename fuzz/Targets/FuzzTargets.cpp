@@ -1,4 +1,4 @@
-#include "FuzzTargets.hpp"
+#include "Targets/FuzzTargets.hpp"
 
 #include <algorithm>
 

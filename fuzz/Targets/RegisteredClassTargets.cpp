@@ -8,9 +8,9 @@
 #include "Foundation/Object.hpp"
 #include "Foundation/XMLIChannel.hpp"
 #include "Foundation/XMLOChannel.hpp"
-#include "FuzzEnvironment.hpp"
-#include "FuzzTargets.hpp"
 #include "ModelElements/ModelElementConstructionParameters.hpp"
+#include "Targets/FuzzEnvironment.hpp"
+#include "Targets/FuzzTargets.hpp"
 #include "ToolSettings/DefaultElem.hpp"
 
 namespace Fuzzing {

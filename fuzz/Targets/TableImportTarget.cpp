@@ -1,8 +1,8 @@
 // Table import: the input names a domain ("duct" or "pipe") and holds a document of size tables, which is
 // imported into that domain's tables of a new project, as the preferences dialog imports one.
 
-#include "FuzzEnvironment.hpp"
-#include "FuzzTargets.hpp"
+#include "Targets/FuzzEnvironment.hpp"
+#include "Targets/FuzzTargets.hpp"
 #include "Tools/TableTools.hpp"
 
 namespace Fuzzing {

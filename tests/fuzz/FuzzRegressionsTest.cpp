@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FuzzEnvironment.hpp"
-#include "FuzzReports.hpp"
-#include "FuzzTargets.hpp"
+#include "Targets/FuzzEnvironment.hpp"
+#include "Targets/FuzzReports.hpp"
+#include "Targets/FuzzTargets.hpp"
 
 namespace {
 
@@ -58,6 +58,9 @@ TEST_F(FuzzTargetsTest, TakeInTheRecordsThatTheModuleWrites) {
 // Each input that once crashed a reader, or broke one of its checks, is refused or read safely now.
 TEST_F(FuzzTargetsTest, ReplayTheKeptInputsSafely) {
     const std::filesystem::path root = MEP_FUZZ_REGRESSIONS;
+    if (!std::filesystem::exists(root)) {
+        GTEST_SKIP() << "no inputs are kept yet";
+    }
     for (const auto& folder : std::filesystem::directory_iterator(root)) {
         if (!folder.is_directory()) {
             continue;
