@@ -98,7 +98,7 @@ bool RunProjectReader(std::span<const UInt8> input) {
     if (!opened.IsOk()) {
         return false;
     }
-    const ODB::Ref<EDB::Project> project = opened.Unwrap();
+    const ODB::Ref<EDB::Project>& project = opened.Unwrap();
     project->SetLibrarySet(&environment.GetStock().GetLibrarySet());
     for (const ODB::Ref<ODB::Object>& object : project->GetIdSpace()->GetObjects()) {
         if (const auto run = ODB::DynamicCast<MEPElem::RoutingElement>(object); !run.IsNull()) {
