@@ -48,6 +48,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::exit(1);
     }
     Fuzzing::Environment::Get();
+    // The project closes at exit before the host's own statics that it uses go.
+    std::atexit(&Fuzzing::Environment::Close);
     return 0;
 }
 
