@@ -148,6 +148,12 @@ void UpdateSegments(const ODB::Ref<RoutingElement>& element, const RoutingElemen
             rigidSegment.Delete();
             continue;
         }
+        // A piece that lost its end ports (read from a damaged file) cannot follow the run: it is made anew.
+        if (rigidSegment->GetKPSPortCount() < EndPortCount) {
+            rigidSegment.Delete();
+            UpdateRigidSegmentHoles(segment->CreateRigidSegment(parameters));
+            continue;
+        }
         rigidSegment->UpdateAssociativePorts();
         rigidSegment->ApplyConstructionParameters(parameters);
         UpdateRigidSegmentHoles(rigidSegment);

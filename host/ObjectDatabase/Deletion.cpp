@@ -1,5 +1,3 @@
-#include <deque>
-
 #include "ObjectDatabase/IdSpace.hpp"
 #include "ObjectDatabase/Links.hpp"
 
@@ -11,9 +9,10 @@ using Imp::Link;
 using Imp::LinkSlot;
 using Imp::ObjectAccess;
 
-/// Abandoned objects wait here, so that freeing a long chain of them takes no recursion.
-thread_local std::deque<Object*> abandoned;
-thread_local bool draining = false;
+/// Objects abandoned while an outer Abandon frees others wait in that call's queue, so that freeing a long
+/// chain of them takes no recursion. Only a plain pointer is thread-local: objects may still be let go of
+/// while the program ends, after the thread's own variables are destroyed.
+thread_local QZ::Array<Object*>* abandoned = nullptr;
 
 bool IsInDeletion(const Object& object) {
     return (ObjectAccess::Flags(object) & (ObjectAccess::DeletingFlag | ObjectAccess::DeletedFlag)) != 0;
@@ -59,14 +58,14 @@ void Object::Abandon() const {
         return;
     }
     object.flags |= QueuedFlag;
-    abandoned.push_back(&object);
-    if (draining) {
+    if (abandoned != nullptr) {
+        abandoned->push_back(&object);
         return;
     }
-    draining = true;
-    while (!abandoned.empty()) {
-        Object* next = abandoned.front();
-        abandoned.pop_front();
+    QZ::Array<Object*> queue;
+    std::size_t head = 0;
+    abandoned = &queue;
+    for (Object* next = &object; next != nullptr; next = head < queue.size() ? queue[head++] : nullptr) {
         next->flags &= ~QueuedFlag;
         if (next->holders != 0) {
             continue;
@@ -81,7 +80,7 @@ void Object::Abandon() const {
         }
         delete next;
     }
-    draining = false;
+    abandoned = nullptr;
 }
 
 namespace Imp {

@@ -1,6 +1,7 @@
 #include "ObjectDatabase/Object.hpp"
 
 #include <algorithm>
+#include <array>
 #include <new>
 
 #include "Foundation/Report.hpp"
@@ -12,18 +13,34 @@ namespace ODB {
 namespace {
 
 /// Allocations made by Object::operator new whose object is not built yet. Arguments of one `new` may make
-/// other objects before the first is built, so there can be several.
+/// other objects before the first is built, so there can be several, though never many. A fixed array, since
+/// objects may still be made and freed while the program ends, after the thread's own variables are
+/// destroyed.
 struct PendingAllocation {
     const std::byte* begin;
     std::size_t size;
 };
-thread_local QZ::Array<PendingAllocation> pendingAllocations;
+constexpr std::size_t MaxPendingAllocations = 64;
+thread_local std::array<PendingAllocation, MaxPendingAllocations> pendingAllocations;
+thread_local std::size_t pendingCount = 0;
+
+void AddPendingAllocation(const void* memory, std::size_t size) {
+    // Past the limit the object is taken as one not on the heap: never freed, rather than freed wrongly.
+    if (QZ::Assert(pendingCount < MaxPendingAllocations, "pendingCount < MaxPendingAllocations",
+                   "objects are nested too deeply in one construction")) {
+        pendingAllocations[pendingCount++] = {static_cast<const std::byte*>(memory), size};
+    }
+}
 
 bool TakePendingAllocation(const void* object) {
     const auto* address = static_cast<const std::byte*>(object);
-    for (auto it = pendingAllocations.rbegin(); it != pendingAllocations.rend(); ++it) {
-        if (address >= it->begin && address < it->begin + it->size) {
-            pendingAllocations.erase(std::next(it).base());
+    for (std::size_t index = pendingCount; index-- > 0;) {
+        const PendingAllocation& pending = pendingAllocations[index];
+        if (address >= pending.begin && address < pending.begin + pending.size) {
+            std::copy(pendingAllocations.begin() + static_cast<std::ptrdiff_t>(index) + 1,
+                      pendingAllocations.begin() + static_cast<std::ptrdiff_t>(pendingCount),
+                      pendingAllocations.begin() + static_cast<std::ptrdiff_t>(index));
+            --pendingCount;
             return true;
         }
     }
@@ -34,7 +51,7 @@ bool TakePendingAllocation(const void* object) {
 
 void* Object::operator new(std::size_t size) {
     void* memory = ::operator new(size);
-    pendingAllocations.push_back({static_cast<const std::byte*>(memory), size});
+    AddPendingAllocation(memory, size);
     return memory;
 }
 

@@ -118,3 +118,17 @@ TEST(DeletionTest, AnUnownedObjectLivesWhileALiveObjectLinksToIt) {
     user.Delete();
     EXPECT_TRUE(watcher);  // dependency deletes nothing; the watcher holds it now
 }
+
+// Objects may be made and let go of while the program ends, after the thread's own variables are destroyed:
+// a static that holds the last reference to an owner frees it and what it owns then.
+TEST(DeletionTest, ObjectsLetGoOfWhileTheProgramEndsAreFreed) {
+    EXPECT_EXIT(
+        {
+            static ODB::Ref<Node> kept;
+            ODB::New<Node>();  // freed at once, as objects are while a program runs
+            kept = ODB::New<Node>();
+            Testing::ownedParts.Connect(kept, ODB::New<Part>());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
