@@ -58,9 +58,7 @@ TEST_F(FuzzTargetsTest, TakeInTheRecordsThatTheModuleWrites) {
 // Each input that once crashed a reader, or broke one of its checks, is refused or read safely now.
 TEST_F(FuzzTargetsTest, ReplayTheKeptInputsSafely) {
     const std::filesystem::path root = MEP_FUZZ_REGRESSIONS;
-    if (!std::filesystem::exists(root)) {
-        GTEST_SKIP() << "no inputs are kept yet";
-    }
+    ASSERT_TRUE(std::filesystem::is_directory(root)) << root;
     for (const auto& folder : std::filesystem::directory_iterator(root)) {
         if (!folder.is_directory()) {
             continue;
