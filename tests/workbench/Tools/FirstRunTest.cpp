@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
@@ -16,16 +18,15 @@ TEST(FirstRunTest, TheReadmesRunHasAStraightABendAndAStraight) {
     const Workbench::RunLeg leg{{0.4, 0.2, MEPElem::ConnectorShape::Rectangular, std::nullopt}};
     const auto run =
         Workbench::DrawRun(duct, {{{0, 0, 2.5}, {6, 0, 2.5}, {6, 4, 2.5}}, {leg, leg}}, *stock.GetProject());
-    std::string printed;
+    std::ostringstream out;
     for (const auto& part : Workbench::PartsAlong(run)) {  // each part, in order along the run
         const auto at = MEPElem::MEPElement::GetPort(part, 0)->GetPosition();
-        printed += std::string(part->GetClassInfo()->GetName()) + " at " + std::to_string(at.x) + ", " +
-                   std::to_string(at.y) + "\n";
+        out << part->GetClassInfo()->GetName() << " at " << at.x << ", " << at.y << "\n";
     }
 
     // The bend's radius is the duct's width, so it begins 0.4 m before the corner and ends 0.4 m after it.
-    EXPECT_EQ(printed,
-              "MEP::DuctRigidSegment at 0.000000, 0.000000\n"
-              "MEP::DuctBend at 5.600000, 0.000000\n"
-              "MEP::DuctRigidSegment at 6.000000, 0.400000\n");
+    EXPECT_EQ(out.str(),
+              "MEP::DuctRigidSegment at 0, 0\n"
+              "MEP::DuctBend at 5.6, 0\n"
+              "MEP::DuctRigidSegment at 6, 0.4\n");
 }
