@@ -49,6 +49,7 @@ protected:
     MEPCrossSectionData& operator=(const MEPCrossSectionData& other);
 };
 
+/// The section of a duct port: width and height in metres, its shape and, when a table sized it, its DN.
 class MEP_API DuctCrossSectionData : public MEPCrossSectionData {
 public:
     static ODB::DynamicClass dynamicClass;
