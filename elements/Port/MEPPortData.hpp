@@ -83,7 +83,7 @@ public:
     void InvalidateDN_ForConversion() override;
 };
 
-/// Always circular: width and height are the diameter.
+/// Always circular: width and height are the diameter, in metres.
 class MEP_API PipeCrossSectionData : public MEPCrossSectionData {
 public:
     static ODB::DynamicClass dynamicClass;
@@ -114,7 +114,7 @@ public:
     void InvalidateDN_ForConversion() override;
 };
 
-/// Always rectangular, and without a DN.
+/// Always rectangular, and without a DN; width and height in metres.
 class MEP_API CableCarrierCrossSectionData : public MEPCrossSectionData {
 public:
     static ODB::DynamicClass dynamicClass;
