@@ -65,6 +65,8 @@ inline bool IsWithin(double left, double right, double eps) {
 /// double, a size (set when `IsSet`, equal within the tolerance); a text is neither set nor compared.
 template <class Row>
 struct RowField {
+    /// Whether the value is a length in metres, which the XML form writes in millimetres, or is written as
+    /// held.
     enum class Unit { AsHeld, Metres };
 
     std::variant<UInt32 Row::*, double Row::*, QZ::UniString Row::*> member;
