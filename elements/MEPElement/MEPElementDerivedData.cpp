@@ -120,6 +120,12 @@ void RestoreDamagedPortData(const MEPElement& element, KPS::Parameters& paramete
     }
     const QZ::UniString fromPart = firstType(defaults);
     if (!IsKnownConnectionType(firstType(parameters)) && IsKnownConnectionType(fromPart)) {
+        // An array left without rows or columns takes the first row back.
+        int rows = 0;
+        AddParWrapper::GetVarType(parameters, PortParameter::StrConnectionData, nullptr, nullptr, &rows,
+                                  nullptr);
+        EnsureArrayParameterSize(parameters, PortParameter::StrConnectionData, std::max(rows, firstRow),
+                                 PortColumn::TextCount);
         AddParWrapper::SetStringArrayOneValue(parameters, PortParameter::StrConnectionData, firstRow,
                                               PortColumn::ConnectionType, fromPart);
         QZ::LogWarning(

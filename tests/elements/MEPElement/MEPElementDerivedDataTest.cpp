@@ -137,14 +137,30 @@ TEST_F(MEPElementDerivedDataTest, AFirstConnectionTypeThatNamesNothingComesBackF
     };
     const ODB::Ref<TestElement> element = MakeElement(AddPart(PartParameters({{}, {}})));
     const QZ::UniString known = firstType(element->GetAddPar());
-    KPS::Parameters damaged = element->GetAddPar();
-    AddParWrapper::SetStringArrayOneValue(damaged, Parameter::StrConnectionData, 1, 1, unknown);
-    {
-        const Testing::ExpectedReports repaired(QZ::Report::Kind::LogWarning, "first connection type");
-        MEPElement::SetDerivedDataToAddPars(element, damaged);
+    const struct {
+        const char* name;
+        void (*damage)(KPS::Parameters&, const QZ::UniString&);
+    } cases[] = {
+        {"a type outside the catalogue",
+         [](KPS::Parameters& p, const QZ::UniString& text) {
+             AddParWrapper::SetStringArrayOneValue(p, Parameter::StrConnectionData, 1, 1, text);
+         }},
+        {"no rows left",
+         [](KPS::Parameters& p, const QZ::UniString&) {
+             AddParWrapper::ModifyArrayDimensions(p, Parameter::StrConnectionData, 0, 4);
+         }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        KPS::Parameters damaged = element->GetAddPar();
+        damage(damaged, unknown);
+        {
+            const Testing::ExpectedReports repaired(QZ::Report::Kind::LogWarning, "first connection type");
+            MEPElement::SetDerivedDataToAddPars(element, damaged);
+        }
+        EXPECT_EQ(firstType(damaged), known);
+        MEPElem::MEPPortParamGetter(damaged).GetFlangeSize(2);  // reads row 1's type without a report
     }
-    EXPECT_EQ(firstType(damaged), known);
-    MEPElem::MEPPortParamGetter(damaged).GetFlangeSize(2);  // reads row 1's type without a report
 
     KPS::Parameters withoutType = PartParameters({{}, {}});
     AddParWrapper::SetStringArrayOneValue(withoutType, Parameter::StrConnectionData, 1, 1, unknown);
