@@ -785,9 +785,7 @@ QZ::ErrorCode MEPElementDefault::ReadXML(QZ::XMLIChannel& ix) {
     if (QZ::Failed(tag.GetStatus())) {
         return tag.GetStatus();
     }
-    if (tag.GetVersion().value_or(CurrentVersion).main != CurrentMainVersion) {
-        return QZ::NoError;  // as in the binary form: a form of another release is left alone
-    }
+    // The element's version is not asked: its children are read by name whatever release wrote them.
     const NotificationGuard guard(*this);
     return QZ::FirstError([&] { return ModelElementDefault::ReadXML(ix); },
                           [&] { return mainSymbDefault.ReadXML(ix); });
