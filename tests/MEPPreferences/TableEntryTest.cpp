@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <variant>
 
 #include <gtest/gtest.h>
@@ -403,4 +404,19 @@ TEST(TableEntry, AFailedXMLReadKeepsWhatItReadInMetres) {
     EXPECT_TRUE(QZ::Failed(row.ReadXML(ix)));
     EXPECT_EQ(row.GetDN(), 50U);
     EXPECT_DOUBLE_EQ(row.GetDiameter(), 0.0603);
+}
+
+TEST(TableEntry, ASizeThatIsNoFiniteNumberMakesTheRowUnusable) {
+    // The XML reader takes "inf" and "nan" as numbers; such a row must not size an element.
+    for (const char* radius : {"inf", "-inf", "nan"}) {
+        SCOPED_TRACE(radius);
+        const std::string text = "<PipeElbowDNTableEntry><DN>50</DN><Diameter>60.3</Diameter><Radius>" +
+                                 std::string(radius) + "</Radius><Description/></PipeElbowDNTableEntry>";
+        PipeElbowDNTableEntry row;
+        QZ::XMLIChannel ix(text);
+        ASSERT_EQ(row.ReadXML(ix), QZ::NoError);
+        EXPECT_FALSE(row.IsValid());
+    }
+    EXPECT_FALSE(SimpleTableEntry(std::numeric_limits<double>::infinity(), "").IsValid());
+    EXPECT_TRUE(PipeElbowDNTableEntry(50, 0.0603, 0.076, "").IsValid());
 }
