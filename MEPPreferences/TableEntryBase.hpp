@@ -98,6 +98,8 @@ struct RowLayout {
     /// The key classes: a class below writes and reads their children as its own, without a warning of
     /// their own.
     bool xmlPartOfDerived = false;
+    /// The warnings of a failed XML read or write quote the element names instead of naming their constants.
+    bool quotesXMLNames = false;
     /// When set, a record of another main version than the class's is read by one of `earlierVersions`, or
     /// fails; otherwise every record is read as the current layout.
     bool readsOnlyKnownVersions = false;

@@ -420,3 +420,21 @@ TEST(TableEntry, ASizeThatIsNoFiniteNumberMakesTheRowUnusable) {
     EXPECT_FALSE(SimpleTableEntry(std::numeric_limits<double>::infinity(), "").IsValid());
     EXPECT_TRUE(PipeElbowDNTableEntry(50, 0.0603, 0.076, "").IsValid());
 }
+
+TEST(TableEntry, ASimpleRowsXMLWarningsQuoteTheElementNames) {
+    {
+        const Testing::ExpectedReports value(QZ::Report::Kind::Warning, "ix.ReadXML (\"Value\", value)");
+        SimpleTableEntry row;
+        QZ::XMLIChannel ix("<SimpleTableEntry><Value>half</Value><Description/></SimpleTableEntry>");
+        EXPECT_EQ(row.ReadXML(ix), QZ::ErrorCode::ReadFailed);
+    }
+    {
+        const Testing::ExpectedReports value(QZ::Report::Kind::Warning,
+                                             "ox.WriteXML (\"Value\", value * 1000)");
+        QZ::XMLOChannel whole;
+        ASSERT_EQ(SimpleTableEntry(0.5, "").WriteXML(whole), QZ::NoError);
+        // The row's element starts; its value does not fit.
+        QZ::XMLOChannel ox(whole.GetText().find("<Value>"));
+        EXPECT_EQ(SimpleTableEntry(0.5, "").WriteXML(ox), QZ::ErrorCode::WriteFailed);
+    }
+}
