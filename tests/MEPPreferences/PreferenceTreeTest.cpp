@@ -51,6 +51,11 @@ TEST(PreferenceTree, AProjectGetsOneRootWithTheContainersOfEachDomain) {
     }
     EXPECT_EQ(PreferencesRoot::FindPreferencesRoot(project), root) << "a second root does not replace it";
     EXPECT_EQ(project->GetIdSpace()->GetCount(), objectsBefore + 15) << "nothing made beside the tree";
+    const ODB::Ref<DomainContainer> ducts = PreferencesRoot::GetDomainContainer(root, Domain::Duct);
+    const ODB::Ref<PreferenceTableContainer> segments = DomainContainer::GetSegmentPreferenceContainer(ducts);
+    DomainContainer::Init(ducts, project->GetIdSpace());
+    EXPECT_EQ(DomainContainer::GetSegmentPreferenceContainer(ducts), segments);
+    EXPECT_EQ(project->GetIdSpace()->GetCount(), objectsBefore + 15) << "a filled container stays as it is";
     project->Close();
 }
 
