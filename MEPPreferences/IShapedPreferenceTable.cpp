@@ -95,13 +95,13 @@ QZ::ErrorCode IShapedPreferenceTable::ReadJZIsolatedState(QZ::IChannel& ic) {
     // The state is read into a copy first, in the shared-project layer's own form, so that a state cut short
     // changes nothing here.
     QZ::Owner<QZ::Object> made = Clone();
-    auto* copy = dynamic_cast<ODB::DynamicObject*>(made.get());
-    if (!QZ::Assert(copy != nullptr, "copy != nullptr")) {
+    if (!QZ::Assert(dynamic_cast<ODB::DynamicObject*>(made.get()) != nullptr, "copy != nullptr")) {
         return QZ::ErrorCode::Error;
     }
     // The reference takes over the hold.
-    made.release();
-    const ODB::Ref<ODB::DynamicObject> received = ODB::Adopt(copy);
+    const ODB::Ref<ODB::DynamicObject> received =
+        ODB::Adopt(dynamic_cast<ODB::DynamicObject*>(made.release()));
+    ODB::DynamicObject* copy = received.Get();
     if (QZ::Failed(Warned(JZ::ReadIsolatedState(*copy, ic), "JZ::ReadIsolatedState (*copy, ic)"))) {
         return ic.GetStatus();
     }

@@ -78,7 +78,7 @@ ODB::Ref<PreferencesRoot> PreferencesRoot::CreatePreferencesRoot(const ODB::Ref<
     }
     // A second tree could hang under nothing and would still be saved with the project: the root that
     // the project has stays its one.
-    if (const ODB::Ref<PreferencesRoot> present = projectPreferencesRootAssoc(project);
+    if (ODB::Ref<PreferencesRoot> present = projectPreferencesRootAssoc(project);
         !QZ::Precondition(present == ODB::NullRef, "projectPreferencesRootAssoc (project) == ODB::NullRef")) {
         return present;
     }
