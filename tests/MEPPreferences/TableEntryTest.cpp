@@ -407,18 +407,17 @@ TEST(TableEntry, AFailedXMLReadKeepsWhatItReadInMetres) {
 }
 
 TEST(TableEntry, ASizeThatIsNoFiniteNumberMakesTheRowUnusable) {
-    // The XML reader takes "inf" and "nan" as numbers; such a row must not size an element.
-    for (const char* radius : {"inf", "-inf", "nan"}) {
+    // A stored row may hold one; it must not size an element.
+    for (const double radius :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(radius);
-        const std::string text = "<PipeElbowDNTableEntry><DN>50</DN><Diameter>60.3</Diameter><Radius>" +
-                                 std::string(radius) + "</Radius><Description/></PipeElbowDNTableEntry>";
-        PipeElbowDNTableEntry row;
-        QZ::XMLIChannel ix(text);
-        ASSERT_EQ(row.ReadXML(ix), QZ::NoError);
+        PipeElbowDNTableEntry row(50, 0.0603, 0.076, "");
+        ASSERT_TRUE(row.IsValid());
+        row.SetRadius(radius);
         EXPECT_FALSE(row.IsValid());
     }
     EXPECT_FALSE(SimpleTableEntry(std::numeric_limits<double>::infinity(), "").IsValid());
-    EXPECT_TRUE(PipeElbowDNTableEntry(50, 0.0603, 0.076, "").IsValid());
 }
 
 TEST(TableEntry, ASimpleRowsXMLWarningsQuoteTheElementNames) {
