@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string_view>
 #include <variant>
 
@@ -52,8 +53,9 @@ inline constexpr double SetValueTolerance = 1e-5;
 /// The tolerance with which tables compare their rows.
 inline constexpr double RowEqualityTolerance = 1e-5;
 
+/// An infinite value is no size: a row holding one is not valid, so that it sizes no element.
 inline bool IsSet(double value) {
-    return value > SetValueTolerance || value < -SetValueTolerance;
+    return std::isfinite(value) && (value > SetValueTolerance || value < -SetValueTolerance);
 }
 
 inline bool IsWithin(double left, double right, double eps) {
@@ -98,6 +100,8 @@ struct RowLayout {
     /// The key classes: a class below writes and reads their children as its own, without a warning of
     /// their own.
     bool xmlPartOfDerived = false;
+    /// The warnings of a failed XML read or write quote the element names instead of naming their constants.
+    bool quotesXMLNames = false;
     /// When set, a record of another main version than the class's is read by one of `earlierVersions`, or
     /// fails; otherwise every record is read as the current layout.
     bool readsOnlyKnownVersions = false;
