@@ -49,7 +49,6 @@ public:
     static UInt64 GetRegistryVersion();
 
     const Id& GetId() const { return id; }
-    Kind GetKind() const { return kind; }
     const QZ::ClassInfo* GetLeftClass() const { return leftClass; }
     const QZ::ClassInfo* GetRightClass() const { return rightClass; }
     const QZ::PropertyList& GetProperties() const { return properties; }
@@ -57,7 +56,6 @@ public:
     bool IsPersistent() const { return persistency != Persistency::Transient; }
     Ownership GetOwnership() const { return ownership; }
     Dependency GetDependency() const { return dependency; }
-    Ordering GetOrdering() const { return ordering; }
     UInt32 GetMinLeftMultiplicity() const { return minLeft; }
     UInt32 GetMinRightMultiplicity() const { return minRight; }
     bool IsDerived() const { return derived; }

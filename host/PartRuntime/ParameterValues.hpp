@@ -176,7 +176,6 @@ struct ParametersAccess {
 
     /// A set of these names and values. The layout is shared with every set read with the same names.
     static Parameters MakeRead(QZ::Array<QZ::String> names, QZ::Array<Slot> slots);
-    static Parameters MakeEmpty();
 
     static const Layout* LayoutOf(const Parameters& parameters) { return parameters.layout.get(); }
     static const Values* ValuesOf(const Parameters& parameters) { return parameters.values.get(); }
