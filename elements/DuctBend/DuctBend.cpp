@@ -58,9 +58,10 @@ DuctBendDefault& DuctBendDefault::operator=(const DuctBendDefault& other) = defa
 DuctBendDefault::~DuctBendDefault() = default;
 
 double DuctBendDefault::GetConnectorDepth(UInt32 portIndex) const {
-    if (GetConnectionStyleOfPort(portIndex) == ConnectionStyle::Plain) {
-        return 0.0;
-    }
+    return GetConnectionStyleOfPort(portIndex) == ConnectionStyle::Plain ? 0.0 : GetWallThickness(portIndex);
+}
+
+double DuctBendDefault::GetWallThickness(UInt32 portIndex) const {
     return AddParWrapper::GetDoubleArrayOneValue(GetMainSymbParameters(), PortParameter::NumConnectionData,
                                                  static_cast<int>(portIndex) + 1, PortColumn::WallThickness);
 }

@@ -58,9 +58,11 @@ PipeBendDefault& PipeBendDefault::operator=(const PipeBendDefault& other) = defa
 PipeBendDefault::~PipeBendDefault() = default;
 
 double PipeBendDefault::GetConnectorDepth(UInt32 portIndex) const {
-    if (GetConnectionStyleOfPort(portIndex) == ConnectionStyle::Plain) {
-        return 0.0;
-    }
+    return GetConnectionStyleOfPort(portIndex) == ConnectionStyle::Plain ? 0.0
+                                                                         : GetConnectorDepthValue(portIndex);
+}
+
+double PipeBendDefault::GetConnectorDepthValue(UInt32 portIndex) const {
     return AddParWrapper::GetDoubleArrayOneValue(GetMainSymbParameters(), PortParameter::NumConnectionData,
                                                  static_cast<int>(portIndex) + 1, PortColumn::ConnectorDepth);
 }

@@ -30,6 +30,7 @@ enum class OrderRelation : Int32 { SecondIsSmaller = 0, Equal = 1, SecondIsLarge
 /// a null or deleted object, or one of the wrong class, gives InvalidArgument.
 class Association {
 public:
+    /// One right object per left one, or any number of them, in connection order or sorted.
     enum class Kind : UInt8 { OneToOne, OneToMany, OrderedOneToMany };
     using Comparison = std::function<OrderRelation(const Object& first, const Object& second)>;
 
