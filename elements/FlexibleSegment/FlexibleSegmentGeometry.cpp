@@ -51,6 +51,31 @@ QZ::ErrorCode UnknownAlternative(QZ::Channel& channel) {
         "A flexible segment's centre line names a kind of line that this version does not know.");
 }
 
+/// A record of version 1 in the frame of its class; a frame of another main version fails.
+template <class Body>
+QZ::ErrorCode ReadFramedVersion1(QZ::IChannel& ic, const QZ::ClassInfo& ownClass, Body readVersion1) {
+    const QZ::InputFrame frame(ic, &ownClass);
+    if (QZ::Failed(frame.GetStatus())) {
+        return frame.GetStatus();
+    }
+    if (frame.GetVersion().main != Version1.main) {
+        return UnknownVersion(ic);
+    }
+    return readVersion1();
+}
+
+template <class Body>
+QZ::ErrorCode WriteFramedVersion1(QZ::OChannel& oc, const QZ::ClassInfo& ownClass, Body writeVersion1) {
+    const QZ::OutputFrame frame(oc, &ownClass);
+    if (QZ::Failed(frame.GetStatus())) {
+        return frame.GetStatus();
+    }
+    if (frame.GetVersion().main != Version1.main) {
+        return UnknownVersion(oc);
+    }
+    return writeVersion1();
+}
+
 bool IsValidSpline(const QZ::Array<Point>& points) {
     if (points.size() < 2) {
         return false;
@@ -188,25 +213,11 @@ QZ::Optional<FlexibleSegmentSplineGeometry> FlexibleSegmentSplineGeometry::Creat
 }
 
 QZ::ErrorCode FlexibleSegmentSplineGeometry::Read(QZ::IChannel& ic) {
-    const QZ::InputFrame frame(ic, &classInfo);
-    if (QZ::Failed(frame.GetStatus())) {
-        return frame.GetStatus();
-    }
-    if (frame.GetVersion().main != Version1.main) {
-        return UnknownVersion(ic);
-    }
-    return ReadVersion1(ic);
+    return ReadFramedVersion1(ic, classInfo, [&] { return ReadVersion1(ic); });
 }
 
 QZ::ErrorCode FlexibleSegmentSplineGeometry::Write(QZ::OChannel& oc) const {
-    const QZ::OutputFrame frame(oc, &classInfo);
-    if (QZ::Failed(frame.GetStatus())) {
-        return frame.GetStatus();
-    }
-    if (frame.GetVersion().main != Version1.main) {
-        return UnknownVersion(oc);
-    }
-    return WriteVersion1(oc);
+    return WriteFramedVersion1(oc, classInfo, [&] { return WriteVersion1(oc); });
 }
 
 QZ::ErrorCode FlexibleSegmentSplineGeometry::ReadVersion1(QZ::IChannel& ic) {
@@ -291,25 +302,11 @@ bool FlexibleSegmentPolylineGeometry::HasFixedDirectionVectorAtEnd() const {
 }
 
 QZ::ErrorCode FlexibleSegmentPolylineGeometry::Read(QZ::IChannel& ic) {
-    const QZ::InputFrame frame(ic, &classInfo);
-    if (QZ::Failed(frame.GetStatus())) {
-        return frame.GetStatus();
-    }
-    if (frame.GetVersion().main != Version1.main) {
-        return UnknownVersion(ic);
-    }
-    return ReadVersion1(ic);
+    return ReadFramedVersion1(ic, classInfo, [&] { return ReadVersion1(ic); });
 }
 
 QZ::ErrorCode FlexibleSegmentPolylineGeometry::Write(QZ::OChannel& oc) const {
-    const QZ::OutputFrame frame(oc, &classInfo);
-    if (QZ::Failed(frame.GetStatus())) {
-        return frame.GetStatus();
-    }
-    if (frame.GetVersion().main != Version1.main) {
-        return UnknownVersion(oc);
-    }
-    return WriteVersion1(oc);
+    return WriteFramedVersion1(oc, classInfo, [&] { return WriteVersion1(oc); });
 }
 
 QZ::ErrorCode FlexibleSegmentPolylineGeometry::ReadVersion1(QZ::IChannel& ic) {
@@ -521,25 +518,11 @@ void FlexibleSegmentGeometry::Transform(QZ::FunctionRef<void(Point&)> function) 
 }
 
 QZ::ErrorCode FlexibleSegmentGeometry::Read(QZ::IChannel& ic) {
-    const QZ::InputFrame frame(ic, &classInfo);
-    if (QZ::Failed(frame.GetStatus())) {
-        return frame.GetStatus();
-    }
-    if (frame.GetVersion().main != Version1.main) {
-        return UnknownVersion(ic);
-    }
-    return ReadVersion1(ic);
+    return ReadFramedVersion1(ic, classInfo, [&] { return ReadVersion1(ic); });
 }
 
 QZ::ErrorCode FlexibleSegmentGeometry::Write(QZ::OChannel& oc) const {
-    const QZ::OutputFrame frame(oc, &classInfo);
-    if (QZ::Failed(frame.GetStatus())) {
-        return frame.GetStatus();
-    }
-    if (frame.GetVersion().main != Version1.main) {
-        return UnknownVersion(oc);
-    }
-    return WriteVersion1(oc);
+    return WriteFramedVersion1(oc, classInfo, [&] { return WriteVersion1(oc); });
 }
 
 QZ::ErrorCode FlexibleSegmentGeometry::ReadVersion1(QZ::IChannel& ic) {
