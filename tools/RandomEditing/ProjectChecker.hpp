@@ -26,8 +26,9 @@ public:
     /// Forgets the take-offs: a project opened again has objects of its own.
     void Forget() { takeOffs.clear(); }
 
-    /// One line per fault found; empty when everything holds.
-    QZ::Array<std::string> Check(const ODB::Ref<EDB::Project>& project) const;
+    /// One line per fault found; empty when everything holds. The elements given were deleted on purpose.
+    QZ::Array<std::string> Check(const ODB::Ref<EDB::Project>& project,
+                                 const QZ::Array<ODB::Id>& deleted = {}) const;
 
 private:
     /// A take-off, and the leg it sat on when remembered.

@@ -37,8 +37,12 @@ public:
     /// Makes the edit; what it did, in words, for the step list of a failure.
     std::string Apply(const Step& step);
 
-    /// The reports that the step just applied may give.
+    /// The reports that the step being applied may give.
     const QZ::Array<AllowedReport>& GetAllowedReports() const;
+    /// What the step itself found wrong: a save that failed, a project that opened otherwise than saved.
+    const QZ::Array<std::string>& GetFaults() const;
+    /// The elements that the step deleted on purpose.
+    const QZ::Array<ODB::Id>& GetDeleted() const;
 
     /// The project being edited: after a save and reopen, the one opened.
     const ODB::Ref<EDB::Project>& GetProject() const;
@@ -55,7 +59,12 @@ struct Failure {
     UInt32 step;          ///< Index of the step after which the checker failed.
     std::string message;  ///< The faults, one per line.
     QZ::Array<std::string> done;  ///< What each step up to the failing one did.
+    std::string project;          ///< The project after the failing step (DescribeProject).
 };
+
+/// The runs' nodes and parts and every other element's ports, a line each, in the order of the element set:
+/// equal for a project and the one opened from its file.
+std::string DescribeProject(const ODB::Ref<EDB::Project>& project);
 
 /// Applies the steps to a new stock project and checks it after each (ProjectChecker, and every report that
 /// the step may not give); stops at the first failure. Progress, when given, hears of every step.

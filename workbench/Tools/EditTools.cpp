@@ -14,6 +14,7 @@
 #include "RouteGenerator/PortConnection.hpp"
 #include "RouteGenerator/Routing.hpp"
 #include "RouteGenerator/RoutingNodeConnection.hpp"
+#include "RouteGenerator/RouteTolerances.hpp"
 #include "RouteGenerator/RoutingSegmentConnection.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingHole.hpp"
@@ -22,6 +23,7 @@
 #include "TakeOff/TakeOff.hpp"
 #include "Tee/Tee.hpp"
 #include "Tools/ElementTools.hpp"
+#include "Tools/RunTools.hpp"
 
 namespace Workbench {
 
@@ -73,6 +75,29 @@ void RefreshTakeOffs(const ODB::Ref<RoutingElement>& run) {
     }
 }
 
+/// Lets go of the links between the run's parts and other elements' ports that the run's new parts no longer
+/// meet (placing at a run's end links the end part itself): the element stays where it was placed.
+void ReleaseLinksApart(const ODB::Ref<RoutingElement>& run) {
+    using MEPElem::RouteGeneration::LengthTolerance;
+    for (const ODB::ConstRef<MEPElem::MEPElement>& part : PartsAlong(run)) {
+        for (const ODB::Ref<MEPElem::MEPPort>& port :
+             MEPElem::MEPElement::GetPorts(ODB::ConstCast(part))) {
+            const ODB::Ref<MEPElem::MEPPort> other = MEPElem::MEPPort::GetConnectedPort(port);
+            if (!other || ((port->GetPosition() - other->GetPosition()).GetLength() <= LengthTolerance &&
+                           (port->GetDirectionVector() + other->GetDirectionVector()).GetLength() <=
+                               LengthTolerance)) {
+                continue;
+            }
+            MEPElem::MEPPort::Disconnect(port);
+            for (const ODB::Ref<MEPElem::MEPPort>& end : {port, other}) {
+                if (const ODB::Ref<MEPElem::MEPElement> owner = end->GetMEPElement()) {
+                    MEPElem::MEPElement::UpdateDerivedDataInSymb(owner);
+                }
+            }
+        }
+    }
+}
+
 /// Brings the tees at the runs' ends and the take-offs on them up to date with the runs, then generates the
 /// runs again.
 void RefreshRuns(const RunList& runs) {
@@ -102,6 +127,7 @@ void RefreshRuns(const RunList& runs) {
     for (const ODB::Ref<RoutingElement>& run : runs) {
         if (run) {
             MEPElem::RouteGeneration::UpdateRoutingElement(run);
+            ReleaseLinksApart(run);
         }
     }
 }
