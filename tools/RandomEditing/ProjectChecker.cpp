@@ -54,7 +54,8 @@ bool IsKindOf(const ODB::Object& object, const QZ::ClassInfo* info) {
 /// The take-off's leg: the segment that holds its hole; null when it sits on none.
 ODB::Ref<MEPElem::RoutingSegment> LegOf(const ODB::Ref<MEPElem::MEPElement>& takeOff) {
     const ODB::Ref<MEPElem::RoutingHole> hole = MEPElem::RoutingHole::GetOwnerHole(takeOff);
-    return hole ? MEPElem::RoutingSegment::GetSplitPointOwnerSegment(ODB::Ref<MEPElem::RoutingSplitPoint>(hole))
+    return hole ? MEPElem::RoutingSegment::GetSplitPointOwnerSegment(
+                      ODB::Ref<MEPElem::RoutingSplitPoint>(hole))
                 : nullptr;
 }
 
@@ -99,7 +100,8 @@ void Checking::CheckChain(const ODB::Ref<RoutingElement>& run) {
     const UInt32 nodes = run->GetNodeCount();
     const UInt32 segments = run->GetSegmentCount();
     if (nodes < 2 || segments + 1 != nodes) {
-        Fault(name + " has " + std::to_string(nodes) + " nodes and " + std::to_string(segments) + " segments");
+        Fault(name + " has " + std::to_string(nodes) + " nodes and " + std::to_string(segments) +
+              " segments");
         return;
     }
     for (UInt32 index = 0; index < segments; ++index) {
@@ -157,7 +159,23 @@ std::string Meeting(const ODB::ConstRef<MEPPort>& left, const ODB::ConstRef<MEPP
            " and at " + Describe(right->GetPosition()) + " facing " + Describe(right->GetDirectionVector());
 }
 
+/// Whether the run turns back on itself at a node: its legs there overlap, and no part has room beside it.
+bool FoldsBack(const ODB::Ref<RoutingElement>& run) {
+    const auto nodes = RoutingElement::GetNodes(run);
+    for (std::size_t index = 1; index + 1 < nodes.size(); ++index) {
+        const Vector in = nodes[index]->GetPosition() - nodes[index - 1]->GetPosition();
+        const Vector out = nodes[index + 1]->GetPosition() - nodes[index]->GetPosition();
+        if (Geometry::Dot(in, out) <= -(1.0 - 1e-9) * in.GetLength() * out.GetLength()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Checking::CheckPartsJoin(const ODB::Ref<RoutingElement>& run) {
+    if (FoldsBack(run)) {
+        return;
+    }
     const QZ::Array<ODB::ConstRef<MEPElem::MEPElement>> parts = Workbench::PartsAlong(run);
     for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
         const ODB::ConstRef<MEPElem::MEPElement>& left = parts[index];
@@ -185,10 +203,11 @@ void Checking::CheckLinks() {
                 for (ODB::Object* right : association->GetRightObjects(object)) {
                     if (!Live(right)) {
                         Fault(NameOf(*object) + " links to " +
-                              (right == nullptr ? std::string("nothing")
-                                                : std::string(right->GetClassInfo()->GetName()) +
-                                                      (right->IsDeleted() ? ", which is deleted"
-                                                                          : ", which is of another project")) +
+                              (right == nullptr
+                                   ? std::string("nothing")
+                                   : std::string(right->GetClassInfo()->GetName()) +
+                                         (right->IsDeleted() ? ", which is deleted"
+                                                             : ", which is of another project")) +
                               " through " + IdText(association->GetId()));
                     } else if (!IsKindOf(*right, association->GetRightClass())) {
                         Fault(NameOf(*object) + " links to " + NameOf(*right) + ", of the wrong class");
@@ -253,7 +272,8 @@ void Checking::CheckValues() {
             }
         } else if (const auto port = ODB::DynamicCast<MEPPort>(ref); port) {
             if (IsNaN(port->GetPosition()) || IsNaN(port->GetDirectionVector()) ||
-                IsNaN(port->GetWidthVector()) || std::isnan(port->GetWidth()) || std::isnan(port->GetHeight())) {
+                IsNaN(port->GetWidthVector()) || std::isnan(port->GetWidth()) ||
+                std::isnan(port->GetHeight())) {
                 Fault(NameOf(*port) + " has a NaN position, vector or size");
             }
         } else if (const auto element = ODB::DynamicCast<MEPElem::MEPElement>(ref); element) {

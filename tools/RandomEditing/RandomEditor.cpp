@@ -152,8 +152,12 @@ struct RandomEditor::State {
     /// A step of a sketch along an axis, or at times across the plan, 1 to 4 m long.
     Vector SketchStep(const Vector& avoid);
     Section SectionOf(MEPDomain domain);
-    MEPDomain AnyDomain() { return Pick(QZ::Array<MEPDomain>{MEPDomain::Duct, MEPDomain::Pipe, MEPDomain::CableCarrier}); }
-    void Allow(Kind kind, std::string_view text, std::string_view reason) { allowed.push_back({kind, text, reason}); }
+    MEPDomain AnyDomain() {
+        return Pick(QZ::Array<MEPDomain>{MEPDomain::Duct, MEPDomain::Pipe, MEPDomain::CableCarrier});
+    }
+    void Allow(Kind kind, std::string_view text, std::string_view reason) {
+        allowed.push_back({kind, text, reason});
+    }
 
     // What the project holds.
     QZ::Array<ODB::Ref<RoutingElement>> Runs() const;
@@ -170,8 +174,8 @@ struct RandomEditor::State {
     const ODB::IdSpace& Ids() const { return *project->GetIdSpace(); }
     EDB::Project* Where() const { return project.Get(); }
 
-    /// Re-evaluates the connections at the end nodes given and generates the runs again, as the tools do after
-    /// an edit.
+    /// Re-evaluates the connections at the end nodes given and generates the runs again, as the tools do
+    /// after an edit.
     void Refresh(QZ::Array<ODB::Ref<RoutingNode>> ends, QZ::Array<ODB::Ref<RoutingElement>> runs);
     static QZ::Array<ODB::Ref<RoutingNode>> EndsOf(const ODB::Ref<RoutingElement>& run) {
         return {RoutingElement::GetFirstNode(run), RoutingElement::GetLastNode(run)};
@@ -218,20 +222,24 @@ struct RandomEditor::State {
     UInt32 saves = 0;
 };
 
-RandomEditor::State::State(std::filesystem::path folder) : folder(std::move(folder)), project(stock.GetProject()) {
+RandomEditor::State::State(std::filesystem::path folder)
+    : folder(std::move(folder)), project(stock.GetProject()) {
     const LM::LibrarySet& set = stock.GetLibrarySet();
-    for (MEPElem::RoutingElementDefault* settings :
-         {static_cast<MEPElem::RoutingElementDefault*>(&duct), static_cast<MEPElem::RoutingElementDefault*>(&pipe),
-          static_cast<MEPElem::RoutingElementDefault*>(&tray)}) {
+    for (MEPElem::RoutingElementDefault* settings : {static_cast<MEPElem::RoutingElementDefault*>(&duct),
+                                                     static_cast<MEPElem::RoutingElementDefault*>(&pipe),
+                                                     static_cast<MEPElem::RoutingElementDefault*>(&tray)}) {
         if (QZ::Failed(Workbench::SetUpRunSettings(*settings, set))) {
             faults.push_back("the run settings cannot be set up");
         }
     }
     using Workbench::StockPart;
     const std::pair<MEPElem::MEPElementDefault*, StockPart> tools[] = {
-        {&ductTerminal, StockPart::DuctTerminal},       {&pipeTerminal, StockPart::PipeTerminal},
-        {&ductAccessory, StockPart::DuctAccessory},     {&pipeAccessory, StockPart::PipeAccessory},
-        {&takeOff, StockPart::DuctTakeOff},             {&ductFlexible, StockPart::DuctFlexibleSegment},
+        {&ductTerminal, StockPart::DuctTerminal},
+        {&pipeTerminal, StockPart::PipeTerminal},
+        {&ductAccessory, StockPart::DuctAccessory},
+        {&pipeAccessory, StockPart::PipeAccessory},
+        {&takeOff, StockPart::DuctTakeOff},
+        {&ductFlexible, StockPart::DuctFlexibleSegment},
         {&pipeFlexible, StockPart::PipeFlexibleSegment}};
     for (const auto& [settings, part] : tools) {
         if (QZ::Failed(Workbench::SetUpToolSettings(*settings, part, set))) {
@@ -240,8 +248,8 @@ RandomEditor::State::State(std::filesystem::path folder) : folder(std::move(fold
     }
     if (QZ::Failed(Workbench::ImportTables(project, MEPDomain::Pipe, PipeTable))) {
         faults.push_back("the pipe table cannot be imported");
-    } else if (const auto table = Workbench::FindTable(project, MEPDomain::Pipe, Workbench::TableKind::Segment,
-                                                       "Steel")) {
+    } else if (const auto table =
+                   Workbench::FindTable(project, MEPDomain::Pipe, Workbench::TableKind::Segment, "Steel")) {
         pipeTable = table->GetId();
     }
 }
@@ -359,7 +367,8 @@ MEPElem::RoutingElementDefault& RandomEditor::State::SettingsOf(MEPDomain domain
     }
 }
 
-void RandomEditor::State::Refresh(QZ::Array<ODB::Ref<RoutingNode>> ends, QZ::Array<ODB::Ref<RoutingElement>> runs) {
+void RandomEditor::State::Refresh(QZ::Array<ODB::Ref<RoutingNode>> ends,
+                                  QZ::Array<ODB::Ref<RoutingElement>> runs) {
     Workbench::RefreshAfterEdit({std::move(ends), std::move(runs)}, Ids());
 }
 
@@ -374,7 +383,8 @@ std::string RandomEditor::State::Draw() {
         if (const auto ports = FreePorts(); !ports.empty()) {
             from = Pick(ports);
             domain = from->GetMEPDomain();
-            points = {from->GetPosition(), from->GetPosition() + (1.0 + GridValue(5)) * from->GetDirectionVector()};
+            points = {from->GetPosition(),
+                      from->GetPosition() + (1.0 + GridValue(5)) * from->GetDirectionVector()};
         }
     }
     if (points.empty()) {
@@ -494,7 +504,8 @@ std::string RandomEditor::State::Split() {
     }
     const ODB::Ref<RoutingElement> run = Pick(runs);
     const UInt32 index = 1 + static_cast<UInt32>(Below(run->GetNodeCount() - 2));
-    const ODB::Ref<RoutingElement> split = RoutingElement::SplitRoutingElementAtNode(run, RoutingElement::GetNode(run, index));
+    const ODB::Ref<RoutingElement> split =
+        RoutingElement::SplitRoutingElementAtNode(run, RoutingElement::GetNode(run, index));
     if (split.IsNull()) {
         faults.push_back("a run was not split at its inner node " + std::to_string(index));
         return "split failed";
@@ -586,7 +597,12 @@ std::string RandomEditor::State::Branch() {
     if (atNode) {
         node = RoutingElement::GetNode(main, 1 + static_cast<UInt32>(Below(main->GetNodeCount() - 2)));
         at = node->GetPosition();
-        along = RoutingElement::GetOutgoingSegmentOfNode(node) ? RoutingElement::GetOppositeNodeOnSegment(node, RoutingElement::GetOutgoingSegmentOfNode(node))->GetPosition() - at : Vector{};
+        along = RoutingElement::GetOutgoingSegmentOfNode(node)
+                    ? RoutingElement::GetOppositeNodeOnSegment(node,
+                                                               RoutingElement::GetOutgoingSegmentOfNode(node))
+                              ->GetPosition() -
+                          at
+                    : Vector{};
     } else {
         segment = Pick(RoutingElement::GetSegments(main));
         const Vector begin = RoutingElement::GetBeginNodeOfSegment(segment)->GetPosition();
@@ -607,17 +623,20 @@ std::string RandomEditor::State::Branch() {
     Section section = SectionOf(domain);
     if (Chance(50)) {
         const auto leg = segment ? segment : RoutingElement::GetOutgoingSegmentOfNode(node);
-        section = {leg->GetCrossSectionWidth(), leg->GetCrossSectionHeight(), leg->GetCrossSectionShape(), std::nullopt};
+        section = {leg->GetCrossSectionWidth(), leg->GetCrossSectionHeight(), leg->GetCrossSectionShape(),
+                   std::nullopt};
     }
-    const ODB::Ref<RoutingElement> branch = Workbench::DrawRun(SettingsOf(domain), {{start, at}, {{section}}}, *project);
+    const ODB::Ref<RoutingElement> branch =
+        Workbench::DrawRun(SettingsOf(domain), {{start, at}, {{section}}}, *project);
     if (branch.IsNull()) {
         faults.push_back("a branch sketch was not drawn");
         return "branch failed";
     }
     const auto result = atNode ? Workbench::ConnectRunToNode(RoutingElement::GetLastNode(branch), node)
                                : Workbench::ConnectRunToSegment(RoutingElement::GetLastNode(branch), segment);
-    return std::string("branched a ") + std::string(NameOf(domain)) + " run from " + Describe(start) + " to " +
-           (atNode ? "a node" : "a leg") + " at " + Describe(at) + (result.IsOk() ? "" : " (refused)");
+    return std::string("branched a ") + std::string(NameOf(domain)) + " run from " + Describe(start) +
+           " to " + (atNode ? "a node" : "a leg") + " at " + Describe(at) +
+           (result.IsOk() ? "" : " (refused)");
 }
 
 std::string RandomEditor::State::Dissolve() {
@@ -703,13 +722,15 @@ std::string RandomEditor::State::PlaceTakeOff() {
                               .GetLength();
     const double distance = length * (0.2 + 0.6 * static_cast<double>(Below(4)) / 3.0);
     const double rotation = std::numbers::pi / 2 * static_cast<double>(Below(4));
-    const auto placed = MEPElem::DuctTakeOff::Create({leg, distance, rotation}, takeOff, project->GetMainElemSet(),
-                                                     project->GetFloorStructure(), ODB::NullId);
+    const auto placed =
+        MEPElem::DuctTakeOff::Create({leg, distance, rotation}, takeOff, project->GetMainElemSet(),
+                                     project->GetFloorStructure(), ODB::NullId);
     if (placed.IsNull()) {
         return "no take-off made";
     }
     Refresh({}, {RoutingElement::GetOwnerRoutingElement(leg)});
-    return "placed a take-off " + std::to_string(distance) + " along a leg, turned " + std::to_string(rotation);
+    return "placed a take-off " + std::to_string(distance) + " along a leg, turned " +
+           std::to_string(rotation);
 }
 
 std::string RandomEditor::State::PlaceFlexible() {
@@ -737,11 +758,12 @@ std::string RandomEditor::State::PlaceFlexible() {
     parameters.SetWidth(outlet->GetWidth());
     parameters.SetHeight(outlet->GetHeight());
     const bool isPipe = outlet->GetMEPDomain() == MEPDomain::Pipe;
-    const ODB::Ref<MEPElement> flexible =
-        isPipe ? ODB::Ref<MEPElement>(MEPElem::PipeFlexibleSegment::Create(
-                     parameters, pipeFlexible, project->GetMainElemSet(), project->GetFloorStructure(), ODB::NullId))
-               : ODB::Ref<MEPElement>(MEPElem::DuctFlexibleSegment::Create(
-                     parameters, ductFlexible, project->GetMainElemSet(), project->GetFloorStructure(), ODB::NullId));
+    const ODB::Ref<MEPElement> flexible = isPipe ? ODB::Ref<MEPElement>(MEPElem::PipeFlexibleSegment::Create(
+                                                       parameters, pipeFlexible, project->GetMainElemSet(),
+                                                       project->GetFloorStructure(), ODB::NullId))
+                                                 : ODB::Ref<MEPElement>(MEPElem::DuctFlexibleSegment::Create(
+                                                       parameters, ductFlexible, project->GetMainElemSet(),
+                                                       project->GetFloorStructure(), ODB::NullId));
     if (flexible.IsNull()) {
         return "no flexible segment made";
     }
@@ -797,7 +819,8 @@ std::string RandomEditor::State::Delete() {
         }
     }
     if (const auto hole = MEPElem::RoutingHole::GetOwnerHole(element)) {
-        if (const auto leg = RoutingSegment::GetSplitPointOwnerSegment(ODB::Ref<MEPElem::RoutingSplitPoint>(hole))) {
+        if (const auto leg =
+                RoutingSegment::GetSplitPointOwnerSegment(ODB::Ref<MEPElem::RoutingSplitPoint>(hole))) {
             touched.push_back(RoutingElement::GetOwnerRoutingElement(leg));
         }
     }
@@ -823,8 +846,9 @@ std::string RandomEditor::State::ChangeTable() {
     if (Chance(40) || pipes.empty()) {
         // A row's sizes: the diameter of one size grows or shrinks a little.
         using Shaped = MEPPreferences::ShapedPreferenceTable<MEPPreferences::PipeSegmentDNTableEntry>;
-        const auto shaped = ODB::DynamicCast<Shaped>(
-            MEPPreferences::PreferenceTable::GetShapedPreferenceTable(table, MEPPreferences::PreferenceTableShape::Circular));
+        const auto shaped =
+            ODB::DynamicCast<Shaped>(MEPPreferences::PreferenceTable::GetShapedPreferenceTable(
+                table, MEPPreferences::PreferenceTableShape::Circular));
         if (shaped.IsNull() || shaped->GetEntryCount() == 0) {
             faults.push_back("the pipe size table has no circular rows");
             return "no rows";
@@ -835,7 +859,8 @@ std::string RandomEditor::State::ChangeTable() {
         row.SetDiameter(row.GetDiameter() * factor);
         shaped->SetTableEntry(index, row);
         Refresh({}, pipes);
-        return "changed the diameter of row " + std::to_string(index) + " to " + std::to_string(row.GetDiameter());
+        return "changed the diameter of row " + std::to_string(index) + " to " +
+               std::to_string(row.GetDiameter());
     }
     const ODB::Ref<RoutingElement> run = Pick(pipes);
     const ODB::Ref<RoutingSegment> leg = Pick(RoutingElement::GetSegments(run));
@@ -874,7 +899,8 @@ std::string RandomEditor::State::SaveAndReopen() {
     return "saved and opened the project again";
 }
 
-RandomEditor::RandomEditor(std::filesystem::path folder) : state(std::make_unique<State>(std::move(folder))) {}
+RandomEditor::RandomEditor(std::filesystem::path folder)
+    : state(std::make_unique<State>(std::move(folder))) {}
 
 RandomEditor::~RandomEditor() {
     if (state->project && state->project != state->stock.GetProject()) {
@@ -982,7 +1008,8 @@ QZ::Optional<Failure> RunSteps(const QZ::Array<Step>& steps, const std::filesyst
 std::string DescribeFailure(UInt64 seed, const QZ::Array<Step>& steps, const Failure& failure) {
     std::ostringstream os;
     os << "seed " << seed << ", step " << failure.step << " of " << steps.size() << " failed:\n"
-       << failure.message << "the project then:\n" << failure.project << "what the steps did:\n";
+       << failure.message << "the project then:\n"
+       << failure.project << "what the steps did:\n";
     for (std::size_t index = 0; index < failure.done.size(); ++index) {
         os << "  " << index << " " << NameOf(steps[index].kind) << ":" << steps[index].draw << " "
            << failure.done[index] << "\n";

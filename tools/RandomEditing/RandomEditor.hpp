@@ -56,8 +56,8 @@ private:
 
 /// Where a run of steps first failed the checker.
 struct Failure {
-    UInt32 step;          ///< Index of the step after which the checker failed.
-    std::string message;  ///< The faults, one per line.
+    UInt32 step;                  ///< Index of the step after which the checker failed.
+    std::string message;          ///< The faults, one per line.
     QZ::Array<std::string> done;  ///< What each step up to the failing one did.
     std::string project;          ///< The project after the failing step (DescribeProject).
 };
@@ -68,8 +68,9 @@ std::string DescribeProject(const ODB::Ref<EDB::Project>& project);
 
 /// Applies the steps to a new stock project and checks it after each (ProjectChecker, and every report that
 /// the step may not give); stops at the first failure. Progress, when given, hears of every step.
-QZ::Optional<Failure> RunSteps(const QZ::Array<Step>& steps, const std::filesystem::path& folder,
-                               const std::function<void(UInt32 index, const std::string& done)>& progress = {});
+QZ::Optional<Failure> RunSteps(
+    const QZ::Array<Step>& steps, const std::filesystem::path& folder,
+    const std::function<void(UInt32 index, const std::string& done)>& progress = {});
 
 /// The text that replays a failure: the seed, the failing step and the step list up to it.
 std::string DescribeFailure(UInt64 seed, const QZ::Array<Step>& steps, const Failure& failure);

@@ -15,12 +15,12 @@ struct KindInfo {
 };
 
 constexpr KindInfo Kinds[] = {
-    {StepKind::Draw, "draw", 12},     {StepKind::Move, "move", 10},
-    {StepKind::Insert, "insert", 7}, {StepKind::Split, "split", 6},
-    {StepKind::Merge, "merge", 6},   {StepKind::Reverse, "reverse", 4},
-    {StepKind::Offset, "offset", 7}, {StepKind::Branch, "branch", 10},
-    {StepKind::Dissolve, "dissolve", 3}, {StepKind::Place, "place", 9},
-    {StepKind::Delete, "delete", 5}, {StepKind::ChangeTable, "table", 5},
+    {StepKind::Draw, "draw", 12},         {StepKind::Move, "move", 10},
+    {StepKind::Insert, "insert", 7},      {StepKind::Split, "split", 6},
+    {StepKind::Merge, "merge", 6},        {StepKind::Reverse, "reverse", 4},
+    {StepKind::Offset, "offset", 7},      {StepKind::Branch, "branch", 10},
+    {StepKind::Dissolve, "dissolve", 3},  {StepKind::Place, "place", 9},
+    {StepKind::Delete, "delete", 5},      {StepKind::ChangeTable, "table", 5},
     {StepKind::SaveAndReopen, "save", 1},
 };
 
