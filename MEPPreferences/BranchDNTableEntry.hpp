@@ -45,6 +45,7 @@ private:
 
 extern template class RowLevel<BranchDNTableEntryBase, DoubleDNTableEntryBase>;
 
+/// A pipe tee: its main and branch diameters (metres) are given for the pair of DNs, not derived from them.
 class MEP_API PipeBranchDNTableEntry : public TableRow<PipeBranchDNTableEntry, BranchDNTableEntryBase> {
 public:
     static const QZ::ClassInfo classInfo;

@@ -1,6 +1,7 @@
 #include "DeprecatedShapedPreferenceTable.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "DomainContainer.hpp"
 #include "ModelElements/Markers.hpp"
@@ -115,7 +116,8 @@ void DeprecatedShapedPreferenceTable::AddEntry(double value, const QZ::UniString
     const bool present = std::ranges::any_of(rows, [&](const SimpleTableEntry& row) {
         return IsWithin(row.GetValue(), value, DuplicateValueTolerance);
     });
-    if (present || value <= 0.0) {
+    // Only a finite length above 0 is a row: NaN and infinity would break the order and size nothing.
+    if (present || !(value > 0.0) || !std::isfinite(value)) {
         return;
     }
     const auto place =

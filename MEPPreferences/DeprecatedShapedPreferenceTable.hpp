@@ -51,8 +51,8 @@ public:
     bool IsClientCreated() const override;
     void SetClientCreated(bool clientCreated) override;
 
-    /// Inserts a row in ascending order of value. Nothing happens for a value of 0 or less, or one within
-    /// 1e-5 m of a present row.
+    /// Inserts a row in ascending order of value. Nothing happens for a value of 0 or less, one that is no
+    /// finite number, or one within 1e-5 m of a present row.
     void AddEntry(double value, const QZ::UniString& description);
 
 private:

@@ -57,14 +57,21 @@ const PartAssociation transitionAssoc(QZ::Guid("{1FD239B4-5FB2-4A40-B915-DD12201
                                       DomainContainer::dynamicClass, PreferenceTableContainer::dynamicClass,
                                       OwnedPartProperties());
 
-/// A new, empty part with a new id in the id space, when there is one.
+/// Gives the container a new, empty part of that role, with a new id in the id space when there is one. A
+/// part that the container has already stays: a second one would hang under nothing and still be saved.
 template <class Part>
-ODB::Ref<Part> NewPart(ODB::IdSpace* idSpace) {
-    ODB::Ref<Part> part = ODB::New<Part>();
+void AddPart(const ODB::Association11<DomainContainer, Part>& role,
+             const ODB::Ref<DomainContainer>& container, ODB::IdSpace* idSpace) {
+    if (!role(container).IsNull()) {
+        return;
+    }
+    const ODB::Ref<Part> part = ODB::New<Part>();
     if (idSpace != nullptr) {
         part.GenerateId(idSpace);
     }
-    return part;
+    if (QZ::Failed(role.Connect(container, part))) {
+        part.Delete();
+    }
 }
 
 }  // namespace
@@ -90,14 +97,14 @@ void DomainContainer::Init(const ODB::Ref<DomainContainer>& container, ODB::IdSp
     if (!QZ::Precondition(!container.IsNull(), "container != nullptr")) {
         return;
     }
-    segmentAssoc.Connect(container, NewPart<PreferenceTableContainer>(idSpace));
+    AddPart(segmentAssoc, container, idSpace);
     if (container->GetDomain() == XQAttr::MEPDomain::CableCarrier) {
         return;
     }
-    elbowAssoc.Connect(container, NewPart<PreferenceTableContainer>(idSpace));
-    branchAssoc.Connect(container, NewPart<PreferenceTableContainer>(idSpace));
-    transitionAssoc.Connect(container, NewPart<PreferenceTableContainer>(idSpace));
-    referenceSetAssoc.Connect(container, NewPart<ReferenceSet>(idSpace));
+    AddPart(elbowAssoc, container, idSpace);
+    AddPart(branchAssoc, container, idSpace);
+    AddPart(transitionAssoc, container, idSpace);
+    AddPart(referenceSetAssoc, container, idSpace);
 }
 
 ODB::Ref<PreferenceTableContainer> DomainContainer::GetSegmentPreferenceContainer(

@@ -26,7 +26,7 @@ public:
     void SetDomain(XQAttr::MEPDomain domain);
 
     /// Creates the containers and the reference set that the container's domain has, with new ids in
-    /// `idSpace`. Set the domain first.
+    /// `idSpace`; those it has already stay. Set the domain first.
     static void Init(const ODB::Ref<DomainContainer>& container, ODB::IdSpace* idSpace);
 
     static ODB::Ref<PreferenceTableContainer> GetSegmentPreferenceContainer(

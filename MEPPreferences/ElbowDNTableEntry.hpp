@@ -37,6 +37,7 @@ private:
 
 extern template class RowLevel<ElbowDNTableEntryBase, DNTableEntryBase>;
 
+/// A pipe bend: its diameter and bend radius (metres) are given for its DN, not derived from it.
 class MEP_API PipeElbowDNTableEntry : public TableRow<PipeElbowDNTableEntry, ElbowDNTableEntryBase> {
 public:
     static const QZ::ClassInfo classInfo;

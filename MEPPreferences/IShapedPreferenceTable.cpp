@@ -7,6 +7,7 @@
 #include "ObjectDatabase/DynamicObject.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "SharedProjects/ClassProperties.hpp"
+#include "SharedProjects/IsolatedState.hpp"
 
 namespace MEPPreferences {
 
@@ -91,22 +92,23 @@ QZ::ErrorCode IShapedPreferenceTable::ReadXML(QZ::XMLIChannel& ix) {
 }
 
 QZ::ErrorCode IShapedPreferenceTable::ReadJZIsolatedState(QZ::IChannel& ic) {
-    // The stored fields in schema order, each in its field type's binary form; all or nothing.
-    QZ::Array<ODB::DynamicClass::SchemaField> stored;
-    QZ::Array<ODB::FieldValue> values;
-    for (const ODB::DynamicClass::SchemaField& field : GetDynamicClass()->GetSchema()) {
-        if (field.kind != ODB::DynamicClass::FieldKind::Stored) {
-            continue;
-        }
-        ODB::FieldValue value(field.type);
-        if (QZ::Failed(Warned(field.type->Read(ic, value.GetData()), "field.type->Read (ic, value)"))) {
-            return ic.GetStatus();
-        }
-        stored.push_back(field);
-        values.push_back(std::move(value));
+    // The state is read into a copy first, in the shared-project layer's own form, so that a state cut short
+    // changes nothing here.
+    QZ::Owner<QZ::Object> made = Clone();
+    if (!QZ::Assert(dynamic_cast<ODB::DynamicObject*>(made.get()) != nullptr, "copy != nullptr")) {
+        return QZ::ErrorCode::Error;
     }
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        SetFieldValue(stored[i].name, values[i]);
+    // The reference takes over the hold.
+    const ODB::Ref<ODB::DynamicObject> received =
+        ODB::Adopt(dynamic_cast<ODB::DynamicObject*>(made.release()));
+    ODB::DynamicObject* copy = received.Get();
+    if (QZ::Failed(Warned(JZ::ReadIsolatedState(*copy, ic), "JZ::ReadIsolatedState (*copy, ic)"))) {
+        return ic.GetStatus();
+    }
+    for (const ODB::DynamicClass::SchemaField& field : GetDynamicClass()->GetSchema()) {
+        if (field.kind == ODB::DynamicClass::FieldKind::Stored) {
+            SetFieldValue(field.name, received->GetFieldValue(field.name));
+        }
     }
     SetClientCreated(false);
     return ic.GetStatus();

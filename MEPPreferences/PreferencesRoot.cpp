@@ -76,8 +76,12 @@ ODB::Ref<PreferencesRoot> PreferencesRoot::CreatePreferencesRoot(const ODB::Ref<
     if (!QZ::Precondition(!project.IsNull(), "project != nullptr")) {
         return {};
     }
-    QZ::Precondition(projectPreferencesRootAssoc(project) == ODB::NullRef,
-                     "projectPreferencesRootAssoc (project) == ODB::NullRef");
+    // A second tree could hang under nothing and would still be saved with the project: the root that
+    // the project has stays its one.
+    if (ODB::Ref<PreferencesRoot> present = projectPreferencesRootAssoc(project);
+        !QZ::Precondition(present == ODB::NullRef, "projectPreferencesRootAssoc (project) == ODB::NullRef")) {
+        return present;
+    }
     ODB::IdSpace* idSpace = project.GetIdSpace();
     ODB::Ref<PreferencesRoot> root = ODB::New<PreferencesRoot>();
     if (idSpace != nullptr) {

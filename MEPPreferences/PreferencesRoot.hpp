@@ -24,7 +24,8 @@ public:
     PreferencesRoot& operator=(const PreferencesRoot& other);
     ~PreferencesRoot() override;
 
-    /// Creates the root and its tree of empty containers. A project that has a root already is reported.
+    /// Creates the root and its tree of empty containers. A project that has a root already is reported and
+    /// keeps it: the result is that root, and nothing is made.
     static ODB::Ref<PreferencesRoot> CreatePreferencesRoot(const ODB::Ref<EDB::Project>& project);
     static ODB::Ref<PreferencesRoot> FindPreferencesRoot(const ODB::Ref<EDB::Project>& project);
     static ODB::ConstRef<PreferencesRoot> FindPreferencesRoot(const ODB::ConstRef<EDB::Project>& project);

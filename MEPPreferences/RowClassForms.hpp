@@ -45,6 +45,16 @@ inline QZ::ErrorCode Warned(QZ::ErrorCode code, std::initializer_list<std::strin
     return code;
 }
 
+/// How the warnings of a row class name its XML elements: by the named constants, or, for a class whose
+/// reads and writes spell the names out, quoted.
+struct XMLNames {
+    bool quoted = false;
+
+    std::string_view Open() const { return quoted ? "\"" : "XMLTag_"; }
+    std::string_view Close() const { return quoted ? "\"" : ""; }
+    std::string_view Scale() const { return quoted ? " * 1000" : " * 1000.0"; }
+};
+
 /// The class's name without its namespace, as a call of one of its functions names it.
 inline std::string_view ShortName(const QZ::ClassInfo& info) {
     const std::string_view name = info.GetName();
@@ -55,13 +65,14 @@ inline std::string_view ShortName(const QZ::ClassInfo& info) {
 /// Writes the element `tag` around what `body` writes into it. The element is closed on every way out; the
 /// result is the first failure, that of closing included.
 template <class Body>
-QZ::ErrorCode WriteElement(QZ::XMLOChannel& ox, std::string_view tag, Body&& body) {
+QZ::ErrorCode WriteElement(QZ::XMLOChannel& ox, std::string_view tag, XMLNames names, Body&& body) {
     QZ::ErrorCode code = QZ::NoError;
     {
         const QZ::XMLTag element(ox, tag);
         code = QZ::FirstError(
             [&] {
-                return Warned(element.GetStatus(), {"ox.WriteStartElement (XMLTag_", tag, ")"});
+                return Warned(element.GetStatus(),
+                              {"ox.WriteStartElement (", names.Open(), tag, names.Close(), ")"});
             },
             body);
     }
@@ -70,14 +81,16 @@ QZ::ErrorCode WriteElement(QZ::XMLOChannel& ox, std::string_view tag, Body&& bod
 
 /// Reads the element `tag` and what `body` reads from it.
 template <class Body>
-QZ::ErrorCode ReadElement(QZ::XMLIChannel& ix, std::string_view tag, Body&& body) {
+QZ::ErrorCode ReadElement(QZ::XMLIChannel& ix, std::string_view tag, XMLNames names, Body&& body) {
     return QZ::FirstError(
         [&] {
-            return Warned(ix.ReadStartElement(tag), {"ix.ReadStartElement (XMLTag_", tag, ")"});
+            return Warned(ix.ReadStartElement(tag),
+                          {"ix.ReadStartElement (", names.Open(), tag, names.Close(), ")"});
         },
         body,
         [&] {
-            return Warned(ix.ReadEndElement(tag), {"ix.ReadEndElement (XMLTag_", tag, ")"});
+            return Warned(ix.ReadEndElement(tag),
+                          {"ix.ReadEndElement (", names.Open(), tag, names.Close(), ")"});
         });
 }
 
@@ -114,17 +127,19 @@ QZ::ErrorCode ReadFields(QZ::IChannel& ic, Row& row, const QZ::Array<RowField<Ro
 }
 
 template <class Row>
-QZ::ErrorCode WriteXMLFields(QZ::XMLOChannel& ox, const Row& row, const QZ::Array<RowField<Row>>& fields) {
+QZ::ErrorCode WriteXMLFields(QZ::XMLOChannel& ox, const Row& row, const QZ::Array<RowField<Row>>& fields,
+                             XMLNames names) {
     for (const RowField<Row>& field : fields) {
         QZ::ErrorCode code = QZ::NoError;
         if (const auto* length = std::get_if<double Row::*>(&field.member);
             length != nullptr && field.unit == RowField<Row>::Unit::Metres) {
             code = Warned(ox.WriteXML(field.xmlTag, row.**length * MillimetresPerMetre),
-                          {"ox.WriteXML (XMLTag_", field.xmlTag, ", ", field.name, " * 1000.0)"});
+                          {"ox.WriteXML (", names.Open(), field.xmlTag, names.Close(), ", ", field.name,
+                           names.Scale(), ")"});
         } else {
             code = Warned(
                 std::visit([&](auto member) { return ox.WriteXML(field.xmlTag, row.*member); }, field.member),
-                {"ox.WriteXML (XMLTag_", field.xmlTag, ", ", field.name, ")"});
+                {"ox.WriteXML (", names.Open(), field.xmlTag, names.Close(), ", ", field.name, ")"});
         }
         if (QZ::Failed(code)) {
             return code;
@@ -135,11 +150,12 @@ QZ::ErrorCode WriteXMLFields(QZ::XMLOChannel& ox, const Row& row, const QZ::Arra
 
 /// Lengths are held in metres as soon as they are read, so that a failed read keeps what it read in metres.
 template <class Row>
-QZ::ErrorCode ReadXMLFields(QZ::XMLIChannel& ix, Row& row, const QZ::Array<RowField<Row>>& fields) {
+QZ::ErrorCode ReadXMLFields(QZ::XMLIChannel& ix, Row& row, const QZ::Array<RowField<Row>>& fields,
+                            XMLNames names) {
     for (const RowField<Row>& field : fields) {
         const QZ::ErrorCode code = Warned(
             std::visit([&](auto member) { return ix.ReadXML(field.xmlTag, row.*member); }, field.member),
-            {"ix.ReadXML (XMLTag_", field.xmlTag, ", ", field.name, ")"});
+            {"ix.ReadXML (", names.Open(), field.xmlTag, names.Close(), ", ", field.name, ")"});
         if (QZ::Failed(code)) {
             return code;
         }
@@ -263,6 +279,7 @@ QZ::ErrorCode RowLevel<Self, Base>::Read(QZ::IChannel& ic) {
 template <class Self, class Base>
 QZ::ErrorCode RowLevel<Self, Base>::WriteXML(QZ::XMLOChannel& ox) const {
     const RowLayout<Self>& layout = LayoutAccess::Of<Self>();
+    const RowForms::XMLNames names{layout.quotesXMLNames};
     const auto children = [&] {
         return QZ::FirstError(
             [&] {
@@ -270,23 +287,25 @@ QZ::ErrorCode RowLevel<Self, Base>::WriteXML(QZ::XMLOChannel& ox) const {
             },
             [&] {
                 return RowForms::WriteXMLFields(ox, static_cast<const Self&>(*this),
-                                                RowForms::XMLOrder(layout));
+                                                RowForms::XMLOrder(layout), names);
             });
     };
-    return layout.xmlTag.empty() ? children() : RowForms::WriteElement(ox, layout.xmlTag, children);
+    return layout.xmlTag.empty() ? children() : RowForms::WriteElement(ox, layout.xmlTag, names, children);
 }
 
 template <class Self, class Base>
 QZ::ErrorCode RowLevel<Self, Base>::ReadXML(QZ::XMLIChannel& ix) {
     const RowLayout<Self>& layout = LayoutAccess::Of<Self>();
+    const RowForms::XMLNames names{layout.quotesXMLNames};
     const auto children = [&] {
         return QZ::FirstError(
             [&] { return RowForms::BaseChildren<Base>([&] { return Base::ReadXML(ix); }, "::ReadXML (ix)"); },
             [&] {
-                return RowForms::ReadXMLFields(ix, static_cast<Self&>(*this), RowForms::XMLOrder(layout));
+                return RowForms::ReadXMLFields(ix, static_cast<Self&>(*this), RowForms::XMLOrder(layout),
+                                               names);
             });
     };
-    return layout.xmlTag.empty() ? children() : RowForms::ReadElement(ix, layout.xmlTag, children);
+    return layout.xmlTag.empty() ? children() : RowForms::ReadElement(ix, layout.xmlTag, names, children);
 }
 
 template <class Self, class Base>

@@ -17,6 +17,7 @@ const RowLayout<SimpleTableEntry>& SimpleTableEntry::Layout() {
         .fields = {{&SimpleTableEntry::value, "value", XMLTag_Value,
                     RowField<SimpleTableEntry>::Unit::Metres},
                    {&SimpleTableEntry::description, "description", XMLTag_Description}},
+        .quotesXMLNames = true,
         .tableClassName = "MEPPreferences::ShapedPreferenceTable<SimpleTableEntry>",
         .tableClassGuid = "{F37B5C7D-44A9-4EC4-926C-BABC4D828E35}",
     };

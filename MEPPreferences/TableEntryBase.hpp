@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string_view>
 #include <variant>
 
@@ -52,8 +53,9 @@ inline constexpr double SetValueTolerance = 1e-5;
 /// The tolerance with which tables compare their rows.
 inline constexpr double RowEqualityTolerance = 1e-5;
 
+/// An infinite value is no size: a row holding one is not valid, so that it sizes no element.
 inline bool IsSet(double value) {
-    return value > SetValueTolerance || value < -SetValueTolerance;
+    return std::isfinite(value) && (value > SetValueTolerance || value < -SetValueTolerance);
 }
 
 inline bool IsWithin(double left, double right, double eps) {
@@ -65,6 +67,8 @@ inline bool IsWithin(double left, double right, double eps) {
 /// double, a size (set when `IsSet`, equal within the tolerance); a text is neither set nor compared.
 template <class Row>
 struct RowField {
+    /// Whether the value is a length in metres, which the XML form writes in millimetres, or is written as
+    /// held.
     enum class Unit { AsHeld, Metres };
 
     std::variant<UInt32 Row::*, double Row::*, QZ::UniString Row::*> member;
@@ -96,6 +100,8 @@ struct RowLayout {
     /// The key classes: a class below writes and reads their children as its own, without a warning of
     /// their own.
     bool xmlPartOfDerived = false;
+    /// The warnings of a failed XML read or write quote the element names instead of naming their constants.
+    bool quotesXMLNames = false;
     /// When set, a record of another main version than the class's is read by one of `earlierVersions`, or
     /// fails; otherwise every record is read as the current layout.
     bool readsOnlyKnownVersions = false;

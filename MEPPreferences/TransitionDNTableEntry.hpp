@@ -90,6 +90,7 @@ private:
 
 extern template class RowLevel<LengthBasedTransitionDNTableEntryBase, TransitionDNTableEntryBase>;
 
+/// A pipe transition from DN to DN2, with both diameters and its length in metres.
 class MEP_API PipeTransitionDNTableEntry
     : public TableRow<PipeTransitionDNTableEntry, LengthBasedTransitionDNTableEntryBase> {
 public:

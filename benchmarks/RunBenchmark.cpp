@@ -382,8 +382,10 @@ void MoveBench(benchmark::State& state, const Scenario& scenario) {
     PerPart(state, static_cast<double>(Workbench::PartsAlong(run).size()));
 }
 
+/// One file per process: two benchmark runs on one machine must not read each other's half-written file.
 std::filesystem::path BenchFile() {
-    return std::filesystem::temp_directory_path() / "MEPBenchmarks.project";
+    return std::filesystem::temp_directory_path() /
+           ("MEPBenchmarks-" + std::to_string(getpid()) + ".project");
 }
 
 void SaveBench(benchmark::State& state, const Scenario& scenario) {

@@ -3,9 +3,9 @@
 #include "CableCarrierRouting/CableCarrierRoutingElement.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "Segment/SettingsSchema.hpp"
@@ -14,12 +14,6 @@
 namespace MEPElem {
 
 namespace {
-
-const CableCarrierBendNeigInfo neigInfo;
-
-const EDB::INeigInfo* CableCarrierBendNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({}, {&CableCarrierBendDefault::classInfo, &BendDefault::classInfo,
                                  &FittingDefault::classInfo, MEPElementDefault::GetClassInfoStatic()});
@@ -35,7 +29,7 @@ ODB::DynamicClass CableCarrierBend::dynamicClass = BuildSubElementDynamicClass(
     XQUtil::ClassSinceVQ27, Bend::dynamicClass, EDB::HierarchicalSubElem,
     &CableCarrierBend::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&CableCarrierBend::elemTypeId, "idCableCarrierBend"),
-    EDB::XQElemNeigInfoFuncProperty(&CableCarrierBendNeigInfoFunc, "CableCarrierBendNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&CableCarrierBendNeigInfo::Get, "CableCarrierBendNeigInfoFunc"),
     XQElem::HierarchicalMainElemProperty(&CableCarrierRoutingElement::dynamicClass, "CableCarrierBendOwner"),
     SharedProjectMarker{JZ::JZClass});
 
@@ -47,9 +41,7 @@ QZ::ClassInfo CableCarrierBendDefault::classInfo = BuildNestedDefaultClassInfo(
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(CableCarrierBend::dynamicClass, CableCarrierBendDefault::classInfo,
-                                         &CableCarrierBend::elemTypeId,
-                                         {{&CableCarrierBend::neig, 0}, {&CableCarrierBend::onNeig, 1}});
+const ElementToolRegistrator<CableCarrierBend> tool(CableCarrierBendDefault::classInfo);
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 #include "CableCarrierFitting/CableCarrierFittingConstructionParameters.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/DynamicClassForms.hpp"
@@ -16,12 +16,6 @@
 namespace MEPElem {
 
 namespace {
-
-const CableCarrierFittingNeigInfo neigInfo;
-
-const EDB::INeigInfo* cableCarrierFittingNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({}, {&CableCarrierFittingDefault::classInfo, &GeneralFittingDefault::classInfo,
                                  &FittingDefault::classInfo, MEPElementDefault::GetClassInfoStatic()});
@@ -36,7 +30,7 @@ ODB::DynamicClass CableCarrierFitting::dynamicClass = BuildConcreteVersionedDyna
     "MEP::CableCarrierFitting", QZ::Guid("{128B49E0-D77D-4A00-87EC-CBCC2C26241D}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, GeneralFitting::dynamicClass, &CableCarrierFitting::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&CableCarrierFitting::elemTypeId, "idCableCarrierFitting"),
-    EDB::XQElemNeigInfoFuncProperty(&cableCarrierFittingNeigInfoFunc, "cableCarrierFittingNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&CableCarrierFittingNeigInfo::Get, "cableCarrierFittingNeigInfoFunc"),
     SharedProjectMarker{JZ::JZClass}, RegisterEmptyClassHistory() + GeneralFitting::dynamicClass);
 
 QZ::ClassInfo CableCarrierFittingDefault::classInfo = BuildDefaultClassInfoWithConstructor(
@@ -59,9 +53,7 @@ const PlacedElementCreatorExtension<CableCarrierFitting, MEPElementConstructionP
                                     ForeignInputPolicy::ReportAndUseWhatFits, MEPElementDefault>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(
-    CableCarrierFitting::dynamicClass, CableCarrierFittingDefault::classInfo,
-    &CableCarrierFitting::elemTypeId, {{&CableCarrierFitting::neig, 0}, {&CableCarrierFitting::onNeig, 1}});
+const ElementToolRegistrator<CableCarrierFitting> tool(CableCarrierFittingDefault::classInfo);
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 #include "CableCarrierRouting/CableCarrierRoutingElement.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "RigidSegment/RigidSegmentVariantSchema.hpp"
@@ -14,12 +14,6 @@
 namespace MEPElem {
 
 namespace {
-
-const CableCarrierRigidSegmentNeigInfo neigInfo;
-
-const EDB::INeigInfo* CableCarrierRigidSegmentNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const RigidSegmentVariantSchema schema(CableCarrierRigidSegmentDefault::classInfo);
 
@@ -34,7 +28,7 @@ ODB::DynamicClass CableCarrierRigidSegment::dynamicClass = BuildSubElementDynami
     QZ::ClassVersion{1, 0}, XQUtil::ClassSinceVQ27, RigidSegment::dynamicClass, EDB::HierarchicalSubElem,
     &CableCarrierRigidSegment::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&CableCarrierRigidSegment::elemTypeId, "idCableCarrierRigidSegment"),
-    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRigidSegmentNeigInfoFunc,
+    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRigidSegmentNeigInfo::Get,
                                     "CableCarrierRigidSegmentNeigInfoFunc"),
     XQElem::HierarchicalMainElemProperty(&CableCarrierRoutingElement::dynamicClass,
                                          "CableCarrierRigidSegmentOwner"),
@@ -48,11 +42,7 @@ QZ::ClassInfo CableCarrierRigidSegmentDefault::classInfo = BuildRigidSegmentVari
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(CableCarrierRigidSegment::dynamicClass,
-                                         CableCarrierRigidSegmentDefault::classInfo,
-                                         &CableCarrierRigidSegment::elemTypeId,
-                                         {{&CableCarrierRigidSegment::neig, 0},
-                                          {&CableCarrierRigidSegment::onNeig, 1}});
+const ElementToolRegistrator<CableCarrierRigidSegment> tool(CableCarrierRigidSegmentDefault::classInfo);
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include "CableCarrierRouting/CableCarrierRoutingSegment.hpp"
 #include "CableCarrierTee/CableCarrierTee.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Routing/DomainRoutingElementImpl.hpp"
@@ -22,21 +22,11 @@ Int16 CableCarrierRoutingElement::elemTypeId = 0;
 UInt32 CableCarrierRoutingElement::neig = 0;
 UInt32 CableCarrierRoutingElement::onNeig = 0;
 
-namespace {
-
-const CableCarrierRoutingElementNeigInfo neigInfo;
-
-const EDB::INeigInfo* CableCarrierRoutingElementNeigInfoFunc() {
-    return &neigInfo;
-}
-
-}  // namespace
-
 ODB::DynamicClass CableCarrierRoutingElement::dynamicClass = BuildRoutingElementDynamicClass(
     "MEP::CableCarrierRoutingElement", QZ::Guid("{D5FC1FF7-9DD7-4759-8700-FD78186FCE6C}"),
     QZ::ClassVersion{1, 0}, RoutingElement::dynamicClass, EDB::HierarchicalMainElem, ConstructorFunction,
     EDB::GetXQElemIDProperty()(&elemTypeId, "idCableCarrierRoutingElement"),
-    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRoutingElementNeigInfoFunc,
+    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRoutingElementNeigInfo::Get,
                                     "CableCarrierRoutingElementNeigInfoFunc"),
     XQUtil::ClassSinceVQ27, XQUtil::DerivableElemOwner, {JZ::JZClass}, RegisterEmptyClassHistory());
 
@@ -47,11 +37,7 @@ const DomainRoutingElementCreatorExtension<
     CableCarrierRoutingElementDefault, ForeignInputPolicy::ReportAndUseWhatFits>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(CableCarrierRoutingElement::dynamicClass,
-                                         CableCarrierRoutingElementDefault::classInfo,
-                                         &CableCarrierRoutingElement::elemTypeId,
-                                         {{&CableCarrierRoutingElement::neig, 0},
-                                          {&CableCarrierRoutingElement::onNeig, 1}});
+const ElementToolRegistrator<CableCarrierRoutingElement> tool(CableCarrierRoutingElementDefault::classInfo);
 
 }  // namespace
 

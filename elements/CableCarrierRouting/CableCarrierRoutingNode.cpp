@@ -3,8 +3,8 @@
 #include "CableCarrierBend/CableCarrierBend.hpp"
 #include "CableCarrierTransition/CableCarrierTransition.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Routing/DomainRoutingNodeImpl.hpp"
@@ -19,32 +19,18 @@ Int16 CableCarrierRoutingNode::elemTypeId = 0;
 UInt32 CableCarrierRoutingNode::neig = 0;
 UInt32 CableCarrierRoutingNode::onNeig = 0;
 
-namespace {
-
-const CableCarrierRoutingNodeNeigInfo neigInfo;
-
-const EDB::INeigInfo* CableCarrierRoutingNodeNeigInfoFunc() {
-    return &neigInfo;
-}
-
-}  // namespace
-
 ODB::DynamicClass CableCarrierRoutingNode::dynamicClass = BuildRoutingNodeVariantDynamicClass(
     "MEP::CableCarrierRoutingNode", QZ::Guid("{ABAC7C2B-94FE-4DE9-97DC-AFDAABF65546}"),
     QZ::ClassVersion{1, 0}, RoutingNode::dynamicClass,
     EDB::GetXQElemIDProperty()(&elemTypeId, "idCableCarrierRoutingNode"),
-    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRoutingNodeNeigInfoFunc,
+    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRoutingNodeNeigInfo::Get,
                                     "CableCarrierRoutingNodeNeigInfoFunc"),
     ConstructorFunction, EDB::HierarchicalLogicalSubElem, XQUtil::ClassSinceVQ27, {JZ::JZClass},
     RegisterEmptyClassHistory());
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(CableCarrierRoutingNode::dynamicClass,
-                                         CableCarrierRoutingNodeDefault::classInfo,
-                                         &CableCarrierRoutingNode::elemTypeId,
-                                         {{&CableCarrierRoutingNode::neig, 0},
-                                          {&CableCarrierRoutingNode::onNeig, 1}});
+const ElementToolRegistrator<CableCarrierRoutingNode> tool(CableCarrierRoutingNodeDefault::classInfo);
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include "CableCarrierRigidSegment/CableCarrierRigidSegment.hpp"
 #include "CableCarrierRigidSegment/CableCarrierRigidSegmentDefault.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Routing/DomainRoutingSegmentImpl.hpp"
@@ -19,16 +19,6 @@ template class DomainRoutingSegment<CableCarrierRoutingSegment, CableCarrierCros
 Int16 CableCarrierRoutingSegment::elemTypeId = 0;
 UInt32 CableCarrierRoutingSegment::neig = 0;
 UInt32 CableCarrierRoutingSegment::onNeig = 0;
-
-namespace {
-
-const CableCarrierRoutingSegmentNeigInfo neigInfo;
-
-const EDB::INeigInfo* CableCarrierRoutingSegmentNeigInfoFunc() {
-    return &neigInfo;
-}
-
-}  // namespace
 
 const ODB::InternalField<double, 0> CableCarrierRoutingSegment::mCrossSectionWidth("mCrossSectionWidth", 0.8);
 const ODB::InternalField<double, 0> CableCarrierRoutingSegment::mCrossSectionHeight("mCrossSectionHeight",
@@ -51,18 +41,14 @@ ODB::ClassHistory MakeClassHistory() {
 ODB::DynamicClass CableCarrierRoutingSegment::dynamicClass = BuildRoutingSegmentVariantDynamicClass(
     "MEP:::CableCarrierRoutingSegment", QZ::Guid("{B72932EF-5C4C-42B5-A981-8FB7E3B215E5}"),
     RoutingSegment::dynamicClass, EDB::GetXQElemIDProperty()(&elemTypeId, "idCableCarrierRoutingSegment"),
-    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRoutingSegmentNeigInfoFunc,
+    EDB::XQElemNeigInfoFuncProperty(&CableCarrierRoutingSegmentNeigInfo::Get,
                                     "CableCarrierRoutingSegmentNeigInfoFunc"),
     ConstructorFunction, EDB::HierarchicalLogicalSubElem, XQUtil::ClassSinceVQ27, {JZ::JZClass},
     MakeClassHistory());
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(CableCarrierRoutingSegment::dynamicClass,
-                                         CableCarrierRoutingSegmentDefault::classInfo,
-                                         &CableCarrierRoutingSegment::elemTypeId,
-                                         {{&CableCarrierRoutingSegment::neig, 0},
-                                          {&CableCarrierRoutingSegment::onNeig, 1}});
+const ElementToolRegistrator<CableCarrierRoutingSegment> tool(CableCarrierRoutingSegmentDefault::classInfo);
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
@@ -14,12 +14,6 @@
 namespace MEPElem {
 
 namespace {
-
-const CableCarrierTeeNeigInfo neigInfo;
-
-const EDB::INeigInfo* cableCarrierTeeNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({}, {&CableCarrierTeeDefault::classInfo, &TeeDefault::classInfo,
                                  &JunctionDefault::classInfo, &FittingDefault::classInfo,
@@ -35,7 +29,7 @@ ODB::DynamicClass CableCarrierTee::dynamicClass = BuildConcreteVersionedDynamicC
     "MEP::CableCarrierTee", QZ::Guid("{AED9773F-E32C-4894-B33A-8D96580B998B}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, Tee::dynamicClass, &CableCarrierTee::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&CableCarrierTee::elemTypeId, "idCableCarrierTee"),
-    EDB::XQElemNeigInfoFuncProperty(&cableCarrierTeeNeigInfoFunc, "cableCarrierTeeNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&CableCarrierTeeNeigInfo::Get, "cableCarrierTeeNeigInfoFunc"),
     SharedProjectMarker{JZ::JZClass});
 
 QZ::ClassInfo CableCarrierTeeDefault::classInfo = BuildDefaultClassInfoWithConstructor(
@@ -51,9 +45,7 @@ const PlacedElementCreatorExtension<CableCarrierTee, TeeConstructionParameters, 
                                     ForeignInputPolicy::ReportAndUseWhatFits>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(CableCarrierTee::dynamicClass, CableCarrierTeeDefault::classInfo,
-                                         &CableCarrierTee::elemTypeId,
-                                         {{&CableCarrierTee::neig, 0}, {&CableCarrierTee::onNeig, 1}});
+const ElementToolRegistrator<CableCarrierTee> tool(CableCarrierTeeDefault::classInfo);
 
 }  // namespace
 

@@ -3,24 +3,14 @@
 #include "AddParWrapper.hpp"
 #include "CableCarrierRouting/CableCarrierRoutingElement.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
-#include "ElementDatabase/INeigInfo.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "SharedProjects/ClassProperties.hpp"
 
 namespace MEPElem {
-
-namespace {
-
-const EDB::INeigInfo* CableCarrierTransitionNeigInfoFunc() {
-    static const CableCarrierTransitionNeigInfo info;
-    return &info;
-}
-
-}  // namespace
 
 Int16 CableCarrierTransition::elemTypeId = 0;
 UInt32 CableCarrierTransition::neig = 0;
@@ -31,7 +21,7 @@ ODB::DynamicClass CableCarrierTransition::dynamicClass = BuildSubElementDynamicC
     XQUtil::ClassSinceVQ27, Transition::dynamicClass, EDB::HierarchicalSubElem,
     &CableCarrierTransition::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&CableCarrierTransition::elemTypeId, "idCableCarrierTransition"),
-    EDB::XQElemNeigInfoFuncProperty(&CableCarrierTransitionNeigInfoFunc,
+    EDB::XQElemNeigInfoFuncProperty(&CableCarrierTransitionNeigInfo::Get,
                                     "CableCarrierTransitionNeigInfoFunc"),
     XQElem::HierarchicalMainElemProperty(&CableCarrierRoutingElement::dynamicClass,
                                          "CableCarrierTransitionOwner"),
@@ -39,11 +29,7 @@ ODB::DynamicClass CableCarrierTransition::dynamicClass = BuildSubElementDynamicC
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(CableCarrierTransition::dynamicClass,
-                                         CableCarrierTransitionDefault::classInfo,
-                                         &CableCarrierTransition::elemTypeId,
-                                         {{&CableCarrierTransition::neig, 0},
-                                          {&CableCarrierTransition::onNeig, 1}});
+const ElementToolRegistrator<CableCarrierTransition> tool(CableCarrierTransitionDefault::classInfo);
 
 }  // namespace
 

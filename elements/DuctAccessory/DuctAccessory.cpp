@@ -3,9 +3,9 @@
 #include "DuctAccessory/DuctAccessoryConstructionParameters.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
@@ -15,12 +15,6 @@
 namespace MEPElem {
 
 namespace {
-
-const DuctAccessoryNeigInfo neigInfo;
-
-const EDB::INeigInfo* ductAccessoryNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({}, {&DuctAccessoryDefault::classInfo, &AccessoryDefault::classInfo,
                                  &FlowDeviceDefault::classInfo, MEPElementDefault::GetClassInfoStatic()});
@@ -35,7 +29,7 @@ ODB::DynamicClass DuctAccessory::dynamicClass = BuildConcreteVersionedDynamicCla
     "MEP::DuctAccessory", QZ::Guid("{088B3F22-95D6-4590-AE2B-035F60B94C34}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, Accessory::dynamicClass, &DuctAccessory::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&DuctAccessory::elemTypeId, "idDuctAccessory"),
-    EDB::XQElemNeigInfoFuncProperty(&ductAccessoryNeigInfoFunc, "ductAccessoryNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&DuctAccessoryNeigInfo::Get, "ductAccessoryNeigInfoFunc"),
     SharedProjectMarker{JZ::JZClass});
 
 QZ::ClassInfo DuctAccessoryDefault::classInfo = BuildDefaultClassInfoWithConstructor(
@@ -56,9 +50,7 @@ const PlacedElementCreatorExtension<DuctAccessory, MEPElementConstructionParamet
                                     ForeignInputPolicy::Refuse>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(DuctAccessory::dynamicClass, DuctAccessoryDefault::classInfo,
-                                         &DuctAccessory::elemTypeId,
-                                         {{&DuctAccessory::neig, 0}, {&DuctAccessory::onNeig, 1}});
+const ElementToolRegistrator<DuctAccessory> tool(DuctAccessoryDefault::classInfo);
 
 }  // namespace
 

@@ -4,9 +4,9 @@
 #include "DuctRouting/DuctRoutingElement.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "Port/MEPPortParameters.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
@@ -16,12 +16,6 @@
 namespace MEPElem {
 
 namespace {
-
-const DuctBendNeigInfo neigInfo;
-
-const EDB::INeigInfo* DuctBendNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({}, {&DuctBendDefault::classInfo, &BendDefault::classInfo,
                                  &FittingDefault::classInfo, MEPElementDefault::GetClassInfoStatic()});
@@ -36,7 +30,7 @@ ODB::DynamicClass DuctBend::dynamicClass = BuildSubElementDynamicClass(
     "MEP::DuctBend", QZ::Guid("{15862A4F-FBE6-40F7-8BD2-54316537B2FE}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, Bend::dynamicClass, EDB::HierarchicalSubElem, &DuctBend::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&DuctBend::elemTypeId, "idDuctBend"),
-    EDB::XQElemNeigInfoFuncProperty(&DuctBendNeigInfoFunc, "DuctBendNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&DuctBendNeigInfo::Get, "DuctBendNeigInfoFunc"),
     XQElem::HierarchicalMainElemProperty(&DuctRoutingElement::dynamicClass, "DuctBendOwner"),
     SharedProjectMarker{JZ::JZClass});
 
@@ -48,9 +42,7 @@ QZ::ClassInfo DuctBendDefault::classInfo = BuildNestedDefaultClassInfo(
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(DuctBend::dynamicClass, DuctBendDefault::classInfo,
-                                         &DuctBend::elemTypeId,
-                                         {{&DuctBend::neig, 0}, {&DuctBend::onNeig, 1}});
+const ElementToolRegistrator<DuctBend> tool(DuctBendDefault::classInfo);
 
 }  // namespace
 
@@ -66,9 +58,10 @@ DuctBendDefault& DuctBendDefault::operator=(const DuctBendDefault& other) = defa
 DuctBendDefault::~DuctBendDefault() = default;
 
 double DuctBendDefault::GetConnectorDepth(UInt32 portIndex) const {
-    if (GetConnectionStyleOfPort(portIndex) == ConnectionStyle::Plain) {
-        return 0.0;
-    }
+    return GetConnectionStyleOfPort(portIndex) == ConnectionStyle::Plain ? 0.0 : GetWallThickness(portIndex);
+}
+
+double DuctBendDefault::GetWallThickness(UInt32 portIndex) const {
     return AddParWrapper::GetDoubleArrayOneValue(GetMainSymbParameters(), PortParameter::NumConnectionData,
                                                  static_cast<int>(portIndex) + 1, PortColumn::WallThickness);
 }

@@ -39,6 +39,8 @@ public:
     bool IsConnectorDepthExcludedFromCutback() const override { return false; }
     /// 0 for a plain connection type, else the port's wall thickness.
     double GetConnectorDepth(UInt32 portIndex) const override;
+    /// The wall thickness in the port's row (metres), whatever its connection type.
+    double GetWallThickness(UInt32 portIndex) const;
 };
 
 }  // namespace MEPElem

@@ -3,9 +3,9 @@
 #include "DuctFitting/DuctFittingConstructionParameters.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/DynamicClassForms.hpp"
@@ -16,12 +16,6 @@
 namespace MEPElem {
 
 namespace {
-
-const DuctFittingNeigInfo neigInfo;
-
-const EDB::INeigInfo* ductFittingNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({}, {&DuctFittingDefault::classInfo, &GeneralFittingDefault::classInfo,
                                  &FittingDefault::classInfo, MEPElementDefault::GetClassInfoStatic()});
@@ -36,7 +30,7 @@ ODB::DynamicClass DuctFitting::dynamicClass = BuildConcreteVersionedDynamicClass
     "MEP::DuctFitting", QZ::Guid("{00BA5C0D-3E12-48D1-932C-869823C6D8D3}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, GeneralFitting::dynamicClass, &DuctFitting::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&DuctFitting::elemTypeId, "idDuctFitting"),
-    EDB::XQElemNeigInfoFuncProperty(&ductFittingNeigInfoFunc, "ductFittingNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&DuctFittingNeigInfo::Get, "ductFittingNeigInfoFunc"),
     SharedProjectMarker{JZ::JZClass}, RegisterEmptyClassHistory() + GeneralFitting::dynamicClass);
 
 QZ::ClassInfo DuctFittingDefault::classInfo = BuildDefaultClassInfoWithConstructor(
@@ -57,9 +51,7 @@ const PlacedElementCreatorExtension<DuctFitting, MEPElementConstructionParameter
                                     ForeignInputPolicy::Refuse>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(DuctFitting::dynamicClass, DuctFittingDefault::classInfo,
-                                         &DuctFitting::elemTypeId,
-                                         {{&DuctFitting::neig, 0}, {&DuctFitting::onNeig, 1}});
+const ElementToolRegistrator<DuctFitting> tool(DuctFittingDefault::classInfo);
 
 }  // namespace
 

@@ -8,9 +8,9 @@
 #include "ElementDatabase/ToolRegistration.hpp"
 #include "FlexibleSegment/FlexibleSegmentWallThickness.hpp"
 #include "Foundation/Report.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
@@ -26,12 +26,6 @@ constexpr const char* ControlPointsParameter = "MEP_ControlPoints";
 constexpr int Coordinates = 3;
 /// Square metres: a control point closer than 1 mm to the last one written repeats that one.
 constexpr double ControlPointSquaredDistance = 1e-6;
-
-const DuctFlexibleSegmentNeigInfo neigInfo;
-
-const EDB::INeigInfo* DuctFlexibleSegmentNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({},
                             {&DuctFlexibleSegmentDefault::classInfo, &FlexibleSegmentDefault::classInfo,
@@ -51,14 +45,12 @@ ODB::DynamicClass DuctFlexibleSegment::dynamicClass = BuildFlexibleSegmentVarian
     "MEP::DuctFlexibleSegment", QZ::Guid("{8C6E6A12-A729-433B-9842-74BC24B14AF2}"), QZ::ClassVersion{1, 0},
     FlexibleSegment::dynamicClass, &DuctFlexibleSegment::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&DuctFlexibleSegment::elemTypeId, "idDuctFlexibleSegment"),
-    EDB::XQElemNeigInfoFuncProperty(&DuctFlexibleSegmentNeigInfoFunc, "DuctFlexibleSegmentNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&DuctFlexibleSegmentNeigInfo::Get, "DuctFlexibleSegmentNeigInfoFunc"),
     XQUtil::ClassSinceVQ27, SharedProjectMarker{JZ::JZClass});
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(
-    DuctFlexibleSegment::dynamicClass, DuctFlexibleSegmentDefault::classInfo,
-    &DuctFlexibleSegment::elemTypeId, {{&DuctFlexibleSegment::neig, 0}, {&DuctFlexibleSegment::onNeig, 1}});
+const ElementToolRegistrator<DuctFlexibleSegment> tool(DuctFlexibleSegmentDefault::classInfo);
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 #include "DuctRouting/DuctRoutingElement.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "RigidSegment/RigidSegmentVariantSchema.hpp"
@@ -14,12 +14,6 @@
 namespace MEPElem {
 
 namespace {
-
-const DuctRigidSegmentNeigInfo neigInfo;
-
-const EDB::INeigInfo* DuctRigidSegmentNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const RigidSegmentVariantSchema schema(DuctRigidSegmentDefault::classInfo);
 
@@ -34,7 +28,7 @@ ODB::DynamicClass DuctRigidSegment::dynamicClass = BuildSubElementDynamicClass(
     XQUtil::ClassSinceVQ27, RigidSegment::dynamicClass, EDB::HierarchicalSubElem,
     &DuctRigidSegment::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&DuctRigidSegment::elemTypeId, "idDuctRigidSegment"),
-    EDB::XQElemNeigInfoFuncProperty(&DuctRigidSegmentNeigInfoFunc, "DuctRigidSegmentNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&DuctRigidSegmentNeigInfo::Get, "DuctRigidSegmentNeigInfoFunc"),
     XQElem::HierarchicalMainElemProperty(&DuctRoutingElement::dynamicClass, "DuctRigidSegmentOwner"),
     SharedProjectMarker{JZ::JZClass});
 
@@ -46,9 +40,7 @@ QZ::ClassInfo DuctRigidSegmentDefault::classInfo = BuildRigidSegmentVariantDefau
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(DuctRigidSegment::dynamicClass, DuctRigidSegmentDefault::classInfo,
-                                         &DuctRigidSegment::elemTypeId,
-                                         {{&DuctRigidSegment::neig, 0}, {&DuctRigidSegment::onNeig, 1}});
+const ElementToolRegistrator<DuctRigidSegment> tool(DuctRigidSegmentDefault::classInfo);
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include "DuctRouting/DuctRoutingSegment.hpp"
 #include "DuctTee/DuctTee.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Routing/DomainRoutingElementImpl.hpp"
@@ -22,21 +22,11 @@ Int16 DuctRoutingElement::elemTypeId = 0;
 UInt32 DuctRoutingElement::neig = 0;
 UInt32 DuctRoutingElement::onNeig = 0;
 
-namespace {
-
-const DuctRoutingElementNeigInfo neigInfo;
-
-const EDB::INeigInfo* ductRoutingElementNeigInfoFunc() {
-    return &neigInfo;
-}
-
-}  // namespace
-
 ODB::DynamicClass DuctRoutingElement::dynamicClass = BuildRoutingElementDynamicClass(
     "MEP::DuctRoutingElement", QZ::Guid("{FCECE4C5-E4E2-4335-A976-DD7F902466A1}"), QZ::ClassVersion{1, 0},
     RoutingElement::dynamicClass, EDB::HierarchicalMainElem, ConstructorFunction,
     EDB::GetXQElemIDProperty()(&elemTypeId, "idDuctRoutingElement"),
-    EDB::XQElemNeigInfoFuncProperty(&ductRoutingElementNeigInfoFunc, "ductRoutingElementNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&DuctRoutingElementNeigInfo::Get, "ductRoutingElementNeigInfoFunc"),
     XQUtil::ClassSinceVQ27, XQUtil::DerivableElemOwner, {JZ::JZClass}, RegisterEmptyClassHistory());
 
 namespace {
@@ -45,10 +35,7 @@ const DomainRoutingElementCreatorExtension<DuctRoutingElement, DuctRoutingElemen
                                            DuctRoutingElementDefault, ForeignInputPolicy::Refuse>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(DuctRoutingElement::dynamicClass,
-                                         DuctRoutingElementDefault::classInfo,
-                                         &DuctRoutingElement::elemTypeId,
-                                         {{&DuctRoutingElement::neig, 0}, {&DuctRoutingElement::onNeig, 1}});
+const ElementToolRegistrator<DuctRoutingElement> tool(DuctRoutingElementDefault::classInfo);
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include "DuctBend/DuctBend.hpp"
 #include "DuctTransition/DuctTransition.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Routing/DomainRoutingNodeImpl.hpp"
@@ -18,28 +18,16 @@ Int16 DuctRoutingNode::elemTypeId = 0;
 UInt32 DuctRoutingNode::neig = 0;
 UInt32 DuctRoutingNode::onNeig = 0;
 
-namespace {
-
-const DuctRoutingNodeNeigInfo neigInfo;
-
-const EDB::INeigInfo* ductRoutingNodeNeigInfoFunc() {
-    return &neigInfo;
-}
-
-}  // namespace
-
 ODB::DynamicClass DuctRoutingNode::dynamicClass = BuildRoutingNodeVariantDynamicClass(
     "MEP::DuctRoutingNode", QZ::Guid("{1E29B698-5526-4F47-9E72-9E23816F575F}"), QZ::ClassVersion{1, 0},
     RoutingNode::dynamicClass, EDB::GetXQElemIDProperty()(&elemTypeId, "idDuctRoutingNode"),
-    EDB::XQElemNeigInfoFuncProperty(&ductRoutingNodeNeigInfoFunc, "ductRoutingNodeNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&DuctRoutingNodeNeigInfo::Get, "ductRoutingNodeNeigInfoFunc"),
     ConstructorFunction, EDB::HierarchicalLogicalSubElem, XQUtil::ClassSinceVQ27, {JZ::JZClass},
     RegisterEmptyClassHistory());
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(DuctRoutingNode::dynamicClass, DuctRoutingNodeDefault::classInfo,
-                                         &DuctRoutingNode::elemTypeId,
-                                         {{&DuctRoutingNode::neig, 0}, {&DuctRoutingNode::onNeig, 1}});
+const ElementToolRegistrator<DuctRoutingNode> tool(DuctRoutingNodeDefault::classInfo);
 
 }  // namespace
 

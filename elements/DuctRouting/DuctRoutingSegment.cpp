@@ -3,8 +3,8 @@
 #include "DuctRigidSegment/DuctRigidSegment.hpp"
 #include "DuctRigidSegment/DuctRigidSegmentDefault.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Routing/DomainRoutingSegmentImpl.hpp"
@@ -18,16 +18,6 @@ template class DomainRoutingSegment<DuctRoutingSegment, DuctCrossSectionData, Du
 Int16 DuctRoutingSegment::elemTypeId = 0;
 UInt32 DuctRoutingSegment::neig = 0;
 UInt32 DuctRoutingSegment::onNeig = 0;
-
-namespace {
-
-const DuctRoutingSegmentNeigInfo neigInfo;
-
-const EDB::INeigInfo* ductRoutingSegmentNeigInfoFunc() {
-    return &neigInfo;
-}
-
-}  // namespace
 
 const ODB::InternalField<double, 0> DuctRoutingSegment::mCrossSectionWidth("mCrossSectionWidth", 0.8);
 const ODB::InternalField<double, 0> DuctRoutingSegment::mCrossSectionHeight("mCrossSectionHeight", 0.5);
@@ -52,16 +42,13 @@ ODB::ClassHistory MakeClassHistory() {
 ODB::DynamicClass DuctRoutingSegment::dynamicClass = BuildRoutingSegmentVariantDynamicClass(
     "MEP:::DuctRoutingSegment", QZ::Guid("{CD2FCA27-AD2F-4518-BA23-1EFC7055536A}"),
     RoutingSegment::dynamicClass, EDB::GetXQElemIDProperty()(&elemTypeId, "idDuctRoutingSegment"),
-    EDB::XQElemNeigInfoFuncProperty(&ductRoutingSegmentNeigInfoFunc, "ductRoutingSegmentNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&DuctRoutingSegmentNeigInfo::Get, "ductRoutingSegmentNeigInfoFunc"),
     ConstructorFunction, EDB::HierarchicalLogicalSubElem, XQUtil::ClassSinceVQ27, {JZ::JZClass},
     MakeClassHistory());
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(DuctRoutingSegment::dynamicClass,
-                                         DuctRoutingSegmentDefault::classInfo,
-                                         &DuctRoutingSegment::elemTypeId,
-                                         {{&DuctRoutingSegment::neig, 0}, {&DuctRoutingSegment::onNeig, 1}});
+const ElementToolRegistrator<DuctRoutingSegment> tool(DuctRoutingSegmentDefault::classInfo);
 
 }  // namespace
 

@@ -7,9 +7,9 @@
 #include "ElementDatabase/ToolRegistration.hpp"
 #include "ElementSets/ElemSet.hpp"
 #include "Foundation/Report.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Port/MEPPort.hpp"
@@ -37,12 +37,6 @@ constexpr int FirstColumn = 1;
 
 constexpr bool EffectiveWallThickness = false;
 
-const DuctTakeOffNeigInfo neigInfo;
-
-const EDB::INeigInfo* ductTakeOffNeigInfoFunc() {
-    return &neigInfo;
-}
-
 }  // namespace
 
 Int16 DuctTakeOff::elemTypeId = 0;
@@ -53,7 +47,7 @@ ODB::DynamicClass DuctTakeOff::dynamicClass = BuildConcreteVersionedDynamicClass
     "MEPElem::DuctTakeOff", QZ::Guid("{C728E78A-882E-4E59-88CE-3D19049518A7}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ28, TakeOff::dynamicClass, &DuctTakeOff::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&DuctTakeOff::elemTypeId, "idDuctTakeOff"),
-    EDB::XQElemNeigInfoFuncProperty(&ductTakeOffNeigInfoFunc, "DuctTakeOffNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&DuctTakeOffNeigInfo::Get, "DuctTakeOffNeigInfoFunc"),
     SharedProjectMarker{JZ::JZClass});
 
 namespace {
@@ -65,9 +59,7 @@ const PlacedElementCreatorExtension<DuctTakeOff, TakeOffConstructionParameters, 
                                     ForeignInputPolicy::ReportAndUseWhatFits, MEPElementDefault>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(DuctTakeOff::dynamicClass, DuctTakeOffDefault::classInfo,
-                                         &DuctTakeOff::elemTypeId,
-                                         {{&DuctTakeOff::neig, 0}, {&DuctTakeOff::onNeig, 1}});
+const ElementToolRegistrator<DuctTakeOff> tool(DuctTakeOffDefault::classInfo);
 
 }  // namespace
 

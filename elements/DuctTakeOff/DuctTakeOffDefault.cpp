@@ -1,8 +1,8 @@
 #include "DuctTakeOff/DuctTakeOffDefault.hpp"
 
 #include "DuctTakeOff/DuctTakeOff.hpp"
-#include "Foundation/Channel.hpp"
 #include "Foundation/Report.hpp"
+#include "MEPElement/OwnFrameRecord.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
 #include "Registration/ValueClassForms.hpp"
@@ -32,50 +32,19 @@ DuctTakeOffDefault::DuctTakeOffDefault(const DuctTakeOffDefault& other) = defaul
 DuctTakeOffDefault& DuctTakeOffDefault::operator=(const DuctTakeOffDefault& other) = default;
 DuctTakeOffDefault::~DuctTakeOffDefault() = default;
 
+// The family's shared record is of version 2; this one holds the take-off settings' own.
 QZ::ErrorCode DuctTakeOffDefault::Read(QZ::IChannel& ic) {
-    const QZ::InputFrame frame(ic, &classInfo);
-    if (QZ::Failed(frame.GetStatus())) {
-        QZ::Warn("frame.GetStatus ()");
-        return frame.GetStatus();
-    }
-    if (frame.GetVersion().main != RecordVersion) {
-        QZ::Warn("Unsupported object version");
-        return QZ::NoError;
-    }
-    return ReadVersion1(ic);
-}
-
-QZ::ErrorCode DuctTakeOffDefault::ReadVersion1(QZ::IChannel& ic) {
-    // The family's shared record is of version 2; this one holds the take-off settings' own.
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
-    const QZ::ErrorCode result = TakeOffDefault::Read(ic);
-    if (QZ::Failed(result)) {
-        QZ::Warn("TakeOffDefault::Read (ic)");
-        return result;
-    }
-    return ic.GetStatus();
+    return ReadOwnFrame(
+        ic, classInfo, RecordVersion,
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+        [&] { return TakeOffDefault::Read(ic); }, "TakeOffDefault::Read (ic)");
 }
 
 QZ::ErrorCode DuctTakeOffDefault::Write(QZ::OChannel& oc) const {
-    const QZ::OutputFrame frame(oc, &classInfo);
-    if (QZ::Failed(frame.GetStatus())) {
-        return frame.GetStatus();
-    }
-    if (frame.GetVersion().main != RecordVersion) {
-        QZ::Warn("Unsupported object version");
-        return QZ::NoError;
-    }
-    return WriteVersion1(oc);
-}
-
-QZ::ErrorCode DuctTakeOffDefault::WriteVersion1(QZ::OChannel& oc) const {
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call): as in ReadVersion1
-    const QZ::ErrorCode result = TakeOffDefault::Write(oc);
-    if (QZ::Failed(result)) {
-        QZ::Warn("TakeOffDefault::Write (oc)");
-        return result;
-    }
-    return oc.GetStatus();
+    return WriteOwnFrame(
+        oc, classInfo, RecordVersion,
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): as in Read
+        [&] { return TakeOffDefault::Write(oc); }, "TakeOffDefault::Write (oc)");
 }
 
 void DuctTakeOffDefault::CopyInternal(const EDB::DefaultElem& source, const XQUtil::FieldMask& mask) {

@@ -53,11 +53,6 @@ protected:
     /// not at all. Under one guard: the MEP settings' pick-up, UpdateAddpar, one notification.
     void PickupDefaultsInternal(const ODB::ConstRef<EDB::GeneralElem>& element,
                                 const XQUtil::FieldMask& mask) override;
-
-private:
-    /// The body of a record of version 1, inside its frame.
-    QZ::ErrorCode ReadVersion1(QZ::IChannel& ic);
-    QZ::ErrorCode WriteVersion1(QZ::OChannel& oc) const;
 };
 
 }  // namespace MEPElem

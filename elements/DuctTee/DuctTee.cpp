@@ -2,9 +2,9 @@
 
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
@@ -14,12 +14,6 @@
 namespace MEPElem {
 
 namespace {
-
-const DuctTeeNeigInfo neigInfo;
-
-const EDB::INeigInfo* ductTeeNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({},
                             {&DuctTeeDefault::classInfo, &TeeDefault::classInfo, &JunctionDefault::classInfo,
@@ -35,7 +29,7 @@ ODB::DynamicClass DuctTee::dynamicClass = BuildConcreteVersionedDynamicClass(
     "MEP::DuctTee", QZ::Guid("{321A2F01-E0BC-46DF-8109-5D86580090CF}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, Tee::dynamicClass, &DuctTee::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&DuctTee::elemTypeId, "idDuctTee"),
-    EDB::XQElemNeigInfoFuncProperty(&ductTeeNeigInfoFunc, "ductTeeNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&DuctTeeNeigInfo::Get, "ductTeeNeigInfoFunc"),
     SharedProjectMarker{JZ::JZClass});
 
 QZ::ClassInfo DuctTeeDefault::classInfo = BuildDefaultClassInfoWithConstructor(
@@ -51,8 +45,7 @@ const PlacedElementCreatorExtension<DuctTee, TeeConstructionParameters, DuctTeeD
                                     ForeignInputPolicy::Refuse>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(DuctTee::dynamicClass, DuctTeeDefault::classInfo,
-                                         &DuctTee::elemTypeId, {{&DuctTee::neig, 0}, {&DuctTee::onNeig, 1}});
+const ElementToolRegistrator<DuctTee> tool(DuctTeeDefault::classInfo);
 
 }  // namespace
 

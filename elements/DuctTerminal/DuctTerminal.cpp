@@ -3,9 +3,9 @@
 #include "DuctTerminal/DuctTerminalConstructionParameters.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
@@ -15,12 +15,6 @@
 namespace MEPElem {
 
 namespace {
-
-const DuctTerminalNeigInfo neigInfo;
-
-const EDB::INeigInfo* ductTerminalNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({}, {&DuctTerminalDefault::classInfo, &FlowTerminalDefault::classInfo,
                                  &FlowDeviceDefault::classInfo, MEPElementDefault::GetClassInfoStatic()});
@@ -35,7 +29,7 @@ ODB::DynamicClass DuctTerminal::dynamicClass = BuildConcreteVersionedDynamicClas
     "MEP::DuctTerminal", QZ::Guid("{6DF3B12C-98A3-4B9C-AF8A-39D6A621BC50}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, FlowTerminal::dynamicClass, &DuctTerminal::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&DuctTerminal::elemTypeId, "idDuctTerminal"),
-    EDB::XQElemNeigInfoFuncProperty(&ductTerminalNeigInfoFunc, "ductTerminalNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&DuctTerminalNeigInfo::Get, "ductTerminalNeigInfoFunc"),
     SharedProjectMarker{JZ::JZClass});
 
 QZ::ClassInfo DuctTerminalDefault::classInfo = BuildDefaultClassInfoWithConstructor(
@@ -56,9 +50,7 @@ const PlacedElementCreatorExtension<DuctTerminal, MEPElementConstructionParamete
                                     ForeignInputPolicy::Refuse>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(DuctTerminal::dynamicClass, DuctTerminalDefault::classInfo,
-                                         &DuctTerminal::elemTypeId,
-                                         {{&DuctTerminal::neig, 0}, {&DuctTerminal::onNeig, 1}});
+const ElementToolRegistrator<DuctTerminal> tool(DuctTerminalDefault::classInfo);
 
 }  // namespace
 

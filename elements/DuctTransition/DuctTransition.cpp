@@ -4,22 +4,13 @@
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/INeigInfo.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "SharedProjects/ClassProperties.hpp"
 
 namespace MEPElem {
-
-namespace {
-
-const EDB::INeigInfo* DuctTransitionNeigInfoFunc() {
-    static const DuctTransitionNeigInfo info;
-    return &info;
-}
-
-}  // namespace
 
 Int16 DuctTransition::elemTypeId = 0;
 UInt32 DuctTransition::neig = 0;
@@ -30,15 +21,13 @@ ODB::DynamicClass DuctTransition::dynamicClass = BuildSubElementDynamicClass(
     XQUtil::ClassSinceVQ27, Transition::dynamicClass, EDB::HierarchicalSubElem,
     &DuctTransition::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&DuctTransition::elemTypeId, "idDuctTransition"),
-    EDB::XQElemNeigInfoFuncProperty(&DuctTransitionNeigInfoFunc, "DuctTransitionNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&DuctTransitionNeigInfo::Get, "DuctTransitionNeigInfoFunc"),
     XQElem::HierarchicalMainElemProperty(&DuctRoutingElement::dynamicClass, "DuctTransitionOwner"),
     SharedProjectMarker{JZ::JZClass});
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(DuctTransition::dynamicClass, DuctTransitionDefault::classInfo,
-                                         &DuctTransition::elemTypeId,
-                                         {{&DuctTransition::neig, 0}, {&DuctTransition::onNeig, 1}});
+const ElementToolRegistrator<DuctTransition> tool(DuctTransitionDefault::classInfo);
 
 }  // namespace
 

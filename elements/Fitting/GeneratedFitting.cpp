@@ -39,17 +39,24 @@ ODB::Ref<MEPElement> CreateSubElement(const ODB::Ref<EDB::GeneralElem>& owner,
     }
     element->SetFloorNumber(owner->GetFloorNumberInConnectedFloorStructure());
     element->SetDrawIndex(owner->GetDrawIndex());
+    bool filled = false;
     {
         const SubElemCreationParamScriptGuard guard(element);
         const QZ::Ref<XQUtil::FieldMask, QZ::Counter> mask = settings.GetFullFieldMask();
-        if (element->FillWithDefaults(settings, *mask) != 0) {
-            return {};
+        filled = element->FillWithDefaults(settings, *mask) == 0;
+        if (filled) {
+            role.Connect(owner, element);
+            if (EDB::IElemDatabase* database = owner->GetDatabase(); database != nullptr) {
+                database->AddElem(element, nullptr, nullptr);
+            }
+            element->UpdateAssociativePorts();
         }
-        role.Connect(owner, element);
-        if (EDB::IElemDatabase* database = owner->GetDatabase(); database != nullptr) {
-            database->AddElem(element, nullptr, nullptr);
-        }
-        element->UpdateAssociativePorts();
+    }
+    if (!filled) {
+        // Deleted rather than dropped: the owner's id space holds it by the id it was given, which would
+        // stay taken.
+        element->Delete();
+        return {};
     }
     element->ApplyConstructionParameters(parameters);
     return element;

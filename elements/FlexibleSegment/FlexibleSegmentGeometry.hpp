@@ -51,6 +51,7 @@ class MEP_API FlexibleSegmentPolylineGeometry {
 public:
     using Point = Geometry::Vector3<double>;
 
+    /// A spline part: the control points it passes through (metres).
     struct MEP_API SplinePart {
         SplinePart() = default;
         explicit SplinePart(QZ::Array<Point> points) : controlPoints(std::move(points)) {}
@@ -64,6 +65,7 @@ public:
         QZ::Array<Point> controlPoints;
     };
 
+    /// A straight part from start to end (metres).
     struct MEP_API LinePart {
         LinePart() = default;
         LinePart(const Point& start, const Point& end) : start(start), end(end) {}
@@ -148,6 +150,7 @@ public:
         QZ::Array<Point> normals;
     };
 
+    /// The outward direction and width vector at the first and at the last point of the centre line.
     struct MEP_API StartEndOrientation {
         Orientation start;
         Orientation end;

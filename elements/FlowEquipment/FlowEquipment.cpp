@@ -3,25 +3,15 @@
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
 #include "FlowEquipment/FlowEquipmentConstructionParameters.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "SharedProjects/ClassProperties.hpp"
 
 namespace MEPElem {
-
-namespace {
-
-const FlowEquipmentNeigInfo neigInfo;
-
-const EDB::INeigInfo* flowEquipmentNeigInfoFunc() {
-    return &neigInfo;
-}
-
-}  // namespace
 
 Int16 FlowEquipment::elemTypeId = 0;
 UInt32 FlowEquipment::neig = 0;
@@ -31,7 +21,7 @@ ODB::DynamicClass FlowEquipment::dynamicClass = BuildConcreteVersionedDynamicCla
     "MEPElem::FlowEquipment", QZ::Guid("{E2F2209C-3082-4710-B5C3-E2E35BC9E6E0}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, FlowDevice::dynamicClass, &FlowEquipment::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&FlowEquipment::elemTypeId, "idFlowEquipment"),
-    EDB::XQElemNeigInfoFuncProperty(&flowEquipmentNeigInfoFunc, "FlowEquipmentNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&FlowEquipmentNeigInfo::Get, "FlowEquipmentNeigInfoFunc"),
     SharedProjectMarker{JZ::JZClass});
 
 // The settings of concrete tools without an object-state schema: the list of the other tools' settings
@@ -54,9 +44,7 @@ const PlacedElementCreatorExtension<FlowEquipment, MEPElementConstructionParamet
                                     ForeignInputPolicy::Refuse>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(FlowEquipment::dynamicClass, FlowEquipmentDefault::classInfo,
-                                         &FlowEquipment::elemTypeId,
-                                         {{&FlowEquipment::neig, 0}, {&FlowEquipment::onNeig, 1}});
+const ElementToolRegistrator<FlowEquipment> tool(FlowEquipmentDefault::classInfo);
 
 }  // namespace
 

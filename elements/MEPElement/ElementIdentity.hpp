@@ -26,6 +26,11 @@ enum class SettingsCheck : UInt8 {
 /// `Self` may hide two defaults: `static constexpr XQAttr::MEPDomain Domain`, the domain that the element
 /// reports whatever its ports are (None: the domain of its ports, as every MEP element), and `static
 /// constexpr SettingsCheck FillingCheck`. Generated fittings, tees and placed elements build on it.
+///
+/// `Self` declares its constructors, assignment and destructor and defaults them in its source file: made
+/// inline, they would instantiate the shared bodies in every file that makes one, where the classes they
+/// use (a run's node or owner) are only declared. Its source file registers the tool with
+/// ElementToolRegistrator and names `ElementNeigInfo<Self>::Get` in its dynamic class.
 template <class Self, class Base, class Settings>
 class ElementIdentity : public Base {
 public:

@@ -105,53 +105,6 @@ Int32 GetStringRowCount(const KPS::Parameters& parameters) {
     return std::clamp(count, 0, rows);
 }
 
-bool NearlyEqual(double left, double right) {
-    return std::abs(left - right) <= ParameterTolerance;
-}
-
-/// Parameter `li` of `left` against parameter `ri` of `right`: the same name, kind and size, numbers within
-/// the tolerance, everything else exactly.
-bool EqualParameterEntries(const KPS::Parameters& left, Int32 li, const KPS::Parameters& right, Int32 ri) {
-    bool leftArray = false;
-    bool rightArray = false;
-    Int32 leftRows = 0;
-    Int32 leftColumns = 0;
-    Int32 rightRows = 0;
-    Int32 rightColumns = 0;
-    const Int16 type = left.GetVarType(li, &leftArray, &leftRows, &leftColumns, nullptr);
-    if (left.GetVarName(li) != right.GetVarName(ri) ||
-        type != right.GetVarType(ri, &rightArray, &rightRows, &rightColumns, nullptr) ||
-        leftArray != rightArray || leftRows != rightRows || leftColumns != rightColumns) {
-        return false;
-    }
-    const auto varType = static_cast<KPS::VarType>(type);
-    if (!leftArray) {
-        switch (varType) {
-            case KPS::VarType::Number:
-            case KPS::VarType::Boolean: return NearlyEqual(left.GetNumVar(li), right.GetNumVar(ri));
-            case KPS::VarType::Integer: return left.GetIntVar(li) == right.GetIntVar(ri);
-            case KPS::VarType::Text: return left.GetUStrVar(li) == right.GetUStrVar(ri);
-            case KPS::VarType::Attribute: return left.GetAttrVar(li) == right.GetAttrVar(ri);
-            case KPS::VarType::None: return true;
-        }
-        return true;
-    }
-    for (Int32 i = 1; i <= leftRows; ++i) {
-        for (Int32 j = 1; j <= leftColumns; ++j) {
-            const bool same =
-                varType == KPS::VarType::Text
-                    ? left.GetUStrArrayVal(li, i, j) == right.GetUStrArrayVal(ri, i, j)
-                : varType == KPS::VarType::Integer
-                    ? left.GetIntArrayVal(li, i, j) == right.GetIntArrayVal(ri, i, j)
-                    : NearlyEqual(left.GetNumArrayVal(li, i, j), right.GetNumArrayVal(ri, i, j));
-            if (!same) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 const MEPElementDefaultSymbDefaultExtension symbDefaultExtension;
 
 }  // namespace
@@ -461,7 +414,7 @@ bool MEPElementDefault::SymbAddParsAreMatching(const XQElem::SymbDefault& other)
     const QZ::HashSet<QZ::UniString>& relevant = GetRelevantAddParInCompare();
     for (Int32 index = 0; index < own.GetVarNumber(); ++index) {
         if (relevant.Contains(QZ::UniString(own.GetVarName(index))) &&
-            !EqualParameterEntries(own, index, theirs, index)) {
+            !KPS::KPSEqualAddParEntries(own, index, theirs, index, ParameterTolerance)) {
             return false;
         }
     }
@@ -832,9 +785,7 @@ QZ::ErrorCode MEPElementDefault::ReadXML(QZ::XMLIChannel& ix) {
     if (QZ::Failed(tag.GetStatus())) {
         return tag.GetStatus();
     }
-    if (tag.GetVersion().value_or(CurrentVersion).main != CurrentMainVersion) {
-        return QZ::NoError;  // as in the binary form: a form of another release is left alone
-    }
+    // The element's version is not asked: its children are read by name whatever release wrote them.
     const NotificationGuard guard(*this);
     return QZ::FirstError([&] { return ModelElementDefault::ReadXML(ix); },
                           [&] { return mainSymbDefault.ReadXML(ix); });

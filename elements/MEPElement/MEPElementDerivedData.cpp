@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 
 #include "AddParWrapper.hpp"
+#include "Connector/ConnectionType.hpp"
 #include "Foundation/HashSet.hpp"
 #include "Foundation/Report.hpp"
 #include "Foundation/Thread.hpp"
@@ -8,6 +10,8 @@
 #include "MEPElement/MEPElement.hpp"
 #include "MEPElement/SubElemCreationParamScriptGuard.hpp"
 #include "ModelElements/LibPartConnections.hpp"
+#include "PartRuntime/LibPart.hpp"
+#include "PartRuntime/LibrarySet.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortParameters.hpp"
@@ -39,6 +43,94 @@ bool DiffersFrom(const Geometry::Vector3<double>& stored, const Geometry::Vector
     return std::abs(stored.x - current.x) > PositionTolerance ||
            std::abs(stored.y - current.y) > PositionTolerance ||
            std::abs(stored.z - current.z) > PositionTolerance;
+}
+
+bool IsKnownConnectionType(const QZ::UniString& text) {
+    return ConnectionType::Find(QZ::Guid(std::string_view(text.ToUtf8()))).has_value();
+}
+
+/// Adds an array that the stored parameters lack, with the cells of the part's array of that name.
+void AddArrayFromPart(KPS::Parameters& parameters, const KPS::Parameters& part, const char* name) {
+    short type = 0;
+    bool isArray = false;
+    int rows = 0;
+    int columns = 0;
+    if (AddParWrapper::GetVarType(part, name, &type, &isArray, &rows, &columns) != KPS::StatusOk ||
+        !isArray) {
+        return;
+    }
+    const bool isText = type == static_cast<short>(KPS::VarType::Text);
+    if (type == static_cast<short>(KPS::VarType::Number)) {
+        parameters.AddNumberArray(name, rows, columns);
+    } else if (type == static_cast<short>(KPS::VarType::Integer)) {
+        parameters.AddIntegerArray(name, rows, columns);
+    } else if (isText) {
+        parameters.AddTextArray(name, rows, columns);
+    } else {
+        return;
+    }
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= columns; ++column) {
+            if (isText) {
+                AddParWrapper::SetStringArrayOneValue(
+                    parameters, name, row, column,
+                    AddParWrapper::GetStringArrayOneValue(part, name, row, column));
+            } else {
+                AddParWrapper::SetDoubleArrayOneValue(
+                    parameters, name, row, column,
+                    AddParWrapper::GetDoubleArrayOneValue(part, name, row, column));
+            }
+        }
+    }
+    QZ::LogWarning(QZ::String("The element's stored parameters lacked \"") + name +
+                   "\"; it is taken from its library part.");
+}
+
+/// Parameters read from a damaged file may have lost a port array or hold a first-port connection type that
+/// names nothing, which the ports cannot do without: both come back from the element's library part. A part
+/// that lacks them itself is left to the ports' own checks.
+void RestoreDamagedPortData(const MEPElement& element, KPS::Parameters& parameters) {
+    constexpr const char* portArrays[] = {PortParameter::NumConnectionData,
+                                          PortParameter::NumConnectedConnectionData,
+                                          PortParameter::StrConnectionData};
+    constexpr int firstRow = 1;
+    const auto firstType = [](const KPS::Parameters& from) {
+        return AddParWrapper::GetStringArrayOneValue_Ptr(from, PortParameter::StrConnectionData, firstRow,
+                                                         PortColumn::ConnectionType);
+    };
+    const bool lacksArray = std::ranges::any_of(
+        portArrays, [&](const char* name) { return !AddParWrapper::IsParamAvailable(parameters, name); });
+    if (!lacksArray && IsKnownConnectionType(firstType(parameters))) {
+        return;
+    }
+    const ODB::ConstRef<EDB::GeneralElem> self(&element);
+    const LM::LibrarySet* librarySet = XQElem::LibPartConnections::GetLibrarySetOfElem(self);
+    const LM::LibPart* part = librarySet != nullptr
+                                  ? librarySet->GetLibPart(XQElem::LibPartConnections::GetLibPartId(self))
+                                  : nullptr;
+    if (part == nullptr) {
+        return;
+    }
+    const KPS::Parameters& defaults = part->GetDefaultParameters();
+    for (const char* name : portArrays) {
+        if (!AddParWrapper::IsParamAvailable(parameters, name) &&
+            AddParWrapper::IsParamAvailable(defaults, name)) {
+            AddArrayFromPart(parameters, defaults, name);
+        }
+    }
+    const QZ::UniString fromPart = firstType(defaults);
+    if (!IsKnownConnectionType(firstType(parameters)) && IsKnownConnectionType(fromPart)) {
+        // An array left without rows or columns takes the first row back.
+        int rows = 0;
+        AddParWrapper::GetVarType(parameters, PortParameter::StrConnectionData, nullptr, nullptr, &rows,
+                                  nullptr);
+        EnsureArrayParameterSize(parameters, PortParameter::StrConnectionData, std::max(rows, firstRow),
+                                 PortColumn::TextCount);
+        AddParWrapper::SetStringArrayOneValue(parameters, PortParameter::StrConnectionData, firstRow,
+                                              PortColumn::ConnectionType, fromPart);
+        QZ::LogWarning(
+            "The element's first connection type named no known type; it is taken from its library part.");
+    }
 }
 
 }  // namespace
@@ -135,6 +227,7 @@ XQElem::AdjustAddParResult MEPElement::SetDerivedDataToAddPars(const ODB::ConstR
     if (parameters.IsNull() || element.IsNull()) {
         return XQElem::AdjustAddParResult::NotAdjusted;
     }
+    RestoreDamagedPortData(*element, parameters);
     element->UpdateDerivedDataInSymb(parameters);
     return XQElem::AdjustAddParResult::Adjusted;
 }

@@ -2,9 +2,9 @@
 
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PipeAccessory/PipeAccessoryConstructionParameters.hpp"
 #include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Registration/DynamicClassForms.hpp"
@@ -15,12 +15,6 @@
 namespace MEPElem {
 
 namespace {
-
-const PipeAccessoryNeigInfo neigInfo;
-
-const EDB::INeigInfo* pipeAccessoryNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({}, {&PipeAccessoryDefault::classInfo, &AccessoryDefault::classInfo,
                                  &FlowDeviceDefault::classInfo, MEPElementDefault::GetClassInfoStatic()});
@@ -35,7 +29,7 @@ ODB::DynamicClass PipeAccessory::dynamicClass = BuildConcreteVersionedDynamicCla
     "MEP::PipeAccessory", QZ::Guid("{49A54CB6-DB96-4C06-ACB0-09DE86FBEE6D}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, Accessory::dynamicClass, &PipeAccessory::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&PipeAccessory::elemTypeId, "idPipeAccessory"),
-    EDB::XQElemNeigInfoFuncProperty(&pipeAccessoryNeigInfoFunc, "pipeAccessoryNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&PipeAccessoryNeigInfo::Get, "pipeAccessoryNeigInfoFunc"),
     SharedProjectMarker{JZ::JZClass});
 
 QZ::ClassInfo PipeAccessoryDefault::classInfo = BuildDefaultClassInfoWithConstructor(
@@ -56,9 +50,7 @@ const PlacedElementCreatorExtension<PipeAccessory, MEPElementConstructionParamet
                                     ForeignInputPolicy::Refuse>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(PipeAccessory::dynamicClass, PipeAccessoryDefault::classInfo,
-                                         &PipeAccessory::elemTypeId,
-                                         {{&PipeAccessory::neig, 0}, {&PipeAccessory::onNeig, 1}});
+const ElementToolRegistrator<PipeAccessory> tool(PipeAccessoryDefault::classInfo);
 
 }  // namespace
 

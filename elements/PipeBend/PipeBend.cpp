@@ -3,9 +3,9 @@
 #include "AddParWrapper.hpp"
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PipeRouting/PipeRoutingElement.hpp"
 #include "Port/MEPPortParameters.hpp"
 #include "Registration/DynamicClassForms.hpp"
@@ -16,12 +16,6 @@
 namespace MEPElem {
 
 namespace {
-
-const PipeBendNeigInfo neigInfo;
-
-const EDB::INeigInfo* PipeBendNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({}, {&PipeBendDefault::classInfo, &BendDefault::classInfo,
                                  &FittingDefault::classInfo, MEPElementDefault::GetClassInfoStatic()});
@@ -36,7 +30,7 @@ ODB::DynamicClass PipeBend::dynamicClass = BuildSubElementDynamicClass(
     "MEP::PipeBend", QZ::Guid("{39BE9064-35BC-4582-99A8-E35EDF635D9E}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, Bend::dynamicClass, EDB::HierarchicalSubElem, &PipeBend::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&PipeBend::elemTypeId, "idPipeBend"),
-    EDB::XQElemNeigInfoFuncProperty(&PipeBendNeigInfoFunc, "PipeBendNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&PipeBendNeigInfo::Get, "PipeBendNeigInfoFunc"),
     XQElem::HierarchicalMainElemProperty(&PipeRoutingElement::dynamicClass, "PipeBendOwner"),
     SharedProjectMarker{JZ::JZClass});
 
@@ -48,9 +42,7 @@ QZ::ClassInfo PipeBendDefault::classInfo = BuildNestedDefaultClassInfo(
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(PipeBend::dynamicClass, PipeBendDefault::classInfo,
-                                         &PipeBend::elemTypeId,
-                                         {{&PipeBend::neig, 0}, {&PipeBend::onNeig, 1}});
+const ElementToolRegistrator<PipeBend> tool(PipeBendDefault::classInfo);
 
 }  // namespace
 
@@ -66,9 +58,11 @@ PipeBendDefault& PipeBendDefault::operator=(const PipeBendDefault& other) = defa
 PipeBendDefault::~PipeBendDefault() = default;
 
 double PipeBendDefault::GetConnectorDepth(UInt32 portIndex) const {
-    if (GetConnectionStyleOfPort(portIndex) == ConnectionStyle::Plain) {
-        return 0.0;
-    }
+    return GetConnectionStyleOfPort(portIndex) == ConnectionStyle::Plain ? 0.0
+                                                                         : GetConnectorDepthValue(portIndex);
+}
+
+double PipeBendDefault::GetConnectorDepthValue(UInt32 portIndex) const {
     return AddParWrapper::GetDoubleArrayOneValue(GetMainSymbParameters(), PortParameter::NumConnectionData,
                                                  static_cast<int>(portIndex) + 1, PortColumn::ConnectorDepth);
 }

@@ -40,6 +40,8 @@ public:
     bool IsConnectorDepthExcludedFromCutback() const override { return true; }
     /// 0 for a plain connection type, else the port's connector depth.
     double GetConnectorDepth(UInt32 portIndex) const override;
+    /// The connector depth in the port's row (metres), whatever its connection type.
+    double GetConnectorDepthValue(UInt32 portIndex) const;
 };
 
 }  // namespace MEPElem

@@ -2,9 +2,9 @@
 
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PipeFitting/PipeFittingConstructionParameters.hpp"
 #include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Registration/ClassHistorySteps.hpp"
@@ -16,12 +16,6 @@
 namespace MEPElem {
 
 namespace {
-
-const PipeFittingNeigInfo neigInfo;
-
-const EDB::INeigInfo* pipeFittingNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({}, {&PipeFittingDefault::classInfo, &GeneralFittingDefault::classInfo,
                                  &FittingDefault::classInfo, MEPElementDefault::GetClassInfoStatic()});
@@ -36,7 +30,7 @@ ODB::DynamicClass PipeFitting::dynamicClass = BuildConcreteVersionedDynamicClass
     "MEP::PipeFitting", QZ::Guid("{0F09FE24-8667-4112-83E7-40882FE112FF}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, GeneralFitting::dynamicClass, &PipeFitting::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&PipeFitting::elemTypeId, "idPipeFitting"),
-    EDB::XQElemNeigInfoFuncProperty(&pipeFittingNeigInfoFunc, "pipeFittingNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&PipeFittingNeigInfo::Get, "pipeFittingNeigInfoFunc"),
     SharedProjectMarker{JZ::JZClass}, RegisterEmptyClassHistory() + GeneralFitting::dynamicClass);
 
 QZ::ClassInfo PipeFittingDefault::classInfo = BuildDefaultClassInfoWithConstructor(
@@ -57,9 +51,7 @@ const PlacedElementCreatorExtension<PipeFitting, MEPElementConstructionParameter
                                     ForeignInputPolicy::Refuse>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(PipeFitting::dynamicClass, PipeFittingDefault::classInfo,
-                                         &PipeFitting::elemTypeId,
-                                         {{&PipeFitting::neig, 0}, {&PipeFitting::onNeig, 1}});
+const ElementToolRegistrator<PipeFitting> tool(PipeFittingDefault::classInfo);
 
 }  // namespace
 

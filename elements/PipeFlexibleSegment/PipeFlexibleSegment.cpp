@@ -4,9 +4,9 @@
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
 #include "FlexibleSegment/FlexibleSegmentWallThickness.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "Segment/SettingsSchema.hpp"
@@ -15,12 +15,6 @@
 namespace MEPElem {
 
 namespace {
-
-const PipeFlexibleSegmentNeigInfo neigInfo;
-
-const EDB::INeigInfo* PipeFlexibleSegmentNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({},
                             {&PipeFlexibleSegmentDefault::classInfo, &FlexibleSegmentDefault::classInfo,
@@ -36,14 +30,12 @@ ODB::DynamicClass PipeFlexibleSegment::dynamicClass = BuildFlexibleSegmentVarian
     "MEP::PipeFlexibleSegment", QZ::Guid("{69DE86A0-33FA-4151-928D-2F8068BA9569}"), QZ::ClassVersion{1, 0},
     FlexibleSegment::dynamicClass, &PipeFlexibleSegment::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&PipeFlexibleSegment::elemTypeId, "idPipeFlexibleSegment"),
-    EDB::XQElemNeigInfoFuncProperty(&PipeFlexibleSegmentNeigInfoFunc, "PipeFlexibleSegmentNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&PipeFlexibleSegmentNeigInfo::Get, "PipeFlexibleSegmentNeigInfoFunc"),
     XQUtil::ClassSinceVQ28, SharedProjectMarker{JZ::JZClass});
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(
-    PipeFlexibleSegment::dynamicClass, PipeFlexibleSegmentDefault::classInfo,
-    &PipeFlexibleSegment::elemTypeId, {{&PipeFlexibleSegment::neig, 0}, {&PipeFlexibleSegment::onNeig, 1}});
+const ElementToolRegistrator<PipeFlexibleSegment> tool(PipeFlexibleSegmentDefault::classInfo);
 
 }  // namespace
 

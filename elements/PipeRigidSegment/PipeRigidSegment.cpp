@@ -2,9 +2,9 @@
 
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PipeRouting/PipeRoutingElement.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
@@ -14,12 +14,6 @@
 namespace MEPElem {
 
 namespace {
-
-const PipeRigidSegmentNeigInfo neigInfo;
-
-const EDB::INeigInfo* PipeRigidSegmentNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const RigidSegmentVariantSchema schema(PipeRigidSegmentDefault::classInfo);
 
@@ -34,7 +28,7 @@ ODB::DynamicClass PipeRigidSegment::dynamicClass = BuildSubElementDynamicClass(
     XQUtil::ClassSinceVQ27, RigidSegment::dynamicClass, EDB::HierarchicalSubElem,
     &PipeRigidSegment::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&PipeRigidSegment::elemTypeId, "idPipeRigidSegment"),
-    EDB::XQElemNeigInfoFuncProperty(&PipeRigidSegmentNeigInfoFunc, "PipeRigidSegmentNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&PipeRigidSegmentNeigInfo::Get, "PipeRigidSegmentNeigInfoFunc"),
     XQElem::HierarchicalMainElemProperty(&PipeRoutingElement::dynamicClass, "PipeRigidSegmentOwner"),
     SharedProjectMarker{JZ::JZClass});
 
@@ -46,9 +40,7 @@ QZ::ClassInfo PipeRigidSegmentDefault::classInfo = BuildRigidSegmentVariantDefau
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(PipeRigidSegment::dynamicClass, PipeRigidSegmentDefault::classInfo,
-                                         &PipeRigidSegment::elemTypeId,
-                                         {{&PipeRigidSegment::neig, 0}, {&PipeRigidSegment::onNeig, 1}});
+const ElementToolRegistrator<PipeRigidSegment> tool(PipeRigidSegmentDefault::classInfo);
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "PipeRouting/PipeRoutingElement.hpp"
 
 #include "ElementDatabase/ClassProperties.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PipeRouting/PipeRoutingElementConstructionParameters.hpp"
 #include "PipeRouting/PipeRoutingNode.hpp"
 #include "PipeRouting/PipeRoutingSegment.hpp"
@@ -22,21 +22,11 @@ Int16 PipeRoutingElement::elemTypeId = 0;
 UInt32 PipeRoutingElement::neig = 0;
 UInt32 PipeRoutingElement::onNeig = 0;
 
-namespace {
-
-const PipeRoutingElementNeigInfo neigInfo;
-
-const EDB::INeigInfo* pipeRoutingElementNeigInfoFunc() {
-    return &neigInfo;
-}
-
-}  // namespace
-
 ODB::DynamicClass PipeRoutingElement::dynamicClass = BuildRoutingElementDynamicClass(
     "MEP::PipeRoutingElement", QZ::Guid("{BD6A8805-AD79-461B-AC77-23F0325DB295}"), QZ::ClassVersion{1, 0},
     RoutingElement::dynamicClass, EDB::HierarchicalMainElem, ConstructorFunction,
     EDB::GetXQElemIDProperty()(&elemTypeId, "idPipeRoutingElement"),
-    EDB::XQElemNeigInfoFuncProperty(&pipeRoutingElementNeigInfoFunc, "pipeRoutingElementNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&PipeRoutingElementNeigInfo::Get, "pipeRoutingElementNeigInfoFunc"),
     XQUtil::ClassSinceVQ27, XQUtil::DerivableElemOwner, {JZ::JZClass}, RegisterEmptyClassHistory());
 
 namespace {
@@ -45,10 +35,7 @@ const DomainRoutingElementCreatorExtension<PipeRoutingElement, PipeRoutingElemen
                                            PipeRoutingElementDefault, ForeignInputPolicy::Refuse>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(PipeRoutingElement::dynamicClass,
-                                         PipeRoutingElementDefault::classInfo,
-                                         &PipeRoutingElement::elemTypeId,
-                                         {{&PipeRoutingElement::neig, 0}, {&PipeRoutingElement::onNeig, 1}});
+const ElementToolRegistrator<PipeRoutingElement> tool(PipeRoutingElementDefault::classInfo);
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "PipeRouting/PipeRoutingNode.hpp"
 
 #include "ElementDatabase/ClassProperties.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PipeBend/PipeBend.hpp"
 #include "PipeTransition/PipeTransition.hpp"
 #include "Registration/ClassHistorySteps.hpp"
@@ -18,28 +18,16 @@ Int16 PipeRoutingNode::elemTypeId = 0;
 UInt32 PipeRoutingNode::neig = 0;
 UInt32 PipeRoutingNode::onNeig = 0;
 
-namespace {
-
-const PipeRoutingNodeNeigInfo neigInfo;
-
-const EDB::INeigInfo* pipeRoutingNodeNeigInfoFunc() {
-    return &neigInfo;
-}
-
-}  // namespace
-
 ODB::DynamicClass PipeRoutingNode::dynamicClass = BuildRoutingNodeVariantDynamicClass(
     "MEP::PipeRoutingNode", QZ::Guid("{E563C991-7F78-4CCC-B199-EB8160429CBA}"), QZ::ClassVersion{1, 0},
     RoutingNode::dynamicClass, EDB::GetXQElemIDProperty()(&elemTypeId, "idPipeRoutingNode"),
-    EDB::XQElemNeigInfoFuncProperty(&pipeRoutingNodeNeigInfoFunc, "pipeRoutingNodeNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&PipeRoutingNodeNeigInfo::Get, "pipeRoutingNodeNeigInfoFunc"),
     ConstructorFunction, EDB::HierarchicalLogicalSubElem, XQUtil::ClassSinceVQ27, {JZ::JZClass},
     RegisterEmptyClassHistory());
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(PipeRoutingNode::dynamicClass, PipeRoutingNodeDefault::classInfo,
-                                         &PipeRoutingNode::elemTypeId,
-                                         {{&PipeRoutingNode::neig, 0}, {&PipeRoutingNode::onNeig, 1}});
+const ElementToolRegistrator<PipeRoutingNode> tool(PipeRoutingNodeDefault::classInfo);
 
 }  // namespace
 

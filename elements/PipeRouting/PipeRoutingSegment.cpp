@@ -1,8 +1,8 @@
 #include "PipeRouting/PipeRoutingSegment.hpp"
 
 #include "ElementDatabase/ClassProperties.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PipeRigidSegment/PipeRigidSegment.hpp"
 #include "PipeRigidSegment/PipeRigidSegmentDefault.hpp"
 #include "Registration/ClassHistorySteps.hpp"
@@ -18,16 +18,6 @@ template class DomainRoutingSegment<PipeRoutingSegment, PipeCrossSectionData, Pi
 Int16 PipeRoutingSegment::elemTypeId = 0;
 UInt32 PipeRoutingSegment::neig = 0;
 UInt32 PipeRoutingSegment::onNeig = 0;
-
-namespace {
-
-const PipeRoutingSegmentNeigInfo neigInfo;
-
-const EDB::INeigInfo* pipeRoutingSegmentNeigInfoFunc() {
-    return &neigInfo;
-}
-
-}  // namespace
 
 const ODB::InternalField<double, 0> PipeRoutingSegment::mCrossSectionDiameter("mCrossSectionDiameter", 0.025);
 
@@ -45,16 +35,13 @@ ODB::ClassHistory MakeClassHistory() {
 ODB::DynamicClass PipeRoutingSegment::dynamicClass = BuildRoutingSegmentVariantDynamicClass(
     "MEP:::PipeRoutingSegment", QZ::Guid("{8D353619-A334-4540-8D5F-12AF3987BB76}"),
     RoutingSegment::dynamicClass, EDB::GetXQElemIDProperty()(&elemTypeId, "idPipeRoutingSegment"),
-    EDB::XQElemNeigInfoFuncProperty(&pipeRoutingSegmentNeigInfoFunc, "pipeRoutingSegmentNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&PipeRoutingSegmentNeigInfo::Get, "pipeRoutingSegmentNeigInfoFunc"),
     ConstructorFunction, EDB::HierarchicalLogicalSubElem, XQUtil::ClassSinceVQ27, {JZ::JZClass},
     MakeClassHistory());
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(PipeRoutingSegment::dynamicClass,
-                                         PipeRoutingSegmentDefault::classInfo,
-                                         &PipeRoutingSegment::elemTypeId,
-                                         {{&PipeRoutingSegment::neig, 0}, {&PipeRoutingSegment::onNeig, 1}});
+const ElementToolRegistrator<PipeRoutingSegment> tool(PipeRoutingSegmentDefault::classInfo);
 
 }  // namespace
 

@@ -25,7 +25,7 @@ public:
     static UInt32 neig;
     static UInt32 onNeig;
 
-    // The cross section as the first stored versions kept it; only old data carries them.
+    // The cross section as the first stored versions kept it (metres); only old data carries them.
     static const ODB::InternalField<double, 0> mCrossSectionDiameter;
 
     PipeRoutingSegment();

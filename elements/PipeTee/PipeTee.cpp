@@ -2,9 +2,9 @@
 
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "Registration/ValueClassForms.hpp"
@@ -14,12 +14,6 @@
 namespace MEPElem {
 
 namespace {
-
-const PipeTeeNeigInfo neigInfo;
-
-const EDB::INeigInfo* PipeTeeNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({},
                             {&PipeTeeDefault::classInfo, &TeeDefault::classInfo, &JunctionDefault::classInfo,
@@ -35,7 +29,7 @@ ODB::DynamicClass PipeTee::dynamicClass = BuildConcreteVersionedDynamicClass(
     "MEP::PipeTee", QZ::Guid("{519B4ECE-8D98-495C-B7DD-206F2067E059}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, Tee::dynamicClass, &PipeTee::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&PipeTee::elemTypeId, "idPipeTee"),
-    EDB::XQElemNeigInfoFuncProperty(&PipeTeeNeigInfoFunc, "PipeTeeNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&PipeTeeNeigInfo::Get, "PipeTeeNeigInfoFunc"),
     SharedProjectMarker{JZ::JZClass});
 
 QZ::ClassInfo PipeTeeDefault::classInfo = BuildDefaultClassInfoWithConstructor(
@@ -51,8 +45,7 @@ const PlacedElementCreatorExtension<PipeTee, TeeConstructionParameters, PipeTeeD
                                     ForeignInputPolicy::Refuse>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(PipeTee::dynamicClass, PipeTeeDefault::classInfo,
-                                         &PipeTee::elemTypeId, {{&PipeTee::neig, 0}, {&PipeTee::onNeig, 1}});
+const ElementToolRegistrator<PipeTee> tool(PipeTeeDefault::classInfo);
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PipeTerminal/PipeTerminalConstructionParameters.hpp"
 #include "PlacedElement/PlacedElementCreatorExtension.hpp"
 #include "Registration/DynamicClassForms.hpp"
@@ -15,12 +15,6 @@
 namespace MEPElem {
 
 namespace {
-
-const PipeTerminalNeigInfo neigInfo;
-
-const EDB::INeigInfo* pipeTerminalNeigInfoFunc() {
-    return &neigInfo;
-}
 
 const SettingsSchema schema({}, {&PipeTerminalDefault::classInfo, &FlowTerminalDefault::classInfo,
                                  &FlowDeviceDefault::classInfo, MEPElementDefault::GetClassInfoStatic()});
@@ -35,7 +29,7 @@ ODB::DynamicClass PipeTerminal::dynamicClass = BuildConcreteVersionedDynamicClas
     "MEP::PipeTerminal", QZ::Guid("{76B545B5-50AA-40F6-B672-757AAD0ABDA5}"), QZ::ClassVersion{1, 0},
     XQUtil::ClassSinceVQ27, FlowTerminal::dynamicClass, &PipeTerminal::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&PipeTerminal::elemTypeId, "idPipeTerminal"),
-    EDB::XQElemNeigInfoFuncProperty(&pipeTerminalNeigInfoFunc, "pipeTerminalNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&PipeTerminalNeigInfo::Get, "pipeTerminalNeigInfoFunc"),
     SharedProjectMarker{JZ::JZClass});
 
 QZ::ClassInfo PipeTerminalDefault::classInfo = BuildDefaultClassInfoWithConstructor(
@@ -56,9 +50,7 @@ const PlacedElementCreatorExtension<PipeTerminal, MEPElementConstructionParamete
                                     ForeignInputPolicy::Refuse>
     creatorExtension;
 
-const XQElem::PluginToolRegistrator tool(PipeTerminal::dynamicClass, PipeTerminalDefault::classInfo,
-                                         &PipeTerminal::elemTypeId,
-                                         {{&PipeTerminal::neig, 0}, {&PipeTerminal::onNeig, 1}});
+const ElementToolRegistrator<PipeTerminal> tool(PipeTerminalDefault::classInfo);
 
 }  // namespace
 

@@ -3,23 +3,14 @@
 #include "ElementDatabase/ClassProperties.hpp"
 #include "ElementDatabase/INeigInfo.hpp"
 #include "ElementDatabase/ToolRegistration.hpp"
+#include "MEPElement/ElementToolRegistrator.hpp"
 #include "ModelElements/ElementClassProperties.hpp"
 #include "ModelElements/Markers.hpp"
-#include "ModelElements/PluginToolRegistrator.hpp"
 #include "PipeRouting/PipeRoutingElement.hpp"
 #include "Registration/DynamicClassForms.hpp"
 #include "SharedProjects/ClassProperties.hpp"
 
 namespace MEPElem {
-
-namespace {
-
-const EDB::INeigInfo* PipeTransitionNeigInfoFunc() {
-    static const PipeTransitionNeigInfo info;
-    return &info;
-}
-
-}  // namespace
 
 Int16 PipeTransition::elemTypeId = 0;
 UInt32 PipeTransition::neig = 0;
@@ -30,15 +21,13 @@ ODB::DynamicClass PipeTransition::dynamicClass = BuildSubElementDynamicClass(
     XQUtil::ClassSinceVQ27, Transition::dynamicClass, EDB::HierarchicalSubElem,
     &PipeTransition::ConstructorFunction,
     EDB::GetXQElemIDProperty()(&PipeTransition::elemTypeId, "idPipeTransition"),
-    EDB::XQElemNeigInfoFuncProperty(&PipeTransitionNeigInfoFunc, "PipeTransitionNeigInfoFunc"),
+    EDB::XQElemNeigInfoFuncProperty(&PipeTransitionNeigInfo::Get, "PipeTransitionNeigInfoFunc"),
     XQElem::HierarchicalMainElemProperty(&PipeRoutingElement::dynamicClass, "PipeTransitionOwner"),
     SharedProjectMarker{JZ::JZClass});
 
 namespace {
 
-const XQElem::PluginToolRegistrator tool(PipeTransition::dynamicClass, PipeTransitionDefault::classInfo,
-                                         &PipeTransition::elemTypeId,
-                                         {{&PipeTransition::neig, 0}, {&PipeTransition::onNeig, 1}});
+const ElementToolRegistrator<PipeTransition> tool(PipeTransitionDefault::classInfo);
 
 }  // namespace
 

@@ -49,6 +49,7 @@ protected:
     MEPCrossSectionData& operator=(const MEPCrossSectionData& other);
 };
 
+/// The section of a duct port: width and height in metres, its shape and, when a table sized it, its DN.
 class MEP_API DuctCrossSectionData : public MEPCrossSectionData {
 public:
     static ODB::DynamicClass dynamicClass;
@@ -82,7 +83,7 @@ public:
     void InvalidateDN_ForConversion() override;
 };
 
-/// Always circular: width and height are the diameter.
+/// Always circular: width and height are the diameter, in metres.
 class MEP_API PipeCrossSectionData : public MEPCrossSectionData {
 public:
     static ODB::DynamicClass dynamicClass;
@@ -113,7 +114,7 @@ public:
     void InvalidateDN_ForConversion() override;
 };
 
-/// Always rectangular, and without a DN.
+/// Always rectangular, and without a DN; width and height in metres.
 class MEP_API CableCarrierCrossSectionData : public MEPCrossSectionData {
 public:
     static ODB::DynamicClass dynamicClass;

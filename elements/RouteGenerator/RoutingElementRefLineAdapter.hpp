@@ -1,6 +1,9 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "Export.hpp"
+#include "Foundation/Containers.hpp"
 #include "ObjectDatabase/Ref.hpp"
 #include "RouteGenerator/RefLineAdapter.hpp"
 
@@ -49,10 +52,18 @@ private:
     ODB::ConstRef<RoutingElement> element;
 };
 
-/// Declares that the run's nodes and end connections stay as they are while the object lives, as they do
-/// through one generation of the run's parts. Meanwhile every adapter of the run answers directions and
-/// width vectors from a table made once, so that a long stack of risers costs no more than a level run.
-/// The answers are the same as without it. Scopes nest; main thread only.
+/// What a node of a fixed run says about the cross section at it, kept from the first time it is asked.
+struct FixedNodeAnswers {
+    QZ::Optional<bool> usesNextSection;
+    QZ::Optional<bool> dimensionsSwapped;
+};
+
+/// Declares that the run's nodes, its segments' cross sections and its end connections stay as they are
+/// while the object lives, as they do through one generation of the run's parts. Meanwhile every adapter of
+/// the run answers directions and width vectors from a table made once, so that a long stack of risers
+/// costs no more than a level run, and its nodes keep what they worked out about their cross sections
+/// (until a segment's cross section is written after all). The answers are the same as without it. Scopes
+/// nest; main thread only.
 class MEP_API FixedRefLineScope {
 public:
     explicit FixedRefLineScope(const ODB::ConstRef<RoutingElement>& element);
@@ -62,10 +73,16 @@ public:
 
     /// The answers of the innermost scope of the run; null when none lives.
     static const RefLineAnswers* Find(const RoutingElement* element);
+    /// The kept answers of a node of a run with a live scope, empty at first; null when no scope of the
+    /// node's run lives. Valid until the next call that may forget them.
+    static FixedNodeAnswers* FindNodeAnswers(const RoutingNode& node);
+    /// Forgets what every live scope keeps for its nodes: a segment's cross section changed.
+    static void ForgetNodeAnswers();
 
 private:
     ODB::ConstRef<RoutingElement> element;
     RefLineAnswers answers;
+    std::unordered_map<const RoutingNode*, FixedNodeAnswers> nodeAnswers;
     FixedRefLineScope* outer;
 };
 

@@ -175,6 +175,31 @@ const RefLineAnswers* FixedRefLineScope::Find(const RoutingElement* element) {
     return nullptr;
 }
 
+FixedNodeAnswers* FixedRefLineScope::FindNodeAnswers(const RoutingNode& node) {
+    if (innermostScope == nullptr) {
+        return nullptr;
+    }
+    for (FixedRefLineScope* scope = innermostScope; scope != nullptr; scope = scope->outer) {
+        if (const auto found = scope->nodeAnswers.find(&node); found != scope->nodeAnswers.end()) {
+            return &found->second;
+        }
+    }
+    const RoutingElement* owner =
+        RoutingElement::GetOwnerRoutingElement(ODB::ConstRef<RoutingNode>(&node)).Get();
+    for (FixedRefLineScope* scope = innermostScope; scope != nullptr; scope = scope->outer) {
+        if (owner != nullptr && scope->element.GetPointer() == owner) {
+            return &scope->nodeAnswers[&node];
+        }
+    }
+    return nullptr;
+}
+
+void FixedRefLineScope::ForgetNodeAnswers() {
+    for (FixedRefLineScope* scope = innermostScope; scope != nullptr; scope = scope->outer) {
+        scope->nodeAnswers.clear();
+    }
+}
+
 namespace {
 
 /// The run on the other side of a tee, and whether the walk leaves the tee along it (forward, from its first

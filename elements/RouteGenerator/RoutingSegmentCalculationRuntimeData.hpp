@@ -14,9 +14,9 @@ namespace MEPElem::RouteGeneration {
 
 class RoutingElementCalculationRuntimeData;
 
-/// One segment of a run during one generation pass. Its coordinates start at the node positions; when all
-/// steps have run they are the two ends of the segment's straight part, and the edge geometry is the
-/// geometry of that part.
+/// One segment of a run during one generation pass. Its coordinates (metres) start at the node positions;
+/// when all steps have run they are the two ends of the segment's straight part, and the edge geometry is
+/// the geometry of that part.
 class MEP_API RoutingSegmentCalculationRuntimeData {
 public:
     explicit RoutingSegmentCalculationRuntimeData(const ODB::ConstRef<RoutingSegment>& segment);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "AttributeDatabase/IUsedAttrCollection.hpp"
 #include "ElementDatabase/UtilityFunctions.hpp"
 #include "Foundation/Report.hpp"
@@ -177,15 +179,17 @@ void RoutingElement::ApplyConstructionParameters(const RoutingElementConstructio
     const auto& sections = parameters.GetCrossSectionData();
     QZ::Precondition(sections.size() + 1 == coords.size(),
                      "params.GetCrossSectionData ().GetSize () + 1 == params.GetNodeCoords ().GetSize ()");
+    // With mismatched counts, only the segments that have a cross section are built, and only the nodes
+    // that they join: a node beyond the last of them would be a second chain.
+    const std::size_t nodeCount = std::min(coords.size(), sections.size() + 1);
     ODB::Ref<RoutingNode> previous;
-    for (std::size_t i = 0; i < coords.size(); ++i) {
+    for (std::size_t i = 0; i < nodeCount; ++i) {
         const ODB::Ref<RoutingNode> node = CreateRoutingNode(defaults.GetRoutingNodeDefault());
         if (node.IsNull()) {
             return;
         }
         node->SetPosition(coords[i]);
-        // With mismatched counts, only the segments that have a cross section are built.
-        if (i > 0 && i - 1 < sections.size()) {
+        if (i > 0) {
             const ODB::Ref<RoutingSegment> segment =
                 CreateRoutingSegment(defaults.GetRoutingSegmentDefault(), previous, node);
             if (!segment.IsNull()) {

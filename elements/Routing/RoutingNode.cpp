@@ -336,6 +336,20 @@ bool RoutingNode::IsEndNode() const {
 }
 
 bool RoutingNode::ShouldUseNextCrossSectionDataForNode() const {
+    using RouteCalculation::FixedRefLineScope;
+    if (const auto* fixed = FixedRefLineScope::FindNodeAnswers(*this); fixed != nullptr) {
+        if (fixed->usesNextSection.has_value()) {
+            return *fixed->usesNextSection;
+        }
+    }
+    const bool usesNext = CalculateUsesNextCrossSection();
+    if (auto* fixed = FixedRefLineScope::FindNodeAnswers(*this); fixed != nullptr) {
+        fixed->usesNextSection = usesNext;
+    }
+    return usesNext;
+}
+
+bool RoutingNode::CalculateUsesNextCrossSection() const {
     const ODB::ConstRef<RoutingSegment> incoming = GetIncomingSegment();
     const ODB::ConstRef<RoutingSegment> outgoing = GetOutgoingSegment();
     if (IsEndNode() || incoming == ODB::NullRef || outgoing == ODB::NullRef) {
@@ -349,6 +363,20 @@ bool RoutingNode::ShouldUseNextCrossSectionDataForNode() const {
 }
 
 bool RoutingNode::DimensionsAreSwapped() const {
+    using RouteCalculation::FixedRefLineScope;
+    if (const auto* fixed = FixedRefLineScope::FindNodeAnswers(*this); fixed != nullptr) {
+        if (fixed->dimensionsSwapped.has_value()) {
+            return *fixed->dimensionsSwapped;
+        }
+    }
+    const bool swapped = CalculateDimensionsAreSwapped();
+    if (auto* fixed = FixedRefLineScope::FindNodeAnswers(*this); fixed != nullptr) {
+        fixed->dimensionsSwapped = swapped;
+    }
+    return swapped;
+}
+
+bool RoutingNode::CalculateDimensionsAreSwapped() const {
     const ODB::ConstRef<RoutingSegment> incoming = GetIncomingSegment();
     const ODB::ConstRef<RoutingSegment> outgoing = GetOutgoingSegment();
     if (IsEndNode() || incoming == ODB::NullRef || outgoing == ODB::NullRef) {

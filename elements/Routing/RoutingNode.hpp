@@ -164,6 +164,9 @@ private:
     /// The node's incoming and outgoing segments; null at the ends of the run.
     ODB::ConstRef<RoutingSegment> GetIncomingSegment() const;
     ODB::ConstRef<RoutingSegment> GetOutgoingSegment() const;
+    /// The answers of ShouldUseNextCrossSectionDataForNode and DimensionsAreSwapped, worked out afresh.
+    bool CalculateUsesNextCrossSection() const;
+    bool CalculateDimensionsAreSwapped() const;
 };
 
 }  // namespace MEPElem

@@ -29,10 +29,15 @@ void ConnectToNode(const ODB::Ref<EDB::GeneralElem>& owner, const ODB::Ref<EDB::
         listAssociation.Connect(node, element);
         return;
     }
-    if (generatorAssociation.GetRight(node) != ODB::NullRef) {
-        generatorAssociation.Reconnect(node, element);
-    } else {
+    const ODB::Ref<Element> replaced = generatorAssociation.GetRight(node);
+    if (replaced == ODB::NullRef) {
         generatorAssociation.Connect(node, element);
+        return;
+    }
+    generatorAssociation.Reconnect(node, element);
+    // A node owns one generator of each kind: the one it gives up would stay in the project with no owner.
+    if (replaced != element) {
+        replaced->Delete();
     }
 }
 

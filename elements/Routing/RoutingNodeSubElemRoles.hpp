@@ -21,6 +21,7 @@ public:
                                        const ODB::Ref<EDB::GeneralElem>& subElement);
 };
 
+/// How a node owns its bend generator, whose settings every bend generated at the node takes.
 class MEP_API GeneratorBendSubElemRole : public XQElem::SubElementRole {
 public:
     GeneratorBendSubElemRole() = default;
@@ -29,6 +30,7 @@ public:
     void Connect(ODB::Ref<EDB::GeneralElem> owner, ODB::Ref<EDB::GeneralElem> subElement) const override;
 };
 
+/// How a node owns the transitions generated at it.
 class MEP_API TransitionSubElemRole : public XQElem::SubElementRole {
 public:
     TransitionSubElemRole() = default;
@@ -41,6 +43,7 @@ public:
                                        const ODB::Ref<EDB::GeneralElem>& subElement);
 };
 
+/// How a node owns its transition generator, whose settings every transition generated at the node takes.
 class MEP_API GeneratorTransitionSubElemRole : public XQElem::SubElementRole {
 public:
     GeneratorTransitionSubElemRole() = default;

@@ -21,6 +21,7 @@
 #include "Registration/ClassHistorySteps.hpp"
 #include "RigidSegment/RigidSegment.hpp"
 #include "RigidSegment/RigidSegmentDefault.hpp"
+#include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
 #include "Routing/DEPRECATED_PreferenceData.hpp"
 #include "Routing/RoutingElement.hpp"
 #include "Routing/RoutingNode.hpp"
@@ -257,6 +258,7 @@ ODB::ConstRef<MEPCrossSectionData> RoutingSegment::GetCrossSectionData(
 
 void RoutingSegment::SetCrossSectionData(const ODB::Ref<MEPCrossSectionData>& crossSection) {
     const ODB::Ref<RoutingSegment> self(this);
+    RouteCalculation::FixedRefLineScope::ForgetNodeAnswers();
     if (crossSectionAssociation.GetRight(self) != ODB::NullRef) {
         crossSectionAssociation.Reconnect(self, crossSection);
     } else {

@@ -115,10 +115,17 @@ void ConnectToSegment(const ODB::Ref<EDB::GeneralElem>& owner, const ODB::Ref<ED
     rigidSegment->SetOwnerUser(segment->GetOwnerUser());
     if (link == Link::List) {
         rigidSegmentsAssociation.Connect(segment, rigidSegment);
-    } else if (generatorRigidSegmentAssociation.GetRight(segment) != ODB::NullRef) {
-        generatorRigidSegmentAssociation.Reconnect(segment, rigidSegment);
-    } else {
+        return;
+    }
+    const ODB::Ref<RigidSegment> replaced = generatorRigidSegmentAssociation.GetRight(segment);
+    if (replaced == ODB::NullRef) {
         generatorRigidSegmentAssociation.Connect(segment, rigidSegment);
+        return;
+    }
+    generatorRigidSegmentAssociation.Reconnect(segment, rigidSegment);
+    // A segment owns one generator: the one it gives up would stay in the project with no owner.
+    if (replaced != rigidSegment) {
+        replaced->Delete();
     }
 }
 

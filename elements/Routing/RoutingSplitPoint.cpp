@@ -79,10 +79,15 @@ void RoutingSplitPoint::Connect(const ODB::Ref<RoutingSplitPoint>& splitPoint,
                                 const ODB::Ref<MEPElement>& element) {
     QZ::Precondition(!element->IsSubElem(), "!mepElement->IsSubElem ()");
     const auto& association = GetElementAssociation();
-    if (association.GetRight(element) != ODB::NullRef) {
-        association.Reconnect(element, splitPoint);
-    } else {
+    const ODB::Ref<RoutingSplitPoint> replaced = association.GetRight(element);
+    if (replaced == ODB::NullRef) {
         association.Connect(element, splitPoint);
+        return;
+    }
+    association.Reconnect(element, splitPoint);
+    // The element owns one split point: the one it gives up would stay on its leg with nothing placed at it.
+    if (replaced != splitPoint) {
+        replaced->Delete();
     }
 }
 

@@ -49,6 +49,11 @@ RoutingSubElemLogicalId::RoutingSubElemLogicalId(const QZ::Guid& ownerId, Specia
 UInt32 RoutingSubElemLogicalId::CalculateHashValue() const {
     // Unsigned arithmetic wraps modulo 2^32; the selector is sign-extended first.
     const auto selectorWord = static_cast<UInt32>(static_cast<Int32>(selector));
+    // Ids on a run's last segment are all equal to each other, so they must share one hash value: the
+    // selector's term alone.
+    if (selector == SpecialPlacementSelector::LastRoutingSegmentRigidSegment) {
+        return selectorWord * SelectorFactor;
+    }
     return SumOfGuidWords(ownerId) + index * IndexFactor + static_cast<UInt32>(type) * TypeFactor +
            selectorWord * SelectorFactor;
 }

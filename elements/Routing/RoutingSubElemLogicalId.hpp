@@ -13,6 +13,7 @@ namespace MEPElem {
 /// The host keys generated elements by it.
 class MEP_API RoutingSubElemLogicalId {
 public:
+    /// The kind of the generated element.
     enum class SubElemType : UInt8 { Bend = 0, Transition = 1, RigidSegment = 2 };
     enum class SpecialPlacementSelector : Int16 {
         None = 0,

@@ -1,7 +1,7 @@
 #include "TakeOff/TakeOffDefault.hpp"
 
-#include "Foundation/Channel.hpp"
 #include "Foundation/Report.hpp"
+#include "MEPElement/OwnFrameRecord.hpp"
 #include "ModelElements/Markers.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "ToolSettings/FieldRegistry.hpp"
@@ -25,46 +25,14 @@ TakeOffDefault& TakeOffDefault::operator=(const TakeOffDefault& other) = default
 TakeOffDefault::~TakeOffDefault() = default;
 
 QZ::ErrorCode TakeOffDefault::Read(QZ::IChannel& ic) {
-    const QZ::InputFrame frame(ic, &classInfo);
-    if (QZ::Failed(frame.GetStatus())) {
-        QZ::Warn("frame.GetStatus ()");
-        return frame.GetStatus();
-    }
-    if (frame.GetVersion().main != RecordVersion) {
-        QZ::Warn("Unsupported object version");
-        return QZ::NoError;
-    }
-    return ReadVersion1(ic);
-}
-
-QZ::ErrorCode TakeOffDefault::ReadVersion1(QZ::IChannel& ic) {
-    const QZ::ErrorCode result = FittingDefault::Read(ic);
-    if (QZ::Failed(result)) {
-        QZ::Warn("FittingDefault::Read (ic)");
-        return result;
-    }
-    return ic.GetStatus();
+    return ReadOwnFrame(
+        ic, classInfo, RecordVersion, [&] { return FittingDefault::Read(ic); }, "FittingDefault::Read (ic)");
 }
 
 QZ::ErrorCode TakeOffDefault::Write(QZ::OChannel& oc) const {
-    const QZ::OutputFrame frame(oc, &classInfo);
-    if (QZ::Failed(frame.GetStatus())) {
-        return frame.GetStatus();
-    }
-    if (frame.GetVersion().main != RecordVersion) {
-        QZ::Warn("Unsupported object version");
-        return QZ::NoError;
-    }
-    return WriteVersion1(oc);
-}
-
-QZ::ErrorCode TakeOffDefault::WriteVersion1(QZ::OChannel& oc) const {
-    const QZ::ErrorCode result = FittingDefault::Write(oc);
-    if (QZ::Failed(result)) {
-        QZ::Warn("FittingDefault::Write (oc)");
-        return result;
-    }
-    return oc.GetStatus();
+    return WriteOwnFrame(
+        oc, classInfo, RecordVersion, [&] { return FittingDefault::Write(oc); },
+        "FittingDefault::Write (oc)");
 }
 
 void TakeOffDefault::CopyInternal(const EDB::DefaultElem& source, const XQUtil::FieldMask& mask) {

@@ -46,11 +46,6 @@ protected:
     /// Equal (0).
     CompareResult CompareInternal(const EDB::DefaultElem& other, const XQUtil::FieldMask& mask,
                                   XQUtil::FieldMask* differences) const override;
-
-private:
-    /// The body of a record of version 1, inside its frame.
-    QZ::ErrorCode ReadVersion1(QZ::IChannel& ic);
-    QZ::ErrorCode WriteVersion1(QZ::OChannel& oc) const;
 };
 
 }  // namespace MEPElem

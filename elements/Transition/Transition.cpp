@@ -12,7 +12,6 @@
 #include "Port/MEPPortData.hpp"
 #include "PreferenceTable.hpp"
 #include "Registration/ClassHistorySteps.hpp"
-#include "Registration/DynamicClassForms.hpp"
 #include "SharedProjects/ClassProperties.hpp"
 #include "Transition/TransitionConstructionParameters.hpp"
 #include "Transition/TransitionDefault.hpp"
@@ -51,9 +50,11 @@ ODB::ClassHistory TransitionHistory() {
 
 }  // namespace
 
-ODB::DynamicClass Transition::dynamicClass = BuildAbstractDynamicClass(
-    "MEPElem::Transition", QZ::Guid("{85B0B22A-283E-447E-A0F1-9BB993F819DC}"), Fitting::dynamicClass,
-    XQUtil::ClassSinceVQ27, {JZ::JZClass}, TransitionHistory());
+// Registered as the bend is: GUID, version marker, base, shared-project marker, history.
+ODB::DynamicClass Transition::dynamicClass = ODB::DynamicClass(
+    "MEPElem::Transition",
+    QZ::PropertyList{QZ::Guid("{85B0B22A-283E-447E-A0F1-9BB993F819DC}"), XQUtil::ClassSinceVQ27,
+                     &Fitting::dynamicClass, JZ::JZClass, TransitionHistory()});
 
 namespace {
 

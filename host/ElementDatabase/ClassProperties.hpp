@@ -23,6 +23,8 @@ inline constexpr QZ::Marker CopyRightBoundaryAsExternalInDragACopy{
     "EDB::CopyRightBoundaryAsExternalInDragACopy"};
 inline constexpr QZ::Marker CopyOpenLink{"EDB::CopyOpenLink"};
 
+/// Where a class's elements stand among elements: on their own, owned by a main element, or owned only
+/// logically.
 enum class Hierarchy : Int32 { None = 0, MainElem = 1, SubElem = 2, LogicalSubElem = 3 };
 
 /// The draw index that the class or its nearest base gives; none when no class of the chain gives one.

@@ -212,9 +212,8 @@ const LM::LibrarySet* Project::GetLibrarySetOf(const GeneralElem& element) {
     return project && project->librarySet != nullptr ? project->librarySet : LM::GetDefaultLibrarySet();
 }
 
-const ADB::AttributeSet* Project::GetAttributeSetOf(const GeneralElem& element) {
-    const ODB::Ref<Project> project = FindProjectOfElement(element);
-    return project && project->attributeSet != nullptr ? project->attributeSet : currentAttributeSet;
+const ADB::AttributeSet* Project::GetAttributeSetOf(const GeneralElem& /*element*/) {
+    return currentAttributeSet;
 }
 
 }  // namespace EDB

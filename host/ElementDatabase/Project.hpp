@@ -77,8 +77,6 @@ public:
 
     const LM::LibrarySet* GetLibrarySet() const { return librarySet; }
     void SetLibrarySet(const LM::LibrarySet* set) { librarySet = set; }
-    const ADB::AttributeSet* GetAttributeSet() const { return attributeSet; }
-    void SetAttributeSet(const ADB::AttributeSet* set) { attributeSet = set; }
 
     static const ADB::AttributeSet* GetCurrentAttributeSet();
     static void SetCurrentAttributeSet(const ADB::AttributeSet* set);
@@ -92,7 +90,6 @@ private:
 
     Imp::ProjectDatabase* database = nullptr;
     const LM::LibrarySet* librarySet = nullptr;
-    const ADB::AttributeSet* attributeSet = nullptr;
 };
 
 }  // namespace EDB

@@ -49,7 +49,6 @@ public:
     Int16 GetElemTypeId() const { return *elemTypeId; }
     /// The tool of the element type, variation 0.
     Tool GetTool() const { return {*elemTypeId, 0}; }
-    const QZ::Array<NeigClaim>& GetNeigClaims() const { return neigClaims; }
 
 private:
     friend class ToolRegistry;

@@ -9,6 +9,7 @@ namespace QZ {
 
 /// Something that a developer should hear of. Reporting never stops the program.
 struct Report {
+    /// The check or the log call that made the report.
     enum class Kind { Precondition, Assertion, Warning, LogWarning, LogError };
 
     Kind kind;

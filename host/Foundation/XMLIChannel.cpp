@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include <pugixml.hpp>
 
@@ -35,6 +36,12 @@ bool ParseNumber(std::string_view text, Number& value) {
     const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) {
         return false;
+    }
+    // "nan" and "inf" parse as numbers, but no stored quantity may be one: they would flow into geometry.
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(parsed)) {
+            return false;
+        }
     }
     value = parsed;
     return true;

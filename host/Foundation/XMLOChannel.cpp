@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace QZ {
 
@@ -207,6 +208,10 @@ ErrorCode XMLOChannel::WriteXML(std::string_view name, UInt64 value) {
 }
 
 ErrorCode XMLOChannel::WriteXML(std::string_view name, double value) {
+    // The reader takes finite numbers only, so what could not be read back is not written.
+    if (!std::isfinite(value) && !Failed(GetStatus())) {
+        return Fail(ErrorCode::BadParameter, "The value of <" + String(name) + "> is not a finite number.");
+    }
     return WriteNumber(name, value);
 }
 

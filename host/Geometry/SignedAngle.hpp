@@ -6,6 +6,7 @@
 
 namespace Geometry {
 
+/// The unit in which an angle is given or wanted.
 enum class AngleUnit { Radian = 0, Degree = 1 };
 
 /// An angle that keeps its sense: its value lies in [-2π, 2π]. A value of more than a full turn either way

@@ -17,8 +17,6 @@ public:
     /// turn counter-clockwise. Points on the axis stay.
     static Transformation3D CreateRotation(const Line3D& axis, double angle);
 
-    const Matrix34& GetMatrix() const { return matrix; }
-
     Vector3<double> TransformPoint(const Vector3<double>& p) const { return matrix.TransformPoint(p); }
     Vector3<double> TransformVector(const Vector3<double>& v) const { return matrix.TransformVector(v); }
 

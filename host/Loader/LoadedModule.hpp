@@ -28,7 +28,6 @@ public:
     /// handle to it, or a symbol that pins it), and then its classes stay registered.
     QZ::ErrorStatus Unload();
 
-    bool IsLoaded() const { return library != nullptr; }
     const ModuleInstance& GetInstance() const { return instance; }
 
     /// The address of an exported symbol; null when there is none or the module is unloaded.

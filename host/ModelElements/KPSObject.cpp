@@ -358,10 +358,6 @@ void KPSObject::SetLineType(const ADB::AttributeIndex& lineType) {
     SetField(lineTypeField, lineType);
 }
 
-bool KPSObject::IsUseSectionAttributes() const {
-    return GetField(useSectionAttributesField);
-}
-
 void KPSObject::SetUseSectionAttributes(bool use) {
     SetField(useSectionAttributesField, use);
 }

@@ -73,7 +73,6 @@ public:
     void SetUseLineType(bool use);
     const ADB::AttributeIndex& GetLineType() const;
     void SetLineType(const ADB::AttributeIndex& lineType);
-    bool IsUseSectionAttributes() const;
     void SetUseSectionAttributes(bool use);
     const ADB::AttributeIndex& GetSideFill() const;
     void SetSideFill(const ADB::AttributeIndex& fill);

@@ -30,6 +30,7 @@ enum class OrderRelation : Int32 { SecondIsSmaller = 0, Equal = 1, SecondIsLarge
 /// a null or deleted object, or one of the wrong class, gives InvalidArgument.
 class Association {
 public:
+    /// One right object per left one, or any number of them, in connection order or sorted.
     enum class Kind : UInt8 { OneToOne, OneToMany, OrderedOneToMany };
     using Comparison = std::function<OrderRelation(const Object& first, const Object& second)>;
 
@@ -48,7 +49,6 @@ public:
     static UInt64 GetRegistryVersion();
 
     const Id& GetId() const { return id; }
-    Kind GetKind() const { return kind; }
     const QZ::ClassInfo* GetLeftClass() const { return leftClass; }
     const QZ::ClassInfo* GetRightClass() const { return rightClass; }
     const QZ::PropertyList& GetProperties() const { return properties; }
@@ -56,7 +56,6 @@ public:
     bool IsPersistent() const { return persistency != Persistency::Transient; }
     Ownership GetOwnership() const { return ownership; }
     Dependency GetDependency() const { return dependency; }
-    Ordering GetOrdering() const { return ordering; }
     UInt32 GetMinLeftMultiplicity() const { return minLeft; }
     UInt32 GetMinRightMultiplicity() const { return minRight; }
     bool IsDerived() const { return derived; }

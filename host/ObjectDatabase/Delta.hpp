@@ -39,6 +39,7 @@ public:
         Ref<Object> values;  ///< A copy of the fields, with references in them cleared.
         QZ::Array<QZ::Pair<UInt32, Id>> references;  ///< Field place and the id of the referenced object.
     };
+    /// One link of the snapshot: the association and the ids at its two ends.
     struct LinkRecord {
         const Association* association;
         Id left;

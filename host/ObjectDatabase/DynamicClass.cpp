@@ -159,10 +159,6 @@ QZ::Optional<DynamicClass::SchemaField> DynamicClass::FindField(std::string_view
     return std::nullopt;
 }
 
-UInt32 DynamicClass::GetFieldBlockSize() const {
-    return Resolve().blockSize;
-}
-
 DynamicClass& DynamicClass::AddNewField(QZ::String name, const FieldType* type, UInt32 /*flags*/,
                                         Expression expression, FieldProperty property) {
     Imp::AddComputedField(this, std::move(name), type, FieldKind::Expression, std::move(expression),

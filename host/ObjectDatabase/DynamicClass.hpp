@@ -100,9 +100,6 @@ public:
         return value->As<T>();
     }
 
-    /// The size in bytes of an object's field block, bases included.
-    UInt32 GetFieldBlockSize() const;
-
     /// The resolved form, rebuilt on first use after the class registry changed.
     const Imp::ResolvedClass& Resolve() const;
 

@@ -58,7 +58,6 @@ struct ObjectAccess {
     }
     static UInt8 EventLocks(const Object& object) { return object.eventLocks; }
     static UInt8& LockCount(Object& object) { return object.eventLocks; }
-    static UInt32 Holders(const Object& object) { return object.holders; }
 
     static constexpr UInt16 HeapFlag = Object::HeapFlag;
     static constexpr UInt16 DeletedFlag = Object::DeletedFlag;

@@ -43,6 +43,8 @@ struct FieldPlace {
     const HistoryField* field;
 };
 
+/// A class as the database lays it out once its bases are resolved: its chain, its block of fields in
+/// bytes and its schema.
 struct ResolvedClass {
     const DynamicClass* base = nullptr;
     QZ::Array<const DynamicClass*> chain;  ///< The bases from the root, then the class.

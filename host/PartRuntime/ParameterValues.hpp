@@ -69,6 +69,7 @@ inline constexpr bool IsGrid = false;
 template <class T>
 inline constexpr bool IsGrid<QZ::Ref<Grid<T>>> = true;
 
+/// What each kind of value is: its type, whether it is an array and its name.
 struct KindInfo {
     VarType type;
     bool isArray;
@@ -113,11 +114,13 @@ struct NameHash {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
+/// One parameter's value with its flag byte.
 struct Slot {
     UInt8 flags = 0;
     Value value;
 };
 
+/// The names of a set, in order, with their indices; shared by the copies of a set.
 struct Layout {
     QZ::Array<QZ::String> names;
     std::unordered_map<QZ::String, Int32, NameHash, std::equal_to<>> indices;
@@ -133,6 +136,7 @@ struct Layout {
     }
 };
 
+/// The values of a set, one slot per name of its layout; shared by copies until one is written.
 struct Values {
     QZ::Array<Slot> slots;
 };
@@ -172,7 +176,6 @@ struct ParametersAccess {
 
     /// A set of these names and values. The layout is shared with every set read with the same names.
     static Parameters MakeRead(QZ::Array<QZ::String> names, QZ::Array<Slot> slots);
-    static Parameters MakeEmpty();
 
     static const Layout* LayoutOf(const Parameters& parameters) { return parameters.layout.get(); }
     static const Values* ValuesOf(const Parameters& parameters) { return parameters.values.get(); }

@@ -572,4 +572,47 @@ bool KPSEqualAddPars(const Parameters& left, const Parameters& right) {
     return left == right;
 }
 
+bool KPSEqualAddParEntries(const Parameters& left, Int32 leftIndex, const Parameters& right, Int32 rightIndex,
+                           double tolerance) {
+    const auto near = [tolerance](double a, double b) { return std::abs(a - b) <= tolerance; };
+    bool leftArray = false;
+    bool rightArray = false;
+    Int32 leftRows = 0;
+    Int32 leftColumns = 0;
+    Int32 rightRows = 0;
+    Int32 rightColumns = 0;
+    const Int16 type = left.GetVarType(leftIndex, &leftArray, &leftRows, &leftColumns, nullptr);
+    if (left.GetVarName(leftIndex) != right.GetVarName(rightIndex) ||
+        type != right.GetVarType(rightIndex, &rightArray, &rightRows, &rightColumns, nullptr) ||
+        leftArray != rightArray || leftRows != rightRows || leftColumns != rightColumns) {
+        return false;
+    }
+    const auto varType = static_cast<VarType>(type);
+    if (!leftArray) {
+        switch (varType) {
+            case VarType::Number:
+            case VarType::Boolean: return near(left.GetNumVar(leftIndex), right.GetNumVar(rightIndex));
+            case VarType::Integer: return left.GetIntVar(leftIndex) == right.GetIntVar(rightIndex);
+            case VarType::Text: return left.GetUStrVar(leftIndex) == right.GetUStrVar(rightIndex);
+            case VarType::Attribute: return left.GetAttrVar(leftIndex) == right.GetAttrVar(rightIndex);
+            case VarType::None: return true;
+        }
+        return true;
+    }
+    for (Int32 i = 1; i <= leftRows; ++i) {
+        for (Int32 j = 1; j <= leftColumns; ++j) {
+            const bool same =
+                varType == VarType::Text
+                    ? left.GetUStrArrayVal(leftIndex, i, j) == right.GetUStrArrayVal(rightIndex, i, j)
+                : varType == VarType::Integer
+                    ? left.GetIntArrayVal(leftIndex, i, j) == right.GetIntArrayVal(rightIndex, i, j)
+                    : near(left.GetNumArrayVal(leftIndex, i, j), right.GetNumArrayVal(rightIndex, i, j));
+            if (!same) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace KPS

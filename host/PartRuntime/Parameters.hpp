@@ -121,5 +121,9 @@ private:
 
 /// Whether two parameter lists hold the same parameters and values.
 bool KPSEqualAddPars(const Parameters& left, const Parameters& right);
+/// Whether parameter `leftIndex` of `left` and parameter `rightIndex` of `right` have the same name, kind and
+/// size and the same values: numbers and booleans within `tolerance`, everything else exactly.
+bool KPSEqualAddParEntries(const Parameters& left, Int32 leftIndex, const Parameters& right, Int32 rightIndex,
+                           double tolerance);
 
 }  // namespace KPS

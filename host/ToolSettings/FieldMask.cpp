@@ -112,10 +112,6 @@ void FieldMask::ClearField(const Field& field) {
     }
 }
 
-void FieldMask::SetAll() {
-    *this |= GetCachedFullMask(classInfo);
-}
-
 void FieldMask::ClearAll() {
     fields.clear();
     subMasks.clear();
@@ -159,11 +155,6 @@ FieldMask& FieldMask::GetSubMask(const SubFieldMaskId& id) {
 
 const FieldMask& FieldMask::GetSubMask(const SubFieldMaskId& id) const {
     return FindOrAddSubMask(id.GetGuid(), id.GetSubSettingsClass());
-}
-
-bool FieldMask::HasSubMask(const SubFieldMaskId& id) const {
-    const FieldMask* found = FindSubMask(id.GetGuid());
-    return found != nullptr && !found->IsEmpty();
 }
 
 void FieldMask::SetSubMask(const SubFieldMaskId& id, const FieldMask& subMask) {

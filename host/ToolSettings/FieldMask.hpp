@@ -39,8 +39,6 @@ public:
     void SetField(const Field& field, bool set);
     void ClearField(const Field& field);
 
-    /// Sets every field and sub-mask of the full mask of the mask's class.
-    void SetAll();
     /// Clears every field, in the sub-masks too.
     void ClearAll();
 
@@ -55,7 +53,6 @@ public:
     /// for the life of the mask.
     FieldMask& GetSubMask(const SubFieldMaskId& id);
     const FieldMask& GetSubMask(const SubFieldMaskId& id) const;
-    bool HasSubMask(const SubFieldMaskId& id) const;
     void SetSubMask(const SubFieldMaskId& id, const FieldMask& subMask);
     void ClearSubMask(const SubFieldMaskId& id);
 

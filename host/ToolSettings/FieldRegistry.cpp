@@ -49,11 +49,6 @@ QZ::Array<const Field*> FieldRegistry::GetFields(const QZ::ClassInfo* owner) {
     return Select(GetRegistry().fields, [&](const Field* field) { return field->GetOwner() == owner; });
 }
 
-QZ::Array<const SubFieldMaskId*> FieldRegistry::GetSubFieldMaskIds(const QZ::ClassInfo* owner) {
-    return Select(GetRegistry().subMaskIds,
-                  [&](const SubFieldMaskId* id) { return id->GetOwner() == owner; });
-}
-
 QZ::Array<const Field*> FieldRegistry::GetRelatedFields(const QZ::ClassInfo* classInfo) {
     return Select(GetRegistry().fields,
                   [&](const Field* field) { return IsRelated(field->GetOwner(), classInfo); });

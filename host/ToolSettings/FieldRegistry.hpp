@@ -16,9 +16,8 @@ public:
     static const Field* FindField(const QZ::Guid& guid);
     static const SubFieldMaskId* FindSubFieldMaskId(const QZ::Guid& guid);
 
-    /// The fields and sub-mask ids registered for exactly this class, not for its bases.
+    /// The fields registered for exactly this class, not for its bases.
     static QZ::Array<const Field*> GetFields(const QZ::ClassInfo* owner);
-    static QZ::Array<const SubFieldMaskId*> GetSubFieldMaskIds(const QZ::ClassInfo* owner);
 
     /// The fields and sub-mask ids whose owner is the class, one of its bases or a class derived from it:
     /// those that a full mask of the class holds. A null class relates to every owner.

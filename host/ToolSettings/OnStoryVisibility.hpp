@@ -54,10 +54,6 @@ public:
     Int16 GetStoriesAbove() const { return storiesAbove; }
 
     void SetShowOnHome(bool value) { showOnHome = value; }
-    void SetShowAllBelow(bool value) { showAllBelow = value; }
-    void SetShowAllAbove(bool value) { showAllAbove = value; }
-    void SetStoriesBelow(Int16 value) { storiesBelow = value; }
-    void SetStoriesAbove(Int16 value) { storiesAbove = value; }
 
     /// The five members in the order of the constructor. A failed read leaves the value as it was.
     QZ::ErrorCode Read(QZ::IChannel& ic);

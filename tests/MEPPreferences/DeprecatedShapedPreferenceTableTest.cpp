@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "DeprecatedShapedPreferenceTable.hpp"
@@ -28,7 +30,9 @@ TEST(DeprecatedShapedPreferenceTable, StartsEmptyRectangularAndServerCreated) {
 
 TEST(DeprecatedShapedPreferenceTable, AddEntryKeepsAscendingValuesWithoutNearDuplicates) {
     DeprecatedShapedPreferenceTable table;
-    for (double value : {0.1, 0.05, 0.2, 0.100004, 0.0, -0.1}) {
+    constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+    constexpr double Infinite = std::numeric_limits<double>::infinity();
+    for (double value : {0.1, 0.05, 0.2, 0.100004, 0.0, -0.1, NotANumber, Infinite}) {
         table.AddEntry(value, "");
     }
     EXPECT_EQ(Values(table), (std::vector<double>{0.05, 0.1, 0.2}));

@@ -44,13 +44,18 @@ TEST(PreferenceTree, AProjectGetsOneRootWithTheContainersOfEachDomain) {
     EXPECT_EQ(PreferencesRoot::FindOrCreatePreferencesRoot(project), root);
     EXPECT_EQ(project->GetIdSpace()->GetCount(), objectsBefore + 15) << "found again, nothing made";
     {
+        // A second tree would hang under nothing and be saved with the project.
         const ExpectedReports second(QZ::Report::Kind::Precondition,
                                      "projectPreferencesRootAssoc (project) == ODB::NullRef");
-        const ExpectedReports refused(QZ::Report::Kind::Precondition,
-                                      "projectPreferencesRootAssoc.Connect (project, root) == NoError");
-        PreferencesRoot::CreatePreferencesRoot(project);
+        EXPECT_EQ(PreferencesRoot::CreatePreferencesRoot(project), root);
     }
     EXPECT_EQ(PreferencesRoot::FindPreferencesRoot(project), root) << "a second root does not replace it";
+    EXPECT_EQ(project->GetIdSpace()->GetCount(), objectsBefore + 15) << "nothing made beside the tree";
+    const ODB::Ref<DomainContainer> ducts = PreferencesRoot::GetDomainContainer(root, Domain::Duct);
+    const ODB::Ref<PreferenceTableContainer> segments = DomainContainer::GetSegmentPreferenceContainer(ducts);
+    DomainContainer::Init(ducts, project->GetIdSpace());
+    EXPECT_EQ(DomainContainer::GetSegmentPreferenceContainer(ducts), segments);
+    EXPECT_EQ(project->GetIdSpace()->GetCount(), objectsBefore + 15) << "a filled container stays as it is";
     project->Close();
 }
 

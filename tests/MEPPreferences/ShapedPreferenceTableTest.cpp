@@ -10,6 +10,7 @@
 #include "ObjectDatabase/DynamicObject.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
 #include "ShapedPreferenceTableT.hpp"
+#include "SharedProjects/IsolatedState.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 
 using namespace MEPPreferences;
@@ -379,17 +380,16 @@ TEST(ShapedPreferenceTable, AStoredRowCountBoundsNothing) {
 
 TEST(ShapedPreferenceTable, TheServersStateReplacesTheFieldsAndEndsClientCreation) {
     PipeSegmentTable server = PipeTable({Pipe(15, 0.0213), Pipe(20, 0.0269)});
+    server.SetClientCreated(true);
+    // The state as the shared-project layer keeps it.
     QZ::OChannel oc;
-    for (const ODB::DynamicClass::SchemaField& field : PipeSegmentTable::dynamicClass.GetSchema()) {
-        const ODB::FieldValue value = server.GetFieldValue(field.name);
-        ASSERT_EQ(field.type->Write(oc, value.GetData()), QZ::NoError) << field.name;
-    }
+    ASSERT_EQ(JZ::WriteIsolatedState(server, oc), QZ::NoError);
 
     PipeSegmentTable client(PreferenceTableShape::Rectangular);
     client.SetClientCreated(true);
     {
         // A state cut short changes nothing.
-        const Testing::ExpectedReports failed(QZ::Report::Kind::Warning, "field.type->Read");
+        const Testing::ExpectedReports failed(QZ::Report::Kind::Warning, "JZ::ReadIsolatedState");
         const Testing::ExpectedReports row(QZ::Report::Kind::Warning, "frame.GetStatus ()");
         QZ::IChannel shortened(oc.GetBytes().first(oc.GetBytes().size() / 2));
         EXPECT_TRUE(QZ::Failed(client.ReadJZIsolatedState(shortened)));

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <variant>
 
 #include <gtest/gtest.h>
@@ -403,4 +404,36 @@ TEST(TableEntry, AFailedXMLReadKeepsWhatItReadInMetres) {
     EXPECT_TRUE(QZ::Failed(row.ReadXML(ix)));
     EXPECT_EQ(row.GetDN(), 50U);
     EXPECT_DOUBLE_EQ(row.GetDiameter(), 0.0603);
+}
+
+TEST(TableEntry, ASizeThatIsNoFiniteNumberMakesTheRowUnusable) {
+    // A stored row may hold one; it must not size an element.
+    for (const double radius :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(radius);
+        PipeElbowDNTableEntry row(50, 0.0603, 0.076, "");
+        ASSERT_TRUE(row.IsValid());
+        row.SetRadius(radius);
+        EXPECT_FALSE(row.IsValid());
+    }
+    EXPECT_FALSE(SimpleTableEntry(std::numeric_limits<double>::infinity(), "").IsValid());
+}
+
+TEST(TableEntry, ASimpleRowsXMLWarningsQuoteTheElementNames) {
+    {
+        const Testing::ExpectedReports value(QZ::Report::Kind::Warning, "ix.ReadXML (\"Value\", value)");
+        SimpleTableEntry row;
+        QZ::XMLIChannel ix("<SimpleTableEntry><Value>half</Value><Description/></SimpleTableEntry>");
+        EXPECT_EQ(row.ReadXML(ix), QZ::ErrorCode::ReadFailed);
+    }
+    {
+        const Testing::ExpectedReports value(QZ::Report::Kind::Warning,
+                                             "ox.WriteXML (\"Value\", value * 1000)");
+        QZ::XMLOChannel whole;
+        ASSERT_EQ(SimpleTableEntry(0.5, "").WriteXML(whole), QZ::NoError);
+        // The row's element starts; its value does not fit.
+        QZ::XMLOChannel ox(whole.GetText().find("<Value>"));
+        EXPECT_EQ(SimpleTableEntry(0.5, "").WriteXML(ox), QZ::ErrorCode::WriteFailed);
+    }
 }

@@ -8,6 +8,7 @@
 /// tests, benchmarks and the sample draw their parts from it.
 namespace Workbench {
 
+/// The parts of the stock library, one per kind and domain.
 enum class StockPart {
     DuctStraight,
     PipeStraight,

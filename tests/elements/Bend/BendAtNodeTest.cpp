@@ -15,6 +15,7 @@
 #include "ElementDatabase/FloorStructure.hpp"
 #include "ElementDatabase/Project.hpp"
 #include "ElementSets/ElemSet.hpp"
+#include "ObjectDatabase/IdSpace.hpp"
 #include "PartRuntime/Parameters.hpp"
 #include "PipeBend/PipeBend.hpp"
 #include "PipeRouting/PipeRoutingElement.hpp"
@@ -260,6 +261,29 @@ TEST_F(BendAtNodeTest, TheLegsConnectionDataReachesTheBendsRows) {
 }
 
 // At the ends of a run a bend follows nothing; one that is not the generator writes no derived data there.
+// A bend whose settings its library part refuses is not made: the node keeps its bends, and the id asked for
+// stays free with nothing left in the project.
+TEST_F(BendAtNodeTest, ABendWhoseFillingFailsLeavesNothingBehind) {
+    const ODB::Ref<RoutingElement> run = DuctRun({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
+    ASSERT_TRUE(run);
+    const ODB::Ref<RoutingNode> node = RoutingElement::GetNode(run, 1);
+    MEPElem::DuctBendDefault refused;
+    ASSERT_EQ(Workbench::SetUpToolSettings(refused, StockPart::DuctBend, stock.GetLibrarySet()), QZ::NoError);
+    KPS::Parameters noPorts;
+    noPorts.AddNumber("MEP_NumberConnections", 0.0);
+    ASSERT_TRUE(refused.SetMainSymbParameters(noPorts));
+    const std::size_t bends = RoutingNode::GetBends(node).size();
+    const ODB::IdSpace& ids = *stock.GetProject()->GetIdSpace();
+    const UInt32 objects = ids.GetCount();
+    const ODB::Id id = ODB::Id::Generate();
+
+    EXPECT_FALSE(
+        MEPElem::DuctBend::CreateGeneratorSubElement(node, BendConstructionParameters(), refused, id));
+    EXPECT_EQ(RoutingNode::GetBends(node).size(), bends);
+    EXPECT_FALSE(ids.Contains(id));
+    EXPECT_EQ(ids.GetCount(), objects);
+}
+
 TEST_F(BendAtNodeTest, ABendAtAnEndNodeGetsNoFollowingSections) {
     const ODB::Ref<RoutingElement> run = DuctRun({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}});
     ASSERT_TRUE(run);

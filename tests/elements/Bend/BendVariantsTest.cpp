@@ -156,6 +156,28 @@ TEST(BendVariantsTest, TheConnectorDepthOfAPortFollowsItsDomainAndConnectionType
     }
 }
 
+// The values the depth is made of are read from the port's row even where a plain joint makes the depth 0.
+TEST(BendVariantsTest, TheDuctWallAndThePipeConnectorDepthAreReadFromThePortsRow) {
+    const Workbench::StockProject stock;
+    MEPElem::DuctBendDefault duct;
+    MEPElem::PipeBendDefault pipe;
+    ASSERT_EQ(Workbench::SetUpToolSettings(duct, StockPart::DuctBend, stock.GetLibrarySet()), QZ::NoError);
+    ASSERT_EQ(Workbench::SetUpToolSettings(pipe, StockPart::PipeBend, stock.GetLibrarySet()), QZ::NoError);
+    KPS::Parameters ductRows(duct.GetMainSymbParameters());
+    AddParWrapper::SetDoubleArrayOneValue(ductRows, Parameter::NumConnectionData, 2, Column::WallThickness,
+                                          0.004);
+    ASSERT_TRUE(duct.SetMainSymbParameters(ductRows));
+    KPS::Parameters pipeRows(pipe.GetMainSymbParameters());
+    AddParWrapper::SetDoubleArrayOneValue(pipeRows, Parameter::NumConnectionData, 2, Column::ConnectorDepth,
+                                          0.03);
+    ASSERT_TRUE(pipe.SetMainSymbParameters(pipeRows));
+
+    EXPECT_DOUBLE_EQ(duct.GetWallThickness(1), 0.004);
+    EXPECT_DOUBLE_EQ(pipe.GetConnectorDepthValue(1), 0.03);
+    EXPECT_EQ(duct.GetConnectorDepth(1), 0.0);
+    EXPECT_EQ(pipe.GetConnectorDepth(1), 0.0);
+}
+
 namespace {
 
 class BendVariantPickupTest : public BendTests::StandaloneBendTest {};

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,14 @@ TEST(MEPElementDefaultFormsTest, TheXMLFormRoundTrips) {
     TestMEPSettings read;
     ASSERT_EQ(read.ReadXML(ix), QZ::NoError) << ix.GetErrorStatus().GetMessage();
     ExpectSameSettings(read, written);
+
+    // Unlike the binary form, the XML form is read by its names whatever version it carries.
+    std::string otherRelease(ox.GetText());
+    otherRelease.replace(otherRelease.find("version=\"1.1\""), 13, "version=\"2.0\"");
+    QZ::XMLIChannel later(otherRelease);
+    TestMEPSettings readLater;
+    ASSERT_EQ(readLater.ReadXML(later), QZ::NoError) << later.GetErrorStatus().GetMessage();
+    ExpectSameSettings(readLater, written);
 }
 
 class MEPElementDefaultObjectStateTest : public testing::Test {

@@ -128,5 +128,50 @@ TEST_F(MEPElementDerivedDataTest, AGuardSuspendsTheScriptOfItsElementOnly) {
     EXPECT_EQ(ScriptRuns(), runs + 1);
 }
 
+// A damaged file can leave the first port without a known connection type; the derived-data update takes the
+// part's type back, while a part that has none itself is still reported.
+TEST_F(MEPElementDerivedDataTest, AFirstConnectionTypeThatNamesNothingComesBackFromThePart) {
+    const QZ::UniString unknown("{00000000-0000-0000-0000-0000000000AB}");
+    const auto firstType = [](const KPS::Parameters& parameters) {
+        return AddParWrapper::GetStringArrayOneValue(parameters, Parameter::StrConnectionData, 1, 1);
+    };
+    const ODB::Ref<TestElement> element = MakeElement(AddPart(PartParameters({{}, {}})));
+    const QZ::UniString known = firstType(element->GetAddPar());
+    const struct {
+        const char* name;
+        void (*damage)(KPS::Parameters&, const QZ::UniString&);
+    } cases[] = {
+        {"a type outside the catalogue",
+         [](KPS::Parameters& p, const QZ::UniString& text) {
+             AddParWrapper::SetStringArrayOneValue(p, Parameter::StrConnectionData, 1, 1, text);
+         }},
+        {"no rows left",
+         [](KPS::Parameters& p, const QZ::UniString&) {
+             AddParWrapper::ModifyArrayDimensions(p, Parameter::StrConnectionData, 0, 4);
+         }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        KPS::Parameters damaged = element->GetAddPar();
+        damage(damaged, unknown);
+        {
+            const Testing::ExpectedReports repaired(QZ::Report::Kind::LogWarning, "first connection type");
+            MEPElement::SetDerivedDataToAddPars(element, damaged);
+        }
+        EXPECT_EQ(firstType(damaged), known);
+        MEPElem::MEPPortParamGetter(damaged).GetFlangeSize(2);  // reads row 1's type without a report
+    }
+
+    KPS::Parameters withoutType = PartParameters({{}, {}});
+    AddParWrapper::SetStringArrayOneValue(withoutType, Parameter::StrConnectionData, 1, 1, unknown);
+    const ODB::Ref<TestElement> ofFaultyPart = MakeElement(AddPart(withoutType));
+    KPS::Parameters parameters = ofFaultyPart->GetAddPar();
+    MEPElement::SetDerivedDataToAddPars(ofFaultyPart, parameters);
+    EXPECT_EQ(firstType(parameters), unknown);
+    const Testing::ExpectedReports invalid(QZ::Report::Kind::LogError, "InvalidConnectionType");
+    const Testing::ExpectedReports reported(QZ::Report::Kind::Precondition, "connectionType.has_value ()");
+    MEPElem::MEPPortParamGetter(parameters).GetFlangeSize(2);
+}
+
 }  // namespace
 }  // namespace ElementTests

@@ -203,12 +203,21 @@ TEST(RoutingElementConstructionTest, OffsetsGoToTheirSegmentAndMismatchedCountsB
 
     const Testing::ExpectedReports reported(
         QZ::Report::Kind::Precondition,
-        "params.GetCrossSectionData ().GetSize () + 1 == params.GetNodeCoords ().GetSize ()");
+        "params.GetCrossSectionData ().GetSize () + 1 == params.GetNodeCoords ().GetSize ()", 2);
     const ODB::Ref<TestRoutingElement> short_ = TestRoutingElement::New();
     short_->ApplyConstructionParameters(
         Parameters({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {Rectangle}, {}, {}, {}), settings);
-    EXPECT_EQ(short_->GetNodeCount(), 3u);
+    // One chain: the third coordinate has no section to reach it.
+    EXPECT_EQ(short_->GetNodeCount(), 2u);
     EXPECT_EQ(short_->GetSegmentCount(), 1u);
+    const ODB::Ref<RoutingElement> shortRun = short_;
+    EXPECT_EQ(RoutingElement::GetLastNode(shortRun)->GetPosition(), Geometry::Vector3<double>(3, 0, 0));
+
+    const ODB::Ref<TestRoutingElement> long_ = TestRoutingElement::New();
+    long_->ApplyConstructionParameters(Parameters({{0, 0, 0}, {3, 0, 0}}, {Rectangle, Rectangle}, {}, {}, {}),
+                                       settings);
+    EXPECT_EQ(long_->GetNodeCount(), 2u);
+    EXPECT_EQ(long_->GetSegmentCount(), 1u);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "Bend/BendDefault.hpp"
@@ -12,9 +14,11 @@
 #include "Kernel/SplitPointReferenceDistanceGuard.hpp"
 #include "ModelElements/SelType.hpp"
 #include "Port/MEPPortData.hpp"
+#include "RigidSegment/RigidSegment.hpp"
 #include "RouteGenerator/Routing.hpp"
 #include "Routing/RoutingHole.hpp"
 #include "Routing/RoutingNodeSubElemRoles.hpp"
+#include "Routing/RoutingSegmentSubElemRoles.hpp"
 #include "Support/Elements/TestRouting.hpp"
 #include "Support/Host/ExpectedReports.hpp"
 #include "ToolSettings/FieldMask.hpp"
@@ -382,5 +386,41 @@ TEST_F(DrawnRoutingNodeTest, NodesOfRunsDrawnAlikeAreEqualForTheRouteUpdater) {
             }
             EXPECT_TRUE(run->IsEqualForRouteUpdater(alike));
         }
+    }
+}
+
+TEST_F(DrawnRoutingNodeTest, AGeneratorThatIsReplacedIsDeletedAndNotLeftInTheProject) {
+    const ODB::Ref<RoutingElement> run = Draw({{0.0, 0.0, 0.0}, {3.0, 0.0, 0.0}, {3.0, 3.0, 0.0}}, {});
+    MEPElem::RouteGeneration::UpdateRoutingElement(run);
+    const ODB::Ref<RoutingNode> node = RoutingElement::GetNode(run, 1);
+    const ODB::Ref<RoutingSegment> segment = RoutingElement::GetSegment(run, 0);
+    ASSERT_FALSE(RoutingSegment::GetRigidSegments(segment).empty());
+
+    const struct {
+        const char* name;
+        std::function<ODB::Ref<EDB::GeneralElem>()> current;
+        std::function<ODB::Ref<EDB::GeneralElem>()> replace;
+    } cases[] = {
+        {"bend", [&] { return RoutingNode::GetBendGenerator(node); },
+         [&] { return node->CreateBendGenerator(); }},
+        {"transition", [&] { return RoutingNode::GetTransitionGenerator(node); },
+         [&] { return node->CreateTransitionGenerator(); }},
+        {"rigid segment from the leg's list",
+         [&] { return RoutingSegment::GetRigidSegmentGenerator(segment); },
+         [&] {
+             const ODB::Ref<MEPElem::RigidSegment> listed = RoutingSegment::GetRigidSegments(segment).front();
+             MEPElem::RigidSegmentSubElemRole::ConvertToGeneratorElem(segment, listed);
+             return listed;
+         }},
+    };
+    for (const auto& [name, current, replace] : cases) {
+        SCOPED_TRACE(name);
+        const ODB::Ref<EDB::GeneralElem> old = current();
+        ASSERT_FALSE(old.IsNull());
+        ASSERT_NE(old->GetIdSpace(), nullptr);
+        const ODB::Ref<EDB::GeneralElem> fresh = replace();
+        ASSERT_FALSE(fresh.IsNull());
+        EXPECT_EQ(current(), fresh);
+        EXPECT_TRUE(old.IsNull());  // a reference to a deleted object tests as null
     }
 }

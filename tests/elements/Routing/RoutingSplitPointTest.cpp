@@ -150,6 +150,9 @@ TEST(RoutingSplitPointTest, TheElementPlacedAtASplitPointOwnsIt) {
     const ODB::Ref<RoutingHole> second = RoutingSegment::AddHole(SegmentOf(run));
     MEPElem::RoutingSplitPoint::Connect(second, placed);
     EXPECT_EQ(MEPElem::RoutingSplitPoint::GetOwnerSplitPoint(placed), second);
+    // The hole given up does not stay on the leg with nothing placed at it.
+    EXPECT_TRUE(hole.IsNull());
+    EXPECT_EQ(RoutingSegment::GetHoleCount(SegmentOf(run)), 1u);
 }
 
 TEST(RoutingSplitPointTest, HolesAreSplitPointsWithACrossSectionThatFollowsThePlacedElements) {

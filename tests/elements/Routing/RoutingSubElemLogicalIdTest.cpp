@@ -35,9 +35,10 @@ TEST(RoutingSubElemLogicalIdTest, HashSumsGuidWordsAndWeightedFields) {
         {"default", {}, 0},
         {"guid only", {Owner, 0, Type::Bend}, 0x24242020},
         {"index and type", {QZ::Guid(), 2, Type::Transition}, 2 * 65599 + 8261505},
-        {"special placement wraps",
-         {QZ::Guid(), Selector::LastRoutingSegmentRigidSegment},
-         UInt32(2 * 8261505 + 780587199 - 65599)},
+        {"index wraps", {QZ::Guid(), 0xFFFFFFFF, Type::Bend}, UInt32(0 - 65599)},
+        {"special placement, whatever the owner",
+         {Owner, Selector::LastRoutingSegmentRigidSegment},
+         780587199},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,9 +72,12 @@ TEST(RoutingSubElemLogicalIdTest, EqualityComparesAllFieldsUnlessBothAreOnALastS
         EXPECT_EQ(c.left.IsEqual(c.right), c.equal);
         EXPECT_EQ(c.right.IsEqual(c.left), c.equal);
     }
-    const RoutingSubElemLogicalId last(Owner, Selector::LastRoutingSegmentRigidSegment);
-    EXPECT_NE(last.CalculateHashValue(),
-              RoutingSubElemLogicalId(Other, Selector::LastRoutingSegmentRigidSegment).CalculateHashValue());
+    for (const Case& c : cases) {
+        if (c.equal) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(c.left.CalculateHashValue(), c.right.CalculateHashValue());
+        }
+    }
 }
 
 TEST(RoutingSubElemLogicalIdTest, BinaryFormRoundTripsAndSkipsUnknownVersions) {

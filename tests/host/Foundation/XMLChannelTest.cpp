@@ -154,7 +154,7 @@ TEST(XMLChannelTest, NumbersMustBeTheWholeText) {
         {"42", true, true},       {"-42", true, true},    {"1.5", false, true},  {"1e3", false, true},
         {" 42", false, false},    {"42 ", false, false},  {"+42", false, false}, {"4 2", false, false},
         {"", false, false},       {"0x1A", false, false}, {"1,5", false, false}, {"2147483648", false, true},
-        {"twelve", false, false},
+        {"twelve", false, false}, {"nan", false, false},  {"inf", false, false}, {"-infinity", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
@@ -300,6 +300,10 @@ TEST(XMLChannelTest, AFailedOutputKeepsItsFirstError) {
              ox.WriteEndElement();
              ox.WriteEndElement();
          }},
+        {"not a number",
+         [](QZ::XMLOChannel& ox) { ox.WriteXML("Radius", std::numeric_limits<double>::quiet_NaN()); }},
+        {"infinity",
+         [](QZ::XMLOChannel& ox) { ox.WriteXML("Length", -std::numeric_limits<double>::infinity()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

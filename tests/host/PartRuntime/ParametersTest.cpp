@@ -295,6 +295,39 @@ TEST(ParametersTest, EqualityComparesNamesTypesFlagsAndValues) {
     EXPECT_FALSE(KPS::KPSEqualAddPars(first, swapped));
 }
 
+TEST(ParametersTest, EntriesCompareNumbersWithinTheToleranceAndTheRestExactly) {
+    const auto one = [](auto add) {
+        KPS::Parameters parameters;
+        add(parameters);
+        return parameters;
+    };
+    const KPS::Parameters number = one([](KPS::Parameters& p) { p.AddNumber("A", 1.0); });
+    const KPS::Parameters texts = one([](KPS::Parameters& p) {
+        p.ModifyUStrArrayVal(p.AddTextArray("T", 2, 1), 2, 1, QZ::UniString("x"));
+    });
+    const struct {
+        const char* name;
+        KPS::Parameters other;
+        bool equal;
+    } cases[] = {
+        {"a number within the tolerance", one([](KPS::Parameters& p) { p.AddNumber("A", 1.000009); }), true},
+        {"a number beyond it", one([](KPS::Parameters& p) { p.AddNumber("A", 1.00002); }), false},
+        {"another name", one([](KPS::Parameters& p) { p.AddNumber("B", 1.0); }), false},
+        {"another kind", one([](KPS::Parameters& p) { p.AddInteger("A", 1); }), false},
+    };
+    for (const auto& [name, other, equal] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(KPS::KPSEqualAddParEntries(number, 0, other, 0, 1e-5), equal);
+    }
+    KPS::Parameters otherText = texts;
+    otherText.ModifyUStrArrayVal(0, 2, 1, QZ::UniString("y"));
+    EXPECT_TRUE(KPS::KPSEqualAddParEntries(texts, 0, texts, 0, 1e-5));
+    EXPECT_FALSE(KPS::KPSEqualAddParEntries(texts, 0, otherText, 0, 1e-5));
+    KPS::Parameters longer = texts;
+    longer.ModifyArrayDimensions(0, 3, 1);
+    EXPECT_FALSE(KPS::KPSEqualAddParEntries(texts, 0, longer, 0, 1e-5));
+}
+
 TEST(ParametersTest, FlagsAndTheNominalSizesAreKept) {
     SampleParameters sample;
     KPS::Parameters& parameters = sample.parameters;
