@@ -196,7 +196,15 @@ TEST(FoundationServicesTest, ClassPropertiesAndExtensionsAreFoundByClass) {
     EXPECT_EQ(property->name, "idBase");
     ASSERT_NE(derived.FindInherited(TypeIdProperty), nullptr);
 
+    // What was looked up before follows the extensions that come and go.
+    EXPECT_EQ(derived.GetExtension<Kind>(), nullptr);
     const Kind extension(&base);
+    EXPECT_EQ(derived.GetExtension<Kind>(), &extension);
+    {
+        const Kind closer(&derived);
+        EXPECT_EQ(derived.GetExtension<Kind>(), &closer);
+        EXPECT_EQ(base.GetExtension<Kind>(), &extension);
+    }
     EXPECT_EQ(derived.GetExtension<Kind>(), &extension);
 
     EXPECT_THAT(QZ::Debug::Imp::GetModuleName(&Twice), testing::HasSubstr("HostTests"));
