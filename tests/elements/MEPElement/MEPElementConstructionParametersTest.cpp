@@ -1,4 +1,3 @@
-#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -9,8 +8,13 @@
 #include "MEPElement/MEPElementConstructionParameters.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
 #include "Support/Host/ExpectedReports.hpp"
+#include "Support/Host/StoredBytes.hpp"
 
 namespace {
+
+using Testing::AppendDoubles;
+using Testing::FramedRecord;
+using Testing::Written;
 
 using Geometry::Vector3;
 using MEPElem::MEPElementConstructionParameters;
@@ -19,31 +23,6 @@ using MEPElem::MEPPort;
 const Vector3<double> Position{1.5, -2.0, 3.25};
 const Vector3<double> Direction{0.0, 1.0, 0.0};
 const Vector3<double> Width{-1.0, 0.0, 0.0};
-
-QZ::Array<UInt8> Written(const MEPElementConstructionParameters& parameters) {
-    QZ::OChannel oc;
-    EXPECT_EQ(parameters.Write(oc), QZ::NoError);
-    return {oc.GetBytes().begin(), oc.GetBytes().end()};
-}
-
-void AppendDoubles(QZ::Array<UInt8>& bytes, std::initializer_list<double> values) {
-    for (const double value : values) {
-        UInt8 raw[sizeof(double)];
-        std::memcpy(raw, &value, sizeof value);
-        bytes.insert(bytes.end(), std::begin(raw), std::end(raw));
-    }
-}
-
-/// A version-1.0 record: main and minor version, the body's length (UInt32), then the body.
-QZ::Array<UInt8> Record(UInt8 main, const QZ::Array<UInt8>& body) {
-    QZ::Array<UInt8> record{main, 0};
-    const auto length = static_cast<UInt32>(body.size());
-    for (int shift = 0; shift < 32; shift += 8) {
-        record.push_back(static_cast<UInt8>(length >> shift));
-    }
-    record.insert(record.end(), body.begin(), body.end());
-    return record;
-}
 
 class ConstructionParametersTest : public testing::Test {
 protected:
@@ -112,7 +91,7 @@ TEST_F(ConstructionParametersTest, TheBinaryFormHasTheStoredLayout) {
     body.push_back(1);
     AppendDoubles(body, {-1.0, 0.0, 0.0});
     body.push_back(0);  // no clicked node
-    EXPECT_EQ(Written(parameters), Record(1, body));
+    EXPECT_EQ(Written(parameters), FramedRecord(1, body));
 }
 
 TEST_F(ConstructionParametersTest, WrittenParametersReadBackEqual) {
@@ -149,7 +128,7 @@ TEST_F(ConstructionParametersTest, AFailedReadAnswersTheErrorAndChangesNothing) 
     cutBody.push_back(0);
     cutBody.push_back(1);
     AppendDoubles(cutBody, {0.0, 1.0});
-    const QZ::Array<UInt8> cut = Record(1, cutBody);
+    const QZ::Array<UInt8> cut = FramedRecord(1, cutBody);
 
     struct Case {
         const char* name;

@@ -4,18 +4,15 @@
 #include "RigidSegment/RigidSegment.hpp"
 #include "RigidSegment/RigidSegmentConstructionParameters.hpp"
 #include "Support/Host/ExpectedReports.hpp"
+#include "Support/Host/StoredBytes.hpp"
 
 namespace {
+
+using Testing::Written;
 
 using MEPElem::RigidSegmentConstructionParameters;
 
 const RigidSegmentConstructionParameters Placed({1.0, 2.0, 3.0}, {0.0, 1.0, 0.0}, {-1.0, 0.0, 0.0}, 2.5);
-
-QZ::Array<UInt8> Written(const RigidSegmentConstructionParameters& parameters) {
-    QZ::OChannel oc;
-    EXPECT_EQ(parameters.Write(oc), QZ::NoError);
-    return {oc.GetBytes().begin(), oc.GetBytes().end()};
-}
 
 TEST(RigidSegmentConstructionParametersTest, DefaultsAreAUnitLengthWithoutVectors) {
     const RigidSegmentConstructionParameters parameters;

@@ -10,8 +10,11 @@
 #include "Routing/RoutingSegment.hpp"
 #include "Support/Elements/TestRouting.hpp"
 #include "Support/Host/ExpectedReports.hpp"
+#include "Support/Host/StoredBytes.hpp"
 
 namespace {
+
+using Testing::Written;
 
 using MEPElem::ConnectorShape;
 using MEPElem::RoutingElement;
@@ -41,12 +44,6 @@ Offsets OffsetsOf(std::initializer_list<QZ::Pair<UInt32, Geometry::Vector2<doubl
 const Parameters TwoSegments({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, {Rectangle, Rectangle},
                              ADB::CreateAttributeIndex(4), MEPElem::ConnectionType(),
                              OffsetsOf({{1, {0.1, -0.2}}}));
-
-QZ::Array<UInt8> Written(const Parameters& parameters) {
-    QZ::OChannel oc;
-    EXPECT_EQ(parameters.Write(oc), QZ::NoError);
-    return {oc.GetBytes().begin(), oc.GetBytes().end()};
-}
 
 TEST(RoutingElementConstructionTest, OnlyCoordinatesAndCrossSectionsMakeValuesEqual) {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -1,12 +1,16 @@
-#include <cstring>
 
 #include <gtest/gtest.h>
 
 #include "Foundation/Channel.hpp"
 #include "Support/Host/ExpectedReports.hpp"
+#include "Support/Host/StoredBytes.hpp"
 #include "Transition/TransitionConstructionParameters.hpp"
 
 namespace {
+
+using Testing::AppendDoubles;
+using Testing::FramedRecord;
+using Testing::Written;
 
 using Geometry::Vector3;
 using MEPElem::MEPElementConstructionParameters;
@@ -15,31 +19,6 @@ using MEPElem::TransitionConstructionParameters;
 const Vector3<double> Position{3.0, -1.0, 2.5};
 const Vector3<double> Direction{1.0, 0.0, 0.0};
 const Vector3<double> Width{0.0, 1.0, 0.0};
-
-QZ::Array<UInt8> Written(const QZ::Object& parameters) {
-    QZ::OChannel oc;
-    EXPECT_EQ(parameters.Write(oc), QZ::NoError);
-    return {oc.GetBytes().begin(), oc.GetBytes().end()};
-}
-
-void AppendDoubles(QZ::Array<UInt8>& bytes, std::initializer_list<double> values) {
-    for (const double value : values) {
-        UInt8 raw[sizeof(double)];
-        std::memcpy(raw, &value, sizeof value);
-        bytes.insert(bytes.end(), std::begin(raw), std::end(raw));
-    }
-}
-
-/// A framed record of version main.0: the versions, the body's length (UInt32), then the body.
-QZ::Array<UInt8> Record(UInt8 main, const QZ::Array<UInt8>& body) {
-    QZ::Array<UInt8> record{main, 0};
-    const auto length = static_cast<UInt32>(body.size());
-    for (int shift = 0; shift < 32; shift += 8) {
-        record.push_back(static_cast<UInt8>(length >> shift));
-    }
-    record.insert(record.end(), body.begin(), body.end());
-    return record;
-}
 
 }  // namespace
 
@@ -65,7 +44,7 @@ TEST(TransitionConstructionParametersTest, TheRecordIsTheBaseRecordThenBothOffse
 
     QZ::Array<UInt8> body = Written(MEPElementConstructionParameters(Position, Direction, Width));
     AppendDoubles(body, {0.25, -0.125});
-    EXPECT_EQ(Written(parameters), Record(1, body));
+    EXPECT_EQ(Written(parameters), FramedRecord(1, body));
 }
 
 TEST(TransitionConstructionParametersTest, WrittenParametersReadBackEqual) {
@@ -89,7 +68,7 @@ TEST(TransitionConstructionParametersTest, AFailedReadAnswersTheErrorAndChangesN
     QZ::Array<UInt8> cutBody = Written(MEPElementConstructionParameters(Position, Direction, Width));
     AppendDoubles(cutBody, {0.25});
     cutBody.insert(cutBody.end(), {0, 0, 0});
-    const QZ::Array<UInt8> cut = Record(1, cutBody);
+    const QZ::Array<UInt8> cut = FramedRecord(1, cutBody);
 
     struct Case {
         const char* name;

@@ -11,6 +11,7 @@
 #include "ObjectDatabase/IdSpace.hpp"
 #include "PartRuntime/LibrarySet.hpp"
 #include "Support/Host/ExpectedReports.hpp"
+#include "Support/Host/ProjectFileTest.hpp"
 #include "TestElements.hpp"
 
 namespace {
@@ -21,23 +22,7 @@ using Testing::TestSubElem;
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-/// Closes the projects that a test opened and removes its files.
-class ProjectTest : public testing::Test {
-protected:
-    void TearDown() override {
-        for (const ODB::Ref<EDB::Project>& project : EDB::Project::GetOpenProjects()) {
-            if (!openBefore.Contains(project)) {
-                project->Close();
-            }
-        }
-        std::filesystem::remove(path);
-    }
-
-    const ODB::RefList<EDB::Project> openBefore = EDB::Project::GetOpenProjects();
-    const std::filesystem::path path =
-        std::filesystem::path(testing::TempDir()) /
-        (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".project");
-};
+using ProjectTest = Testing::ProjectFileTest;
 
 /// A run-like element on a story, with a part that owns a part of its own.
 struct Graph {

@@ -9,6 +9,7 @@
 #include "ModelElements/LibPartConnections.hpp"
 #include "ModelElements/OnStoryVisibilityObject.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
+#include "Support/Host/ProjectFileTest.hpp"
 #include "TestModelElements.hpp"
 #include "ToolSettings/SymbDefault.hpp"
 
@@ -17,21 +18,7 @@ namespace {
 using Testing::NumberOf;
 using Testing::TestPipe;
 
-class ModelElementPersistenceTest : public testing::Test {
-protected:
-    void TearDown() override {
-        for (const ODB::Ref<EDB::Project>& project : EDB::Project::GetOpenProjects()) {
-            if (!openBefore.Contains(project)) {
-                project->Close();
-            }
-        }
-        std::filesystem::remove(path);
-    }
-
-    const ODB::RefList<EDB::Project> openBefore = EDB::Project::GetOpenProjects();
-    const std::filesystem::path path =
-        std::filesystem::path(testing::TempDir()) / "ModelElementPersistence.project";
-};
+using ModelElementPersistenceTest = Testing::ProjectFileTest;
 
 TEST_F(ModelElementPersistenceTest, AnElementReopensWithItsSymbolReferenceAndStoryVisibility) {
     const QZ::UnID creator(QZ::Guid("{7A2C4E6F-8B1D-4935-A7C0-E2F4B6D8A13C}"));
