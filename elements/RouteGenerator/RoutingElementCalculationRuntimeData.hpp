@@ -47,7 +47,6 @@ public:
     bool HasBendAtNode(unsigned nodeIndex) const { return nodes[nodeIndex].HasBend(); }
     bool HasTransitionAtNode(unsigned nodeIndex) const { return nodes[nodeIndex].HasTransition(); }
     const ODB::ConstRef<RoutingElement>& GetRoutingElement() const { return element; }
-    const RouteCalculation::RoutingElementRefLineAdapter& GetRefLine() const { return refLine; }
 
     /// Node 0: the begin of segment 0's straight part; node i > 0: the end of segment i - 1's.
     Geometry::Vector3<double> GetAlignedNodeCoord(unsigned nodeIndex) const;

@@ -96,8 +96,6 @@ public:
         return base == EDB::DefaultElem::Different ? EDB::DefaultElem::Different : result;
     }
 
-    EDB::DefaultElem::CompareResult GetResult() const { return result; }
-
 private:
     XQUtil::FieldMask* differences;
     EDB::DefaultElem::CompareResult result = EDB::DefaultElem::Equal;
