@@ -12,6 +12,7 @@
 #include "Port/MEPPort.hpp"
 #include "RouteGenerator/ConnectionUpdate.hpp"
 #include "RouteGenerator/PortConnection.hpp"
+#include "RouteGenerator/RouteTolerances.hpp"
 #include "RouteGenerator/Routing.hpp"
 #include "RouteGenerator/RoutingNodeConnection.hpp"
 #include "RouteGenerator/RoutingSegmentConnection.hpp"
@@ -22,6 +23,7 @@
 #include "TakeOff/TakeOff.hpp"
 #include "Tee/Tee.hpp"
 #include "Tools/ElementTools.hpp"
+#include "Tools/RunTools.hpp"
 
 namespace Workbench {
 
@@ -60,6 +62,27 @@ void AddRunsAtNode(RunList& runs, const ODB::Ref<RoutingNode>& node) {
     }
 }
 
+/// Lets go of the links of the element's ports to ports that they no longer meet after an edit moved the
+/// element (placing at a run's end links the end part itself, and a take-off moves with its duct): what was
+/// linked stays where it was placed.
+void ReleaseLinksApart(const ODB::Ref<MEPElem::MEPElement>& element) {
+    using MEPElem::RouteGeneration::LengthTolerance;
+    for (const ODB::Ref<MEPElem::MEPPort>& port : MEPElem::MEPElement::GetPorts(element)) {
+        const ODB::Ref<MEPElem::MEPPort> other = MEPElem::MEPPort::GetConnectedPort(port);
+        if (!other ||
+            ((port->GetPosition() - other->GetPosition()).GetLength() <= LengthTolerance &&
+             (port->GetDirectionVector() + other->GetDirectionVector()).GetLength() <= LengthTolerance)) {
+            continue;
+        }
+        MEPElem::MEPPort::Disconnect(port);
+        for (const ODB::Ref<MEPElem::MEPPort>& end : {port, other}) {
+            if (const ODB::Ref<MEPElem::MEPElement> owner = end->GetMEPElement()) {
+                MEPElem::MEPElement::UpdateDerivedDataInSymb(owner);
+            }
+        }
+    }
+}
+
 /// Writes the duct's size and axes into every take-off in a hole of the run, and places its ports again.
 void RefreshTakeOffs(const ODB::Ref<RoutingElement>& run) {
     for (const ODB::Ref<MEPElem::RoutingSegment>& segment : RoutingElement::GetSegments(run)) {
@@ -68,6 +91,7 @@ void RefreshTakeOffs(const ODB::Ref<RoutingElement>& run) {
                 ODB::Ref<MEPElem::RoutingSplitPoint>(hole));
             if (ODB::IsType<MEPElem::TakeOff>(element)) {
                 MEPElem::MEPElement::UpdateDerivedDataInSymb(element);
+                ReleaseLinksApart(element);
             }
         }
     }
@@ -102,6 +126,9 @@ void RefreshRuns(const RunList& runs) {
     for (const ODB::Ref<RoutingElement>& run : runs) {
         if (run) {
             MEPElem::RouteGeneration::UpdateRoutingElement(run);
+            for (const ODB::ConstRef<MEPElem::MEPElement>& part : PartsAlong(run)) {
+                ReleaseLinksApart(ODB::ConstCast(part));
+            }
         }
     }
 }

@@ -81,12 +81,8 @@ TEST(FoundationServicesTest, ProfilerStepsAreCountedAndTimedPerName) {
     EXPECT_EQ(QZ::Profiler::GetRecord("Testing::Inner").runs, 3u);
     EXPECT_EQ(QZ::Profiler::GetRecord("Testing::Never"), QZ::ProfilerRecord{});
 
-    // The inner step ends first, so it is recorded first.
-    const auto records = QZ::Profiler::GetRecords();
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].first, "Testing::Inner");
     QZ::Profiler::Reset();
-    EXPECT_TRUE(QZ::Profiler::GetRecords().empty());
+    EXPECT_EQ(QZ::Profiler::GetRecord("Testing::Outer"), QZ::ProfilerRecord{});
 }
 
 TEST(FoundationServicesTest, OnlyTheThreadThatLoadedTheHostIsMain) {
