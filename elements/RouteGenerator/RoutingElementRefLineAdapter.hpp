@@ -52,7 +52,8 @@ private:
     ODB::ConstRef<RoutingElement> element;
 };
 
-/// What a node of a fixed run says about the cross section at it, kept from the first time it is asked.
+/// What a node of a fixed run answers about its place and its cross section, kept from the first time it
+/// is asked.
 struct FixedNodeAnswers {
     QZ::Optional<Geometry::Vector3<double>> position;
     QZ::Optional<bool> usesNextSection;
@@ -63,8 +64,8 @@ struct FixedNodeAnswers {
 /// while the object lives, as they do through one generation of the run's parts. Meanwhile every adapter of
 /// the run answers directions and width vectors from a table made once, so that a long stack of risers
 /// costs no more than a level run, and its nodes keep their positions and what they worked out about their
-/// cross sections (until a node is moved or a segment's cross section is written after all). The answers are the same as without it. Scopes
-/// nest; main thread only.
+/// cross sections (until a node is moved or a cross section is written after all). The answers are the
+/// same as without it. Scopes nest; main thread only.
 class MEP_API FixedRefLineScope {
 public:
     explicit FixedRefLineScope(const ODB::ConstRef<RoutingElement>& element);
