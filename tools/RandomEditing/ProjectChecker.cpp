@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <unordered_map>
 
 #include "Bend/Bend.hpp"
 #include "ElementDatabase/Project.hpp"
@@ -195,33 +196,58 @@ void Checking::CheckPartsJoin(const ODB::Ref<RoutingElement>& run) {
     }
 }
 
+/// The associations that objects of a class may stand on the left or on the right of, found once per class.
+struct ClassAssociations {
+    QZ::Array<const ODB::Association*> asLeft;
+    QZ::Array<const ODB::Association*> asRight;
+};
+
+const ClassAssociations& AssociationsOf(const QZ::ClassInfo* info) {
+    static std::unordered_map<const QZ::ClassInfo*, ClassAssociations> found;
+    static UInt64 registry = 0;
+    if (registry != ODB::Association::GetRegistryVersion()) {
+        found.clear();
+        registry = ODB::Association::GetRegistryVersion();
+    }
+    const auto [at, added] = found.try_emplace(info);
+    if (added) {
+        for (const ODB::Association* association : ODB::Association::GetAll()) {
+            if (info->IsCompatibleWith(association->GetLeftClass())) {
+                at->second.asLeft.push_back(association);
+            }
+            if (info->IsCompatibleWith(association->GetRightClass())) {
+                at->second.asRight.push_back(association);
+            }
+        }
+    }
+    return at->second;
+}
+
 void Checking::CheckLinks() {
-    for (const ODB::Association* association : ODB::Association::GetAll()) {
-        for (const ODB::Ref<ODB::Object>& ref : objects) {
-            const ODB::Object* object = ref.Get();
-            if (IsKindOf(*object, association->GetLeftClass())) {
-                for (ODB::Object* right : association->GetRightObjects(object)) {
-                    if (!Live(right)) {
-                        Fault(NameOf(*object) + " links to " +
-                              (right == nullptr
-                                   ? std::string("nothing")
-                                   : std::string(right->GetClassInfo()->GetName()) +
-                                         (right->IsDeleted() ? ", which is deleted"
-                                                             : ", which is of another project")) +
-                              " through " + IdText(association->GetId()));
-                    } else if (!IsKindOf(*right, association->GetRightClass())) {
-                        Fault(NameOf(*object) + " links to " + NameOf(*right) + ", of the wrong class");
-                    } else if (association->GetLeftObject(right) != object) {
-                        Fault(NameOf(*object) + " links to " + NameOf(*right) + ", which links elsewhere");
-                    }
+    for (const ODB::Ref<ODB::Object>& ref : objects) {
+        const ODB::Object* object = ref.Get();
+        const ClassAssociations& associations = AssociationsOf(object->GetClassInfo());
+        for (const ODB::Association* association : associations.asLeft) {
+            for (ODB::Object* right : association->GetRightObjects(object)) {
+                if (!Live(right)) {
+                    Fault(NameOf(*object) + " links to " +
+                          (right == nullptr ? std::string("nothing")
+                                            : std::string(right->GetClassInfo()->GetName()) +
+                                                  (right->IsDeleted() ? ", which is deleted"
+                                                                      : ", which is of another project")) +
+                          " through " + IdText(association->GetId()));
+                } else if (!IsKindOf(*right, association->GetRightClass())) {
+                    Fault(NameOf(*object) + " links to " + NameOf(*right) + ", of the wrong class");
+                } else if (association->GetLeftObject(right) != object) {
+                    Fault(NameOf(*object) + " links to " + NameOf(*right) + ", which links elsewhere");
                 }
             }
-            if (IsKindOf(*object, association->GetRightClass())) {
-                const ODB::Object* left = association->GetLeftObject(object);
-                if (left != nullptr && (!Live(left) || !IsKindOf(*left, association->GetLeftClass()) ||
-                                        !association->AreConnected(left, object))) {
-                    Fault(NameOf(*object) + " is linked from an object that is gone or does not link it");
-                }
+        }
+        for (const ODB::Association* association : associations.asRight) {
+            const ODB::Object* left = association->GetLeftObject(object);
+            if (left != nullptr && (!Live(left) || !IsKindOf(*left, association->GetLeftClass()) ||
+                                    !association->AreConnected(left, object))) {
+                Fault(NameOf(*object) + " is linked from an object that is gone or does not link it");
             }
         }
     }

@@ -451,7 +451,7 @@ std::string RandomEditor::State::Move() {
     const ODB::Ref<RoutingElement> run = Pick(runs);
     const auto nodes = RoutingElement::GetNodes(run);
     const std::size_t index = Below(nodes.size());
-    const ODB::Ref<RoutingNode> node = nodes[index];
+    const ODB::Ref<RoutingNode>& node = nodes[index];
     const Vector to = node->GetPosition() + 0.5 * SketchStep({});
     for (const std::size_t neighbour : {index - 1, index + 1}) {
         if (neighbour < nodes.size() && (nodes[neighbour]->GetPosition() - to).GetLength() < Grid) {
@@ -882,7 +882,7 @@ std::string RandomEditor::State::SaveAndReopen() {
         faults.push_back("the saved project does not open: " + opened.UnwrapErr().GetMessage().ToUtf8());
         return "open failed";
     }
-    const ODB::Ref<EDB::Project> reopenedProject = opened.Unwrap();
+    const ODB::Ref<EDB::Project>& reopenedProject = opened.Unwrap();
     reopenedProject->SetLibrarySet(&stock.GetLibrarySet());
     const std::string after = DescribeProject(reopenedProject);
     if (after != before) {
@@ -1014,7 +1014,7 @@ std::string DescribeFailure(UInt64 seed, const QZ::Array<Step>& steps, const Fai
         os << "  " << index << " " << NameOf(steps[index].kind) << ":" << steps[index].draw << " "
            << failure.done[index] << "\n";
     }
-    const QZ::Array<Step> upTo(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(failure.step + 1));
+    const QZ::Array<Step> upTo(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(failure.step) + 1);
     os << "replay with --steps-list \"" << DescribeSteps(upTo) << "\"\n";
     return os.str();
 }
