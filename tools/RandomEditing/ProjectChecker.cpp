@@ -20,6 +20,7 @@
 #include "Routing/RoutingSegment.hpp"
 #include "TakeOff/TakeOff.hpp"
 #include "Tools/RunTools.hpp"
+#include "Transition/Transition.hpp"
 
 namespace RandomEditing {
 
@@ -127,8 +128,16 @@ void Checking::CheckChain(const ODB::Ref<RoutingElement>& run) {
         }
     }
     for (UInt32 index = 0; index < nodes; ++index) {
-        if (RoutingElement::GetOwnerRoutingElement(RoutingElement::GetNode(run, index)) != run) {
+        const ODB::Ref<MEPElem::RoutingNode> node = RoutingElement::GetNode(run, index);
+        if (RoutingElement::GetOwnerRoutingElement(node) != run) {
             Fault(name + ": node " + std::to_string(index) + " belongs to another run");
+        }
+        // Generation keeps one bend and one transition at a node; more are left over from before.
+        if (MEPElem::RoutingNode::GetBends(node).size() > 1 ||
+            MEPElem::RoutingNode::GetTransitions(node).size() > 1) {
+            Fault(name + ": node " + std::to_string(index) + " holds " +
+                  std::to_string(MEPElem::RoutingNode::GetBends(node).size()) + " bends and " +
+                  std::to_string(MEPElem::RoutingNode::GetTransitions(node).size()) + " transitions");
         }
     }
     if (RoutingElement::HasNodeIncomingSegment(RoutingElement::GetFirstNode(run)) ||
@@ -178,6 +187,12 @@ void Checking::CheckPartsJoin(const ODB::Ref<RoutingElement>& run) {
         return;
     }
     const QZ::Array<ODB::ConstRef<MEPElem::MEPElement>> parts = Workbench::PartsAlong(run);
+    QZ::Array<Vector> bendless;
+    for (const auto& node : RoutingElement::GetNodes(run)) {
+        if (MEPElem::RoutingNode::GetBends(node).empty()) {
+            bendless.push_back(node->GetPosition());
+        }
+    }
     for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
         const ODB::ConstRef<MEPElem::MEPElement>& left = parts[index];
         const ODB::ConstRef<MEPElem::MEPElement>& right = parts[index + 1];
@@ -185,8 +200,13 @@ void Checking::CheckPartsJoin(const ODB::Ref<RoutingElement>& run) {
             Fault(NameOf(*run) + ": part " + std::to_string(index) + " lacks its ports");
             continue;
         }
-        // The generator leaves out a bend that has no room, and then the straights turn where they meet.
-        const bool corner = !ODB::IsType<MEPElem::Bend>(left) && !ODB::IsType<MEPElem::Bend>(right);
+        // The generator leaves out a bend that has no room, and then the parts turn where they meet: two
+        // straights, or a straight and the bend of the next corner that took the whole leg between.
+        const Vector joint = MEPElem::MEPElement::GetPort(left, 1)->GetPosition();
+        const bool corner = (!ODB::IsType<MEPElem::Bend>(left) && !ODB::IsType<MEPElem::Bend>(right)) ||
+                            std::any_of(bendless.begin(), bendless.end(), [&](const Vector& at) {
+                                return (at - joint).GetLength() <= PortMeetTolerance;
+                            });
         if (const std::string gap = Meeting(MEPElem::MEPElement::GetPort(left, 1),
                                             MEPElem::MEPElement::GetPort(right, 0), corner);
             !gap.empty()) {

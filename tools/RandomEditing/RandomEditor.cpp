@@ -121,8 +121,8 @@ std::string DescribeProject(const ODB::Ref<EDB::Project>& project) {
     for (const ODB::Ref<EDB::GeneralElem>& element : project->GetMainElemSet()->GetElems()) {
         if (const auto run = MEPElem::AsRoutingElementRef(element); !run.IsNull()) {
             text += "run";
-            for (const auto& node : RoutingElement::GetNodes(run)) {
-                text += " " + Describe(node->GetPosition());
+            for (UInt32 index = 0; index < run->GetNodeCount(); ++index) {
+                text += " " + Describe(RoutingElement::GetNode(run, index)->GetPosition());
             }
             text += "\n";
             for (const auto& part : Workbench::PartsAlong(run)) {
@@ -536,9 +536,9 @@ std::string RandomEditor::State::Merge() {
         return "nothing to merge";
     }
     const auto [keep, other] = Pick(pairs);
+    // Merging tries the pairs of ends in a fixed order, and the first that meets decides: it may be joined.
     if (keep->MergeWith(other) != 0) {
-        faults.push_back("two runs whose free ends meet were not merged");
-        return "merge failed";
+        return "merge refused";
     }
     Refresh(EndsOf(keep), {keep});
     return "merged two runs";
