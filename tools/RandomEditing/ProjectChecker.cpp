@@ -171,10 +171,10 @@ std::string Meeting(const ODB::ConstRef<MEPPort>& left, const ODB::ConstRef<MEPP
 
 /// Whether the run turns back on itself at a node: its legs there overlap, and no part has room beside it.
 bool FoldsBack(const ODB::Ref<RoutingElement>& run) {
-    const auto nodes = RoutingElement::GetNodes(run);
-    for (std::size_t index = 1; index + 1 < nodes.size(); ++index) {
-        const Vector in = nodes[index]->GetPosition() - nodes[index - 1]->GetPosition();
-        const Vector out = nodes[index + 1]->GetPosition() - nodes[index]->GetPosition();
+    const auto at = [&run](UInt32 index) { return RoutingElement::GetNode(run, index)->GetPosition(); };
+    for (UInt32 index = 1; index + 1 < run->GetNodeCount(); ++index) {
+        const Vector in = at(index) - at(index - 1);
+        const Vector out = at(index + 1) - at(index);
         if (Geometry::Dot(in, out) <= -(1.0 - 1e-9) * in.GetLength() * out.GetLength()) {
             return true;
         }
