@@ -68,12 +68,13 @@ QZ::ErrorCode SegmentDNTableEntry::ReadDiameterFirst(QZ::IChannel& ic) {
 QZ::ErrorCode SegmentDNTableEntry::ReadAfterDN(QZ::IChannel& ic,
                                                const QZ::Array<RowField<SegmentDNTableEntry>>& fields) {
     // Those versions held the DN's record directly, without a frame of the segment around it.
+    const std::source_location where = std::source_location::current();
     return QZ::FirstError(
         [&] {
             // NOLINTNEXTLINE(bugprone-parent-virtual-call)
-            return MEPElem::Warned(DNTableEntryBase::Read(ic), "DNTableEntryBase::Read (ic)");
+            return MEPElem::Warned(DNTableEntryBase::Read(ic), "DNTableEntryBase::Read (ic)", where);
         },
-        [&] { return RowForms::ReadFields(ic, *this, fields); }, [&] { return ic.GetStatus(); });
+        [&] { return RowForms::ReadFields(ic, *this, fields, where); }, [&] { return ic.GetStatus(); });
 }
 
 QZ::ErrorCode SegmentDNTableEntry::ReadWallThicknessFirst(QZ::IChannel& ic) {

@@ -6,8 +6,18 @@
 
 #include "Foundation/Object.hpp"
 #include "Foundation/Report.hpp"
+#include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
 
 namespace MEPElem {
+
+namespace {
+
+/// The section may be a segment's, from which the nodes of a fixed run worked out their answers.
+void SectionWritten() {
+    RouteCalculation::FixedRefLineScope::ForgetNodeAnswers();
+}
+
+}  // namespace
 
 namespace {
 
@@ -97,22 +107,27 @@ QZ::Optional<UInt32> DuctCrossSectionData::GetDN() const {
 
 void DuctCrossSectionData::SetWidth(double width) {
     SetField(mDuctWidth, width);
+    SectionWritten();
 }
 
 void DuctCrossSectionData::SetHeight(double height) {
     SetField(GetShape() == ConnectorShape::Circular ? mDuctWidth : mDuctHeight, height);
+    SectionWritten();
 }
 
 void DuctCrossSectionData::SetShape(ConnectorShape shape) {
     SetField(mDuctShape, shape);
+    SectionWritten();
 }
 
 void DuctCrossSectionData::SetDN(UInt32 dn) {
     SetField(mDuctDN, QZ::Optional<UInt32>(dn));
+    SectionWritten();
 }
 
 void DuctCrossSectionData::InvalidateDN_ForConversion() {
     SetField(mDuctDN, QZ::Optional<UInt32>());
+    SectionWritten();
 }
 
 // Pipe.
@@ -148,20 +163,24 @@ QZ::Optional<UInt32> PipeCrossSectionData::GetDN() const {
 
 void PipeCrossSectionData::SetWidth(double diameter) {
     SetField(mPipeDiameter, diameter);
+    SectionWritten();
 }
 
 void PipeCrossSectionData::SetHeight(double diameter) {
     SetField(mPipeDiameter, diameter);
+    SectionWritten();
 }
 
 void PipeCrossSectionData::SetShape(ConnectorShape /*shape*/) {}
 
 void PipeCrossSectionData::SetDN(UInt32 dn) {
     SetField(mPipeDN, QZ::Optional<UInt32>(dn));
+    SectionWritten();
 }
 
 void PipeCrossSectionData::InvalidateDN_ForConversion() {
     SetField(mPipeDN, QZ::Optional<UInt32>());
+    SectionWritten();
 }
 
 // Cable carrier.
@@ -199,10 +218,12 @@ QZ::Optional<UInt32> CableCarrierCrossSectionData::GetDN() const {
 
 void CableCarrierCrossSectionData::SetWidth(double width) {
     SetField(mCableCarrierWidth, width);
+    SectionWritten();
 }
 
 void CableCarrierCrossSectionData::SetHeight(double height) {
     SetField(mCableCarrierHeight, height);
+    SectionWritten();
 }
 
 void CableCarrierCrossSectionData::SetShape(ConnectorShape /*shape*/) {}

@@ -178,7 +178,14 @@ bool MEPPortParamGetter::IsRepresentative(int row) const {
 QZ::Optional<ConnectionType> MEPPortParamGetter::GetConnectionType(int row) const {
     const QZ::UniString text = AddParWrapper::GetStringArrayOneValue_Ptr(
         getter, PortParameter::StrConnectionData, row, PortColumn::ConnectionType);
-    QZ::Optional<ConnectionType> type = ConnectionType::Find(QZ::Guid(std::string_view(text.ToUtf8())));
+    // The ports of a run mostly name one connection type: its text is read once.
+    thread_local QZ::UniString lastText;
+    thread_local QZ::Guid lastGuid;
+    if (text != lastText) {
+        lastGuid = QZ::Guid(std::string_view(text.ToUtf8()));
+        lastText = text;
+    }
+    QZ::Optional<ConnectionType> type = ConnectionType::Find(lastGuid);
     if (!type.has_value()) {
         QZ::LogError("InvalidConnectionType - Asked for connection type by invalid index (bad KPS?)");
     }

@@ -102,58 +102,30 @@ QZ::Array<RouteSolverSolution> RoutingElementEndConnectionSolver::Solve(const Ro
 
 RoutingElementEndConnectionSolver::SolutionsResult RoutingElementEndConnectionSolver::SolveBeginConnection(
     const RouteSolverSolution& solution, const SolverContext& context) const {
-    if (!context.HasBegConnection()) {
-        return ConnectionSolvingError::NothingToSolve;
-    }
-    const RouteConnection& connection = *context.GetBegConnection();
-    if (!connection.IsDirectionalConnection()) {
-        SolutionResult variant = SolveBegConnectionDirectionLess(solution, context);
-        if (variant.IsErr()) {
-            return variant.UnwrapErr();
-        }
-        return QZ::Array<RouteSolverSolution>{std::move(variant).Unwrap()};
-    }
-    if (HasValidBegConnection(solution, connection)) {
-        return ConnectionSolvingError::NothingToSolve;
-    }
-    QZ::Array<RouteSolverSolution> variants;
-    const auto keep = [&variants](SolutionResult variant) {
-        if (variant.IsOk()) {
-            variants.push_back(std::move(variant).Unwrap());
-        }
-    };
-    const ConnectionConstraint constraint = connection.GetConnectionConstraint();
-    if (constraint && std::holds_alternative<VectorConstraint>(*constraint)) {
-        for (const Projection placement : Placements) {
-            keep(SolveBegConnectionVectored(solution, context, placement));
-        }
-    } else if (constraint && std::holds_alternative<PlaneConstraint>(*constraint)) {
-        for (const Geometry::Plane3D& plane : std::get<PlaneConstraint>(*constraint)) {
-            for (const Projection placement : Placements) {
-                keep(SolveBegConnectionPlanar(solution, context, plane, placement));
-            }
-        }
-    }
-    if (variants.empty()) {
-        return ConnectionSolvingError::NoSolution;
-    }
-    return variants;
+    return SolveConnectionAt(RunEnd::Begin, solution, context);
 }
 
 RoutingElementEndConnectionSolver::SolutionsResult RoutingElementEndConnectionSolver::SolveEndConnection(
     const RouteSolverSolution& solution, const SolverContext& context) const {
-    if (!context.HasEndConnection()) {
+    return SolveConnectionAt(RunEnd::End, solution, context);
+}
+
+RoutingElementEndConnectionSolver::SolutionsResult RoutingElementEndConnectionSolver::SolveConnectionAt(
+    RunEnd end, const RouteSolverSolution& solution, const SolverContext& context) const {
+    const bool atBegin = end == RunEnd::Begin;
+    if (!(atBegin ? context.HasBegConnection() : context.HasEndConnection())) {
         return ConnectionSolvingError::NothingToSolve;
     }
-    const RouteConnection& connection = *context.GetEndConnection();
+    const RouteConnection& connection = atBegin ? *context.GetBegConnection() : *context.GetEndConnection();
     if (!connection.IsDirectionalConnection()) {
-        SolutionResult variant = SolveEndConnectionDirectionLess(solution, context);
+        SolutionResult variant = atBegin ? SolveBegConnectionDirectionLess(solution, context)
+                                         : SolveEndConnectionDirectionLess(solution, context);
         if (variant.IsErr()) {
             return variant.UnwrapErr();
         }
         return QZ::Array<RouteSolverSolution>{std::move(variant).Unwrap()};
     }
-    if (HasValidEndConnection(solution, connection)) {
+    if (atBegin ? HasValidBegConnection(solution, connection) : HasValidEndConnection(solution, connection)) {
         return ConnectionSolvingError::NothingToSolve;
     }
     QZ::Array<RouteSolverSolution> variants;
@@ -165,12 +137,14 @@ RoutingElementEndConnectionSolver::SolutionsResult RoutingElementEndConnectionSo
     const ConnectionConstraint constraint = connection.GetConnectionConstraint();
     if (constraint && std::holds_alternative<VectorConstraint>(*constraint)) {
         for (const Projection placement : Placements) {
-            keep(SolveEndConnectionVectored(solution, context, placement));
+            keep(atBegin ? SolveBegConnectionVectored(solution, context, placement)
+                         : SolveEndConnectionVectored(solution, context, placement));
         }
     } else if (constraint && std::holds_alternative<PlaneConstraint>(*constraint)) {
         for (const Geometry::Plane3D& plane : std::get<PlaneConstraint>(*constraint)) {
             for (const Projection placement : Placements) {
-                keep(SolveEndConnectionPlanar(solution, context, plane, placement));
+                keep(atBegin ? SolveBegConnectionPlanar(solution, context, plane, placement)
+                             : SolveEndConnectionPlanar(solution, context, plane, placement));
             }
         }
     }

@@ -53,6 +53,10 @@ private:
                                          const SolverContext& context) const;
     SolutionsResult SolveEndConnection(const RouteSolverSolution& solution,
                                        const SolverContext& context) const;
+    /// Either of the two: the variants that join the run's begin (end) to its connection.
+    enum class RunEnd : UInt8 { Begin, End };
+    SolutionsResult SolveConnectionAt(RunEnd end, const RouteSolverSolution& solution,
+                                      const SolverContext& context) const;
 
     SolutionResult SolveBegConnectionDirectionLess(const RouteSolverSolution& solution,
                                                    const SolverContext& context) const;

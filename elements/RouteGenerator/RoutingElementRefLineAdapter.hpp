@@ -54,6 +54,7 @@ private:
 
 /// What a node of a fixed run says about the cross section at it, kept from the first time it is asked.
 struct FixedNodeAnswers {
+    QZ::Optional<Geometry::Vector3<double>> position;
     QZ::Optional<bool> usesNextSection;
     QZ::Optional<bool> dimensionsSwapped;
 };
@@ -61,8 +62,8 @@ struct FixedNodeAnswers {
 /// Declares that the run's nodes, its segments' cross sections and its end connections stay as they are
 /// while the object lives, as they do through one generation of the run's parts. Meanwhile every adapter of
 /// the run answers directions and width vectors from a table made once, so that a long stack of risers
-/// costs no more than a level run, and its nodes keep what they worked out about their cross sections
-/// (until a segment's cross section is written after all). The answers are the same as without it. Scopes
+/// costs no more than a level run, and its nodes keep their positions and what they worked out about their
+/// cross sections (until a node is moved or a segment's cross section is written after all). The answers are the same as without it. Scopes
 /// nest; main thread only.
 class MEP_API FixedRefLineScope {
 public:
@@ -76,7 +77,7 @@ public:
     /// The kept answers of a node of a run with a live scope, empty at first; null when no scope of the
     /// node's run lives. Valid until the next call that may forget them.
     static FixedNodeAnswers* FindNodeAnswers(const RoutingNode& node);
-    /// Forgets what every live scope keeps for its nodes: a segment's cross section changed.
+    /// Forgets what every live scope keeps for its nodes: a node moved or a segment's cross section changed.
     static void ForgetNodeAnswers();
 
 private:

@@ -196,7 +196,9 @@ FixedNodeAnswers* FixedRefLineScope::FindNodeAnswers(const RoutingNode& node) {
 
 void FixedRefLineScope::ForgetNodeAnswers() {
     for (FixedRefLineScope* scope = innermostScope; scope != nullptr; scope = scope->outer) {
-        scope->nodeAnswers.clear();
+        if (!scope->nodeAnswers.empty()) {
+            scope->nodeAnswers.clear();
+        }
     }
 }
 

@@ -21,7 +21,7 @@ const Target* CastTo(const ODB::Object* object) {
     if (classInfo != nullptr && !classInfo->IsCompatibleWith(Target::GetClassInfoStatic())) {
         return nullptr;
     }
-    return dynamic_cast<const Target*>(object);
+    return ODB::Imp::RememberedDynamicCast<const Target>(object);
 }
 
 }  // namespace

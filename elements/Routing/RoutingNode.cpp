@@ -200,8 +200,15 @@ ODB::ConstRef<RoutingSegment> RoutingNode::GetOutgoingSegment() const {
 }
 
 Geometry::Vector3<double> RoutingNode::GetPosition() const {
+    auto* fixed = RouteCalculation::FixedRefLineScope::FindNodeAnswers(*this);
+    if (fixed != nullptr && fixed->position.has_value()) {
+        return *fixed->position;
+    }
     Geometry::Vector3<double> result = GetField(position);
     result.z += GetHomeStoryLevel();
+    if (fixed != nullptr) {
+        fixed->position = result;
+    }
     return result;
 }
 
@@ -210,6 +217,7 @@ void RoutingNode::SetPosition(const Geometry::Vector3<double>& newPosition) {
     Geometry::Vector3<double> stored = newPosition;
     stored.z -= GetHomeStoryLevel();
     SetField(position, stored);
+    RouteCalculation::FixedRefLineScope::ForgetNodeAnswers();
     if (!MEPUtils::IsSplitPointReferenceDistanceModificationAllowed()) {
         return;
     }

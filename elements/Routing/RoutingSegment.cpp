@@ -258,12 +258,12 @@ ODB::ConstRef<MEPCrossSectionData> RoutingSegment::GetCrossSectionData(
 
 void RoutingSegment::SetCrossSectionData(const ODB::Ref<MEPCrossSectionData>& crossSection) {
     const ODB::Ref<RoutingSegment> self(this);
-    RouteCalculation::FixedRefLineScope::ForgetNodeAnswers();
     if (crossSectionAssociation.GetRight(self) != ODB::NullRef) {
         crossSectionAssociation.Reconnect(self, crossSection);
     } else {
         crossSectionAssociation.Connect(self, crossSection);
     }
+    RouteCalculation::FixedRefLineScope::ForgetNodeAnswers();
 }
 
 ODB::ConstRef<RoutingSegment> RoutingSegment::GetRoutingSegment(

@@ -9,7 +9,6 @@
 #include "PreferenceTable.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/DynamicClassForms.hpp"
-#include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
 #include "Routing/RoutingSegment.hpp"
 #include "SegmentDNTableEntry.hpp"
 #include "SharedProjects/ClassProperties.hpp"
@@ -147,28 +146,24 @@ double Self::GetHeightInternal() const {
 }
 
 void Self::SetWidth(double width) {
-    RouteCalculation::FixedRefLineScope::ForgetNodeAnswers();
     if (const ODB::Ref<MEPCrossSectionData> owned = GetOwnedForModification(); !owned.IsNull()) {
         owned->SetWidth(width);
     }
 }
 
 void Self::SetHeight(double height) {
-    RouteCalculation::FixedRefLineScope::ForgetNodeAnswers();
     if (const ODB::Ref<MEPCrossSectionData> owned = GetOwnedForModification(); !owned.IsNull()) {
         owned->SetHeight(height);
     }
 }
 
 void Self::SetShape(ConnectorShape shape) {
-    RouteCalculation::FixedRefLineScope::ForgetNodeAnswers();
     if (const ODB::Ref<MEPCrossSectionData> owned = GetOwnedForModification(); !owned.IsNull()) {
         owned->SetShape(shape);
     }
 }
 
 void Self::SetDN(UInt32 dn) {
-    RouteCalculation::FixedRefLineScope::ForgetNodeAnswers();
     if (const ODB::Ref<MEPCrossSectionData> owned = GetOwnedForModification(); !owned.IsNull()) {
         owned->SetDN(dn);
     }

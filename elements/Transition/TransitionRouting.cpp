@@ -115,6 +115,11 @@ void Transition::UpdateAssociativePorts() {
         const ODB::Ref<AssociativeTransitionCrossSectionData> existing =
             ODB::DynamicCast<AssociativeTransitionCrossSectionData>(MEPPort::GetCrossSetionData(port));
         if (!existing.IsNull()) {
+            // Sections stored before they knew their side read as end sections; the port's side decides.
+            if (existing->IsBeginCrossSection() != (index == BeginPort)) {
+                existing->SetField(AssociativeTransitionCrossSectionData::mIsBeginCrossSection,
+                                   index == BeginPort);
+            }
             existing->Update(node);
             continue;
         }

@@ -18,10 +18,6 @@ void AttributeSet::SetMEPSystem(const AttributeIndex& index, const XQAttr::MEPSy
     }
 }
 
-void AttributeSet::DeleteMEPSystem(const AttributeIndex& index) {
-    mepSystems.Delete(index);
-}
-
 const XQAttr::MEPSystem* AttributeSet::GetMEPSystem(const AttributeIndex& index) const {
     return mepSystems.Find(index);
 }

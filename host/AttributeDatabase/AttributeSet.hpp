@@ -14,8 +14,6 @@ public:
     AttributeIndex AddMEPSystem(const XQAttr::MEPSystem& system);
     /// Replaces or adds the system under the index; nothing for an invalid index.
     void SetMEPSystem(const AttributeIndex& index, const XQAttr::MEPSystem& system);
-    /// Nothing when there is no system under the index.
-    void DeleteMEPSystem(const AttributeIndex& index);
     const XQAttr::MEPSystem* GetMEPSystem(const AttributeIndex& index) const;
 
 private:

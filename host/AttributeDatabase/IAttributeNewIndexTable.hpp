@@ -23,6 +23,7 @@ public:
     AttributeIndex GetNewIndex(AttributeTypeId type, const AttributeIndex& index) const override;
 
 private:
+    /// One renumbering: the attribute of that type at `from` is now at `to`.
     struct Entry {
         AttributeTypeId type;
         AttributeIndex from;

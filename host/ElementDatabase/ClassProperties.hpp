@@ -23,13 +23,7 @@ inline constexpr QZ::Marker CopyRightBoundaryAsExternalInDragACopy{
     "EDB::CopyRightBoundaryAsExternalInDragACopy"};
 inline constexpr QZ::Marker CopyOpenLink{"EDB::CopyOpenLink"};
 
-/// Where a class's elements stand among elements: on their own, owned by a main element, or owned only
-/// logically.
-enum class Hierarchy : Int32 { None = 0, MainElem = 1, SubElem = 2, LogicalSubElem = 3 };
-
 /// The draw index that the class or its nearest base gives; none when no class of the chain gives one.
 QZ::Optional<Int32> GetDefaultDrawIndex(const QZ::ClassInfo& classInfo);
-/// The hierarchy marker of the class or of its nearest base that has one.
-Hierarchy GetHierarchy(const QZ::ClassInfo& classInfo);
 
 }  // namespace EDB

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "Foundation/Containers.hpp"
 #include "ModelChange/ElementParameterSetType.hpp"
-
-namespace ODB {
-class FieldProperty;
-}
 
 // The groups of element parameters that the element database tells apart. The numbers are shared with the
 // tool-settings field groups (0 there is the group of an object's own data) and never change.
@@ -14,8 +9,5 @@ namespace EDB {
 inline constexpr MCE::ElementParameterSetType GeometryAndPositioning{1};
 inline constexpr MCE::ElementParameterSetType FloorPlanAndSection{2};
 inline constexpr MCE::ElementParameterSetType Model{3};
-
-/// The parameter set that a field property names; none for a property that names none.
-QZ::Optional<MCE::ElementParameterSetType> GetParameterSetType(const ODB::FieldProperty& property);
 
 }  // namespace EDB

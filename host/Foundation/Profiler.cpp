@@ -42,12 +42,6 @@ ProfilerRecord Profiler::GetRecord(std::string_view name) {
     return found != records.byName.end() ? found->second : ProfilerRecord{};
 }
 
-Array<Pair<String, ProfilerRecord>> Profiler::GetRecords() {
-    Records& records = GetStore();
-    const std::lock_guard lock(records.mutex);
-    return records.byName;
-}
-
 void Profiler::Reset() {
     Records& records = GetStore();
     const std::lock_guard lock(records.mutex);

@@ -33,8 +33,6 @@ namespace Profiler {
 
 /// No runs for a name that never ran.
 ProfilerRecord GetRecord(std::string_view name);
-/// Every name that ran, in the order of its first run.
-Array<Pair<String, ProfilerRecord>> GetRecords();
 void Reset();
 
 }  // namespace Profiler

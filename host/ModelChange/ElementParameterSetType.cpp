@@ -11,14 +11,3 @@ XQUtil::FieldGroup ElementParameterSetType::GetFieldGroup() const {
 }
 
 }  // namespace MCE
-
-namespace EDB {
-
-QZ::Optional<MCE::ElementParameterSetType> GetParameterSetType(const ODB::FieldProperty& property) {
-    if (const auto* fieldType = property.As<MCE::FieldParameterSetType>()) {
-        return fieldType->GetType();
-    }
-    return std::nullopt;
-}
-
-}  // namespace EDB

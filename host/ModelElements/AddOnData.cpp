@@ -76,12 +76,6 @@ QZ::Optional<QZ::UniString> AddOnData::Get(const ODB::ConstRef<ModelElement>& el
     return texts[index];
 }
 
-QZ::Array<QZ::Guid> AddOnData::GetAddOns(const ODB::ConstRef<ModelElement>& element) {
-    const ODB::ConstRef<AddOnData> object =
-        element.IsNull() ? ODB::ConstRef<AddOnData>() : addOnDataOfElement.GetRight(element);
-    return object.IsNull() ? QZ::Array<QZ::Guid>() : object->GetField(addOnsField);
-}
-
 void AddOnData::Clear(const ODB::Ref<ModelElement>& element) {
     if (!element.IsNull()) {
         addOnDataOfElement.GetRight(element).Delete();

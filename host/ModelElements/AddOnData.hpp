@@ -29,8 +29,6 @@ public:
     static void Set(const ODB::Ref<ModelElement>& element, const QZ::Guid& addOn, const QZ::UniString& data);
     /// Nothing when the add-on attached nothing to the element.
     static QZ::Optional<QZ::UniString> Get(const ODB::ConstRef<ModelElement>& element, const QZ::Guid& addOn);
-    /// The add-ons that attached data, in the order they first did.
-    static QZ::Array<QZ::Guid> GetAddOns(const ODB::ConstRef<ModelElement>& element);
 
     /// Removes all the element's add-on data.
     static void Clear(const ODB::Ref<ModelElement>& element);

@@ -51,10 +51,11 @@ const QZ::Array<QZ::Pair<const ODB::Association*, AddParHdlDerivedDataAdjusterFu
 /// Whether the parameters hold every parameter of the part's defaults with its type.
 bool FitsLibPart(const KPS::Parameters& parameters, const LM::LibPart& part) {
     const KPS::Parameters& defaults = part.GetDefaultParameters();
+    const bool sameNames = parameters.SharesNamesWith(defaults);
     for (Int32 index = 0; index < defaults.GetVarNumber(); ++index) {
         bool isArray = false;
         const Int16 type = defaults.GetVarType(index, &isArray, nullptr, nullptr, nullptr);
-        const Int32 found = parameters.GetIndexOfName(defaults.GetVarName(index).c_str());
+        const Int32 found = sameNames ? index : parameters.GetIndexOfName(defaults.GetVarName(index).c_str());
         bool foundIsArray = false;
         if (found < 0 || parameters.GetVarType(found, &foundIsArray, nullptr, nullptr, nullptr) != type ||
             foundIsArray != isArray) {

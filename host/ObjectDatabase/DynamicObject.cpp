@@ -61,7 +61,6 @@ DynamicObject& DynamicObject::operator=(const DynamicObject& other) {
     }
     delete deletedValues;
     deletedValues = other.deletedValues != nullptr ? new Imp::DeletedValues(*other.deletedValues) : nullptr;
-    MarkChanged();
     return *this;
 }
 
@@ -98,12 +97,6 @@ void* DynamicObject::FindFieldData(const FieldBase& field) {
     return const_cast<void*>(static_cast<const DynamicObject&>(*this).FindFieldData(field));
 }
 
-void DynamicObject::MarkChanged() {
-    if (IdSpace* space = GetIdSpace()) {
-        space->CountChange();
-    }
-}
-
 FieldValue DynamicObject::GetFieldValue(std::string_view name) const {
     const QZ::Optional<DynamicClass::SchemaField> field = dynamicClass->FindField(name);
     if (!field) {
@@ -121,7 +114,6 @@ QZ::ErrorCode DynamicObject::SetFieldValue(std::string_view name, const FieldVal
         return QZ::ErrorCode::BadParameter;
     }
     field->type->Assign(fieldBlock + field->offset, value.GetData());
-    MarkChanged();
     return QZ::NoError;
 }
 

@@ -36,7 +36,6 @@ public:
     void SetField(const InternalField<T, Flags>& field, const T& value) {
         if (void* data = FindFieldData(field)) {
             *static_cast<T*>(data) = value;
-            MarkChanged();
         }
     }
 
@@ -63,7 +62,6 @@ private:
 
     const void* FindFieldData(const FieldBase& field) const;
     void* FindFieldData(const FieldBase& field);
-    void MarkChanged();
 
     const DynamicClass* dynamicClass;
     std::byte* fieldBlock = nullptr;

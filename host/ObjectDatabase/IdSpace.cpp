@@ -148,11 +148,6 @@ QZ::ErrorCode IdSpace::GenerateId(Object& object) {
     return SetId(object, id);
 }
 
-QZ::ErrorCode IdSpace::ReidentifyObject(Object& object) {
-    IdSpace* space = object.GetIdSpace();
-    return space != nullptr ? space->GenerateId(object) : QZ::ErrorCode::InvalidArgument;
-}
-
 QZ::ErrorCode IdSpace::MoveObject(Object& object, IdSpace& target) {
     if (!object.HasId()) {
         return QZ::ErrorCode::InvalidArgument;
@@ -174,7 +169,6 @@ Object* IdSpace::Detach(Object& object) {
 void IdSpace::Swap(IdSpace& other) {
     objects.swap(other.objects);
     table.swap(other.table);
-    std::swap(changes, other.changes);
     for (Object* object : objects) {
         ObjectAccess::SetIdentity(*object, this, object->GetId());
     }

@@ -33,8 +33,6 @@ public:
     QZ::ErrorCode SetId(Object& object, const Id& id);
     /// A new random id here.
     QZ::ErrorCode GenerateId(Object& object);
-    /// A new random id in the object's own id space.
-    static QZ::ErrorCode ReidentifyObject(Object& object);
     /// Moves the object, with its id, to another id space; BadParameter when the id is taken there.
     static QZ::ErrorCode MoveObject(Object& object, IdSpace& target);
     /// Takes the id away; the object is no longer held by the id space.
@@ -46,10 +44,6 @@ public:
     /// Takes the id away and returns the object whose hold the caller now has; for the database itself.
     static Object* Detach(Object& object);
 
-    /// Grows whenever a field of an object of the space changes.
-    UInt64 GetChangeCount() const { return changes; }
-    void CountChange() { ++changes; }
-
 private:
     /// The id is a copy: the object's own may be passed, and leaving its former space clears it.
     QZ::ErrorCode SetIdCopy(Object& object, Id id);
@@ -59,8 +53,7 @@ private:
     UInt32 FindSlot(const Id& id) const;
 
     QZ::Array<Object*> objects;
-    QZ::Array<UInt32> table;
-    UInt64 changes = 0;  ///< Open addressing: positions in `objects` plus one, 0 for free.
+    QZ::Array<UInt32> table;  ///< Open addressing: positions in `objects` plus one, 0 for free.
 };
 
 }  // namespace ODB

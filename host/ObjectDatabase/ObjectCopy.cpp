@@ -26,15 +26,6 @@ bool Owns(const LinkSlot& slot) {
 
 }  // namespace
 
-Ref<Object> CopiedObjects::FindCopy(const ConstRef<Object>& original) const {
-    for (const auto& [source, copy] : copies) {
-        if (source == original) {
-            return copy;
-        }
-    }
-    return {};
-}
-
 ConstRefList<Object> DetermineOwnedObjectSet(const ConstRefList<Object>& roots,
                                              const QZ::Array<const Association*>& excluded) {
     ConstRefList<Object> owned;

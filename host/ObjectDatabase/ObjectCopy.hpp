@@ -19,8 +19,6 @@ struct CopiedObjects {
     QZ::Array<QZ::Pair<ConstRef<Object>, Ref<Object>>> copies;
 
     Ref<Object> GetRoot() const { return copies.empty() ? Ref<Object>() : copies.front().second; }
-    /// The copy of an original; null when it was not copied.
-    Ref<Object> FindCopy(const ConstRef<Object>& original) const;
 };
 
 /// The objects that the given ones own, through ownership links of associations that are not derived,

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -180,10 +182,49 @@ Ref<T> New(Arguments&&... arguments) {
     return Adopt(new T(std::forward<Arguments>(arguments)...));
 }
 
+namespace Imp {
+
+/// Where the Target part of an object of one dynamic type lies from its Source part, if it has one.
+struct CastMemo {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool fits = false;
+};
+
+/// `dynamic_cast<Target*>(object)`, remembering the last few dynamic types it met for this pair of classes:
+/// a cast between libraries compares type names as text at each step up the hierarchy, and a caller meets
+/// the same few classes again and again. For one dynamic type the Target part always lies at one offset.
+template <class Target, class Source>
+Target* RememberedDynamicCast(Source* object) {
+    if (object == nullptr) {
+        return nullptr;
+    }
+    const auto* bytes = reinterpret_cast<const char*>(object);
+    constexpr std::size_t MemoCount = 4;
+    thread_local CastMemo memos[MemoCount];
+    thread_local std::size_t nextMemo = 0;
+    const std::type_info* type = &typeid(*object);
+    for (const CastMemo& memo : memos) {
+        if (memo.type == type) {
+            return memo.fits ? const_cast<Target*>(reinterpret_cast<const Target*>(bytes + memo.offset))
+                             : nullptr;
+        }
+    }
+    Target* result = dynamic_cast<Target*>(object);
+    CastMemo& memo = memos[nextMemo];
+    memo.type = type;
+    memo.fits = result != nullptr;
+    memo.offset = result != nullptr ? reinterpret_cast<const char*>(result) - bytes : 0;
+    nextMemo = (nextMemo + 1) % MemoCount;
+    return result;
+}
+
+}  // namespace Imp
+
 /// The same object seen as another class; null when it is not one.
 template <class T, class U>
 CommonRef<std::conditional_t<std::is_const_v<U>, const T, T>> DynamicCast(const CommonRef<U>& ref) {
-    return dynamic_cast<std::conditional_t<std::is_const_v<U>, const T, T>*>(ref.Get());
+    return Imp::RememberedDynamicCast<std::conditional_t<std::is_const_v<U>, const T, T>>(ref.Get());
 }
 template <class T, class U>
 CommonRef<std::conditional_t<std::is_const_v<U>, const T, T>> StaticCast(const CommonRef<U>& ref) {
@@ -197,7 +238,7 @@ Ref<T> ConstCast(const ConstRef<T>& ref) {
 /// True when the reference is not null and its object is a T.
 template <class T, class U>
 bool IsType(const CommonRef<U>& ref) {
-    return dynamic_cast<const T*>(ref.Get()) != nullptr;
+    return Imp::RememberedDynamicCast<const T>(static_cast<const U*>(ref.Get())) != nullptr;
 }
 
 namespace Imp {

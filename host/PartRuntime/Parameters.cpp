@@ -1,7 +1,10 @@
 #include "PartRuntime/Parameters.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "Foundation/Report.hpp"
@@ -380,8 +383,45 @@ Int32 Parameters::GetVarNumber() const {
     return layout != nullptr ? static_cast<Int32>(layout->names.size()) : 0;
 }
 
+namespace {
+
+/// A name looked up lately: callers mostly ask the same layouts for the same literals again and again. An
+/// entry only counts when the layout's name at its index is the same text, so an address that a freed
+/// layout or name leaves behind never gives a wrong index.
+struct RecentName {
+    const Layout* layout = nullptr;
+    const char* name = nullptr;
+    Int32 index = -1;
+};
+
+constexpr std::size_t RecentNameCount = 512;  // a power of two
+thread_local std::array<RecentName, RecentNameCount> recentNames;
+
+RecentName& RecentNameFor(const Layout* layout, const char* name) {
+    constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15U;  // Fibonacci hashing
+    const auto key =
+        (reinterpret_cast<std::uintptr_t>(name) * Spread) ^ reinterpret_cast<std::uintptr_t>(layout);
+    return recentNames[(key >> 20) & (RecentNameCount - 1)];
+}
+
+}  // namespace
+
 Int32 Parameters::GetIndexOfName(const char* name) const {
-    return layout != nullptr && name != nullptr ? layout->Find(name) : -1;
+    if (layout == nullptr || name == nullptr) {
+        return -1;
+    }
+    const Layout* table = layout.get();
+    RecentName& recent = RecentNameFor(table, name);
+    if (recent.layout == table && recent.name == name && recent.index >= 0 &&
+        static_cast<std::size_t>(recent.index) < table->names.size() &&
+        std::strcmp(table->names[static_cast<std::size_t>(recent.index)].c_str(), name) == 0) {
+        return recent.index;
+    }
+    const Int32 index = table->Find(name);
+    if (index >= 0) {
+        recent = {table, name, index};
+    }
+    return index;
 }
 
 QZ::String Parameters::GetVarName(Int32 index) const {

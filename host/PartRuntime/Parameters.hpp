@@ -55,6 +55,11 @@ public:
     Int32 GetVarNumber() const override;
     Int32 GetIndexOfName(const char* name) const override;
     QZ::String GetVarName(Int32 index) const override;
+    /// True when both are lists with one table of names in common (as copies of one set are until a
+    /// parameter is added), so that each name has the same index in both.
+    bool SharesNamesWith(const Parameters& other) const {
+        return layout != nullptr && layout == other.layout;
+    }
     Int16 GetVarType(Int32 index, bool* isArray, Int32* dim1, Int32* dim2, Int16* status) const override;
     UInt8 GetVarFlags(Int32 index, Int16* status = nullptr) const override;
 

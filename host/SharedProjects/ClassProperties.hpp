@@ -5,7 +5,7 @@
 #include "ObjectDatabase/Association.hpp"
 
 // How the shared-project layer treats a class or an association. Registrations list these among their
-// properties; the host keeps them and answers the queries below, and nothing else changes with them.
+// properties; the host keeps them, and nothing else changes with them.
 namespace JZ {
 
 /// The class's objects are shared between the server and the clients of a shared project.
@@ -26,13 +26,5 @@ inline constexpr QZ::Marker ClientOnlyAssociation{"JZ::ClientOnlyAssociation"};
 inline constexpr QZ::Marker RightLockPropagation{"JZ::RightLockPropagation"};
 /// The right objects take part in the conflict resolution of the left one's object set.
 inline constexpr QZ::Marker RightResolvableObjectSetPropagation{"JZ::RightResolvableObjectSetPropagation"};
-
-/// Whether the class itself lists the marker, alone or joined with another into one property.
-bool HasClassProperty(const QZ::ClassInfo& classInfo, QZ::Marker marker);
-/// Whether the association lists the marker.
-bool HasAssociationProperty(const ODB::Association& association, QZ::Marker marker);
-
-/// The permission that the class or its nearest base gives; none when no class of the chain gives one.
-QZ::Optional<UInt32> GetObjectPermission(const QZ::ClassInfo& classInfo);
 
 }  // namespace JZ

@@ -67,6 +67,7 @@ public:
     friend bool operator==(const FieldMask& left, const FieldMask& right);
 
 private:
+    /// The mask of the nested settings named by a sub-mask id.
     struct SubMask {
         QZ::Guid id;
         QZ::Owner<FieldMask> mask;

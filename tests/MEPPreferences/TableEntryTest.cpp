@@ -437,3 +437,21 @@ TEST(TableEntry, ASimpleRowsXMLWarningsQuoteTheElementNames) {
         EXPECT_EQ(SimpleTableEntry(0.5, "").WriteXML(ox), QZ::ErrorCode::WriteFailed);
     }
 }
+
+TEST(TableEntry, AFailedReadsWarningNamesTheRowClassWhoseValueFailed) {
+    std::vector<QZ::Report> reports;
+    const QZ::ReportSink previous =
+        QZ::SetReportSink([&](const QZ::Report& report) { reports.push_back(report); });
+    PipeElbowDNTableEntry row;
+    QZ::XMLIChannel ix(
+        "<PipeElbowDNTableEntry><DN>50</DN><Diameter>wide</Diameter><Radius>76</Radius><Description/>"
+        "</PipeElbowDNTableEntry>");
+    const QZ::ErrorCode code = row.ReadXML(ix);
+    QZ::SetReportSink(previous);
+
+    EXPECT_EQ(code, QZ::ErrorCode::ReadFailed);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_NE(reports.front().text.find("XMLTag_Diameter"), std::string::npos);
+    EXPECT_NE(reports.front().function.find("ElbowDNTableEntryBase"), std::string::npos)
+        << reports.front().function;
+}

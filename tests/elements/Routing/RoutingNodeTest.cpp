@@ -16,6 +16,7 @@
 #include "Port/MEPPortData.hpp"
 #include "RigidSegment/RigidSegment.hpp"
 #include "RouteGenerator/Routing.hpp"
+#include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
 #include "Routing/RoutingHole.hpp"
 #include "Routing/RoutingNodeSubElemRoles.hpp"
 #include "Routing/RoutingSegmentSubElemRoles.hpp"
@@ -34,6 +35,7 @@ using Point = Geometry::Vector3<double>;
 using RoutingTests::MakeRun;
 using RoutingTests::NodeOf;
 using RoutingTests::Section;
+using RoutingTests::SegmentOf;
 
 namespace {
 
@@ -189,6 +191,28 @@ TEST(RoutingNodeTest, SwapsDimensionsWhereTheRunTurnsOutOfItsWidthPlane) {
         EXPECT_FALSE(NodeOf(run, 0)->DimensionsAreSwapped());
         EXPECT_FALSE(NodeOf(run, 2)->DimensionsAreSwapped());
     }
+}
+
+// Through a generation pass a node keeps what it worked out; moving it or writing a section must not leave
+// it answering from before.
+TEST(RoutingNodeTest, AnswersFollowAMoveOrANewSectionWhileTheRunIsFixed) {
+    const auto run = MakeRun({{0.0, 0.0, 0.0}, {3.0, 0.0, 0.0}, {3.0, 0.0, 3.0}}, {{0.4, 0.2}, {0.4, 0.2}});
+    NodeOf(run, 1)->SetPreferredTransitionPlacement(Placement::Narrower);
+    const MEPElem::RouteCalculation::FixedRefLineScope fixed{ODB::ConstRef<RoutingElement>(run)};
+    const ODB::Ref<RoutingNode> node = NodeOf(run, 1);
+    EXPECT_FALSE(node->ShouldUseNextCrossSectionDataForNode());
+    EXPECT_TRUE(node->DimensionsAreSwapped());
+
+    // A round section is never turned; a narrower outgoing leg is the one that a node preferring the
+    // narrower section takes.
+    SegmentOf(run, 0)->SetCrossSectionShape(MEPElem::ConnectorShape::Circular);
+    EXPECT_FALSE(node->DimensionsAreSwapped());
+    SegmentOf(run, 1)->SetCrossSectionWidth(0.3);
+    EXPECT_TRUE(node->ShouldUseNextCrossSectionDataForNode());
+
+    const Point lifted{3.0, 0.0, 0.5};
+    node->SetPosition(lifted);
+    EXPECT_NEAR((node->GetPosition() - lifted).GetLength(), 0.0, Tolerance);
 }
 
 TEST(RoutingNodeTest, IsEqualForRouteUpdaterOnlyWithTheSamePlacementAndExactlyTheSamePosition) {

@@ -153,6 +153,7 @@ TEST(RoutingSplitPointTest, TheElementPlacedAtASplitPointOwnsIt) {
     // The hole given up does not stay on the leg with nothing placed at it.
     EXPECT_TRUE(hole.IsNull());
     EXPECT_EQ(RoutingSegment::GetHoleCount(SegmentOf(run)), 1u);
+    EXPECT_EQ(MEPElem::RoutingSplitPoint::GetOwnerSplitPoint(placed), second);
 }
 
 TEST(RoutingSplitPointTest, HolesAreSplitPointsWithACrossSectionThatFollowsThePlacedElements) {

@@ -208,6 +208,25 @@ TEST_F(TransitionTest, TheEndsFollowTheLegsOrTheConnectedPortAndKeepTheirFrame) 
     }
 }
 
+// A section stored before it knew its side reads as an end section; the update gives each section it keeps
+// the side of its port, so the begin still follows the leg before the node.
+TEST_F(TransitionTest, AnUpdateGivesEachKeptSectionTheSideOfItsPort) {
+    ASSERT_TRUE(DuctTransition::CreateGeneratorSubElement(Node(1), {}, settings, ODB::NullId));
+    const ODB::Ref<DuctTransition> derived =
+        DuctTransition::CreateDerivedSubElement(Node(1), {}, ODB::NullId);
+    ASSERT_TRUE(derived);
+    const auto begin = ODB::DynamicCast<AssociativeTransitionCrossSectionData>(
+        MEPElem::MEPPort::GetCrossSetionData(derived->GetPort(0)));
+    ASSERT_FALSE(begin.IsNull());
+    begin->SetField(AssociativeTransitionCrossSectionData::mIsBeginCrossSection, false);
+
+    derived->UpdateAssociativePorts();
+    EXPECT_TRUE(MEPElem::MEPPort::GetCrossSetionData(derived->GetPort(0)) == begin) << "kept in place";
+    EXPECT_TRUE(begin->IsBeginCrossSection());
+    EXPECT_DOUBLE_EQ(derived->GetPort(0)->GetWidth(), 0.4);
+    EXPECT_DOUBLE_EQ(derived->GetPort(1)->GetWidth(), 0.2);
+}
+
 TEST_F(TransitionTest, AGeneratorKeepsTheSectionsItHas) {
     const ODB::Ref<DuctTransition> generator =
         DuctTransition::CreateGeneratorSubElement(Node(1), {}, settings, ODB::NullId);

@@ -22,8 +22,6 @@ TEST(MEPSystemTest, SystemsAreFoundByTheirIndexAndServeTheirDomains) {
     EXPECT_TRUE(found->HasDomain(XQAttr::MEPDomain::Duct));
     EXPECT_FALSE(found->HasDomain(XQAttr::MEPDomain::CableCarrier));
 
-    set.DeleteMEPSystem(first);
-    EXPECT_EQ(XQAttr::GetConstMEPSystem(&set, first), nullptr);
     EXPECT_EQ(XQAttr::GetConstMEPSystem(&set, ADB::InvalidAttributeIndex), nullptr);
     EXPECT_EQ(XQAttr::GetConstMEPSystem(nullptr, second), nullptr);
     // An index set by hand is not handed out again.

@@ -81,12 +81,8 @@ TEST(FoundationServicesTest, ProfilerStepsAreCountedAndTimedPerName) {
     EXPECT_EQ(QZ::Profiler::GetRecord("Testing::Inner").runs, 3u);
     EXPECT_EQ(QZ::Profiler::GetRecord("Testing::Never"), QZ::ProfilerRecord{});
 
-    // The inner step ends first, so it is recorded first.
-    const auto records = QZ::Profiler::GetRecords();
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].first, "Testing::Inner");
     QZ::Profiler::Reset();
-    EXPECT_TRUE(QZ::Profiler::GetRecords().empty());
+    EXPECT_EQ(QZ::Profiler::GetRecord("Testing::Outer"), QZ::ProfilerRecord{});
 }
 
 TEST(FoundationServicesTest, OnlyTheThreadThatLoadedTheHostIsMain) {
@@ -200,7 +196,15 @@ TEST(FoundationServicesTest, ClassPropertiesAndExtensionsAreFoundByClass) {
     EXPECT_EQ(property->name, "idBase");
     ASSERT_NE(derived.FindInherited(TypeIdProperty), nullptr);
 
+    // What was looked up before follows the extensions that come and go.
+    EXPECT_EQ(derived.GetExtension<Kind>(), nullptr);
     const Kind extension(&base);
+    EXPECT_EQ(derived.GetExtension<Kind>(), &extension);
+    {
+        const Kind closer(&derived);
+        EXPECT_EQ(derived.GetExtension<Kind>(), &closer);
+        EXPECT_EQ(base.GetExtension<Kind>(), &extension);
+    }
     EXPECT_EQ(derived.GetExtension<Kind>(), &extension);
 
     EXPECT_THAT(QZ::Debug::Imp::GetModuleName(&Twice), testing::HasSubstr("HostTests"));

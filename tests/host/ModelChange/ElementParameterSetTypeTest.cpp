@@ -6,17 +6,6 @@
 
 namespace {
 
-TEST(ElementParameterSetType, AFieldPropertyNamesTheParameterSetOfItsField) {
-    for (const MCE::ElementParameterSetType type :
-         {EDB::GeometryAndPositioning, EDB::FloorPlanAndSection, EDB::Model}) {
-        SCOPED_TRACE(type.GetId());
-        const ODB::InternalField<double, 0> field("mSize", 0.0, MCE::FieldParameterSetType(type));
-        EXPECT_EQ(EDB::GetParameterSetType(field.GetFieldProperty()), type);
-    }
-    const ODB::InternalField<double, 0> plain("mPlain", 0.0);
-    EXPECT_FALSE(EDB::GetParameterSetType(plain.GetFieldProperty()).has_value());
-}
-
 TEST(ElementParameterSetType, EachSetHasAFieldGroupOfItsOwn) {
     const XQUtil::FieldGroup groups[] = {EDB::GeometryAndPositioning.GetFieldGroup(),
                                          EDB::FloorPlanAndSection.GetFieldGroup(),

@@ -73,11 +73,12 @@ TEST(ModelElementTest, AddOnDataIsKeptPerAddOnAndClearedWithTheSubElements) {
     XQElem::AddOnData::Set(pipe, first, "one again");
     XQElem::AddOnData::Set(symbol, second, "symbol");
     EXPECT_EQ(XQElem::AddOnData::Get(pipe, first), QZ::UniString("one again"));
-    EXPECT_EQ(XQElem::AddOnData::GetAddOns(pipe), (QZ::Array<QZ::Guid>{first, second}));
+    EXPECT_EQ(XQElem::AddOnData::Get(pipe, second), QZ::UniString("two"));
     EXPECT_FALSE(XQElem::AddOnData::Get(pipe, QZ::Guid::Generate()).has_value());
 
     XQElem::AddOnData::ClearElemAndSubElemsAddOnData(pipe);
-    EXPECT_TRUE(XQElem::AddOnData::GetAddOns(pipe).empty());
+    EXPECT_FALSE(XQElem::AddOnData::Get(pipe, first).has_value());
+    EXPECT_FALSE(XQElem::AddOnData::Get(pipe, second).has_value());
     EXPECT_FALSE(XQElem::AddOnData::Get(symbol, second).has_value());
 }
 

@@ -55,7 +55,7 @@ TEST(CopyTest, CopyingWithWhatItOwnsRemapsInnerLinksAndLeavesTheRestOpen) {
 
     const ODB::RefList<Part> parts = Testing::ownedParts.GetRights(root);
     ASSERT_EQ(parts.GetSize(), 2u);
-    EXPECT_TRUE(parts[0] == copied.FindCopy(assembly.first));
+    EXPECT_TRUE(copied.copies[1].first == assembly.first && copied.copies[1].second == parts[0]);
     EXPECT_EQ(parts[0]->GetLength(), 2.0);
     EXPECT_TRUE(parts[1]->GetField(Part::partner) == parts[0]);
     EXPECT_EQ(Testing::derivedParts.GetRightCount(root), 0u);

@@ -37,7 +37,7 @@ TEST(ReferenceTest, ReferencesCompareAndHashByObject) {
     EXPECT_FALSE(set.contains(ODB::ConstRef<Node>(other)));
 
     // A new id changes neither equality nor hash.
-    ASSERT_EQ(ODB::IdSpace::ReidentifyObject(*part), QZ::NoError);
+    ASSERT_EQ(space.GenerateId(*part), QZ::NoError);
     EXPECT_TRUE(set.contains(ODB::ConstRef<Node>(part)));
 }
 
@@ -56,7 +56,6 @@ TEST(ReferenceTest, AStackObjectHasNoIdAndUnlinksWhenDestroyed) {
     ODB::Ref<Part> owned = ODB::New<Part>();
     ODB::IdSpace space;
     ASSERT_EQ(space.GenerateId(*used), QZ::NoError);
-    const UInt64 changesBefore = space.GetChangeCount();
     {
         Node onStack;
         EXPECT_FALSE(onStack.IsOnHeap());
@@ -71,5 +70,4 @@ TEST(ReferenceTest, AStackObjectHasNoIdAndUnlinksWhenDestroyed) {
     EXPECT_TRUE(Testing::ownedParts.GetLeft(owned) == ODB::NullRef);
     EXPECT_TRUE(used);
     EXPECT_TRUE(owned);  // a reference still holds it
-    EXPECT_EQ(space.GetChangeCount(), changesBefore);
 }
