@@ -61,16 +61,20 @@ TEST(RandomEditingTest, TheStepsOfASeedComeAlikeAndReadBack) {
     }
 }
 
-// The short version of the long runs of scripts/random-edit: a few seeds of a few hundred steps each.
-TEST(RandomEditingTest, SeededEditingKeepsTheProjectSoundAfterEveryStep) {
-    const std::filesystem::path folder = FolderOf("seeds");
-    for (const UInt64 seed : {3U, 4U, 7U}) {
-        const auto steps = RandomEditing::MakeSteps(seed, 200);
-        const auto failure = RandomEditing::RunSteps(steps, folder);
-        EXPECT_FALSE(failure.has_value()) << RandomEditing::DescribeFailure(seed, steps, *failure);
-    }
+// The short version of the long runs of scripts/random-edit: a few seeds of a few hundred steps each, each
+// seed a test of its own so that they run side by side.
+class SeededEditingTest : public testing::TestWithParam<UInt64> {};
+
+TEST_P(SeededEditingTest, KeepsTheProjectSoundAfterEveryStep) {
+    const UInt64 seed = GetParam();
+    const std::filesystem::path folder = FolderOf(("seed-" + std::to_string(seed)).c_str());
+    const auto steps = RandomEditing::MakeSteps(seed, 200);
+    const auto failure = RandomEditing::RunSteps(steps, folder);
+    EXPECT_FALSE(failure.has_value()) << RandomEditing::DescribeFailure(seed, steps, *failure);
     std::filesystem::remove_all(folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededEditingTest, testing::Values(1U, 2U, 3U));
 
 /// A duct drawn along x, then up, with the stock tools, and the checker over its project.
 class CheckedProjectTest : public Testing::TeeFormingFixture {

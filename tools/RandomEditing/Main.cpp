@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
         std::printf("%s", RandomEditing::DescribeFailure(seed, steps, *failure).c_str());
         if (shrink) {
             QZ::Array<RandomEditing::Step> failing(
-                steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(failure->step + 1));
+                steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(failure->step) + 1);
             failing = Shrink(failing, KindOf(*failure), folder);
             if (const auto last = RandomEditing::RunSteps(failing, folder)) {
                 std::printf("shrunk to %zu steps:\n%s", failing.size(),

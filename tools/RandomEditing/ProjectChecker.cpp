@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <unordered_map>
 
 #include "Bend/Bend.hpp"
 #include "ElementDatabase/Project.hpp"
@@ -19,6 +20,7 @@
 #include "Routing/RoutingSegment.hpp"
 #include "TakeOff/TakeOff.hpp"
 #include "Tools/RunTools.hpp"
+#include "Transition/Transition.hpp"
 
 namespace RandomEditing {
 
@@ -126,8 +128,16 @@ void Checking::CheckChain(const ODB::Ref<RoutingElement>& run) {
         }
     }
     for (UInt32 index = 0; index < nodes; ++index) {
-        if (RoutingElement::GetOwnerRoutingElement(RoutingElement::GetNode(run, index)) != run) {
+        const ODB::Ref<MEPElem::RoutingNode> node = RoutingElement::GetNode(run, index);
+        if (RoutingElement::GetOwnerRoutingElement(node) != run) {
             Fault(name + ": node " + std::to_string(index) + " belongs to another run");
+        }
+        // Generation keeps one bend and one transition at a node; more are left over from before.
+        if (MEPElem::RoutingNode::GetBends(node).size() > 1 ||
+            MEPElem::RoutingNode::GetTransitions(node).size() > 1) {
+            Fault(name + ": node " + std::to_string(index) + " holds " +
+                  std::to_string(MEPElem::RoutingNode::GetBends(node).size()) + " bends and " +
+                  std::to_string(MEPElem::RoutingNode::GetTransitions(node).size()) + " transitions");
         }
     }
     if (RoutingElement::HasNodeIncomingSegment(RoutingElement::GetFirstNode(run)) ||
@@ -161,10 +171,10 @@ std::string Meeting(const ODB::ConstRef<MEPPort>& left, const ODB::ConstRef<MEPP
 
 /// Whether the run turns back on itself at a node: its legs there overlap, and no part has room beside it.
 bool FoldsBack(const ODB::Ref<RoutingElement>& run) {
-    const auto nodes = RoutingElement::GetNodes(run);
-    for (std::size_t index = 1; index + 1 < nodes.size(); ++index) {
-        const Vector in = nodes[index]->GetPosition() - nodes[index - 1]->GetPosition();
-        const Vector out = nodes[index + 1]->GetPosition() - nodes[index]->GetPosition();
+    const auto at = [&run](UInt32 index) { return RoutingElement::GetNode(run, index)->GetPosition(); };
+    for (UInt32 index = 1; index + 1 < run->GetNodeCount(); ++index) {
+        const Vector in = at(index) - at(index - 1);
+        const Vector out = at(index + 1) - at(index);
         if (Geometry::Dot(in, out) <= -(1.0 - 1e-9) * in.GetLength() * out.GetLength()) {
             return true;
         }
@@ -177,6 +187,12 @@ void Checking::CheckPartsJoin(const ODB::Ref<RoutingElement>& run) {
         return;
     }
     const QZ::Array<ODB::ConstRef<MEPElem::MEPElement>> parts = Workbench::PartsAlong(run);
+    QZ::Array<Vector> bendless;
+    for (const auto& node : RoutingElement::GetNodes(run)) {
+        if (MEPElem::RoutingNode::GetBends(node).empty()) {
+            bendless.push_back(node->GetPosition());
+        }
+    }
     for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
         const ODB::ConstRef<MEPElem::MEPElement>& left = parts[index];
         const ODB::ConstRef<MEPElem::MEPElement>& right = parts[index + 1];
@@ -184,8 +200,13 @@ void Checking::CheckPartsJoin(const ODB::Ref<RoutingElement>& run) {
             Fault(NameOf(*run) + ": part " + std::to_string(index) + " lacks its ports");
             continue;
         }
-        // The generator leaves out a bend that has no room, and then the straights turn where they meet.
-        const bool corner = !ODB::IsType<MEPElem::Bend>(left) && !ODB::IsType<MEPElem::Bend>(right);
+        // The generator leaves out a bend that has no room, and then the parts turn where they meet: two
+        // straights, or a straight and the bend of the next corner that took the whole leg between.
+        const Vector joint = MEPElem::MEPElement::GetPort(left, 1)->GetPosition();
+        const bool corner = (!ODB::IsType<MEPElem::Bend>(left) && !ODB::IsType<MEPElem::Bend>(right)) ||
+                            std::any_of(bendless.begin(), bendless.end(), [&](const Vector& at) {
+                                return (at - joint).GetLength() <= PortMeetTolerance;
+                            });
         if (const std::string gap = Meeting(MEPElem::MEPElement::GetPort(left, 1),
                                             MEPElem::MEPElement::GetPort(right, 0), corner);
             !gap.empty()) {
@@ -195,33 +216,58 @@ void Checking::CheckPartsJoin(const ODB::Ref<RoutingElement>& run) {
     }
 }
 
+/// The associations that objects of a class may stand on the left or on the right of, found once per class.
+struct ClassAssociations {
+    QZ::Array<const ODB::Association*> asLeft;
+    QZ::Array<const ODB::Association*> asRight;
+};
+
+const ClassAssociations& AssociationsOf(const QZ::ClassInfo* info) {
+    static std::unordered_map<const QZ::ClassInfo*, ClassAssociations> found;
+    static UInt64 registry = 0;
+    if (registry != ODB::Association::GetRegistryVersion()) {
+        found.clear();
+        registry = ODB::Association::GetRegistryVersion();
+    }
+    const auto [at, added] = found.try_emplace(info);
+    if (added) {
+        for (const ODB::Association* association : ODB::Association::GetAll()) {
+            if (info->IsCompatibleWith(association->GetLeftClass())) {
+                at->second.asLeft.push_back(association);
+            }
+            if (info->IsCompatibleWith(association->GetRightClass())) {
+                at->second.asRight.push_back(association);
+            }
+        }
+    }
+    return at->second;
+}
+
 void Checking::CheckLinks() {
-    for (const ODB::Association* association : ODB::Association::GetAll()) {
-        for (const ODB::Ref<ODB::Object>& ref : objects) {
-            const ODB::Object* object = ref.Get();
-            if (IsKindOf(*object, association->GetLeftClass())) {
-                for (ODB::Object* right : association->GetRightObjects(object)) {
-                    if (!Live(right)) {
-                        Fault(NameOf(*object) + " links to " +
-                              (right == nullptr
-                                   ? std::string("nothing")
-                                   : std::string(right->GetClassInfo()->GetName()) +
-                                         (right->IsDeleted() ? ", which is deleted"
-                                                             : ", which is of another project")) +
-                              " through " + IdText(association->GetId()));
-                    } else if (!IsKindOf(*right, association->GetRightClass())) {
-                        Fault(NameOf(*object) + " links to " + NameOf(*right) + ", of the wrong class");
-                    } else if (association->GetLeftObject(right) != object) {
-                        Fault(NameOf(*object) + " links to " + NameOf(*right) + ", which links elsewhere");
-                    }
+    for (const ODB::Ref<ODB::Object>& ref : objects) {
+        const ODB::Object* object = ref.Get();
+        const ClassAssociations& associations = AssociationsOf(object->GetClassInfo());
+        for (const ODB::Association* association : associations.asLeft) {
+            for (ODB::Object* right : association->GetRightObjects(object)) {
+                if (!Live(right)) {
+                    Fault(NameOf(*object) + " links to " +
+                          (right == nullptr ? std::string("nothing")
+                                            : std::string(right->GetClassInfo()->GetName()) +
+                                                  (right->IsDeleted() ? ", which is deleted"
+                                                                      : ", which is of another project")) +
+                          " through " + IdText(association->GetId()));
+                } else if (!IsKindOf(*right, association->GetRightClass())) {
+                    Fault(NameOf(*object) + " links to " + NameOf(*right) + ", of the wrong class");
+                } else if (association->GetLeftObject(right) != object) {
+                    Fault(NameOf(*object) + " links to " + NameOf(*right) + ", which links elsewhere");
                 }
             }
-            if (IsKindOf(*object, association->GetRightClass())) {
-                const ODB::Object* left = association->GetLeftObject(object);
-                if (left != nullptr && (!Live(left) || !IsKindOf(*left, association->GetLeftClass()) ||
-                                        !association->AreConnected(left, object))) {
-                    Fault(NameOf(*object) + " is linked from an object that is gone or does not link it");
-                }
+        }
+        for (const ODB::Association* association : associations.asRight) {
+            const ODB::Object* left = association->GetLeftObject(object);
+            if (left != nullptr && (!Live(left) || !IsKindOf(*left, association->GetLeftClass()) ||
+                                    !association->AreConnected(left, object))) {
+                Fault(NameOf(*object) + " is linked from an object that is gone or does not link it");
             }
         }
     }

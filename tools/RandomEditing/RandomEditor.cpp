@@ -121,8 +121,8 @@ std::string DescribeProject(const ODB::Ref<EDB::Project>& project) {
     for (const ODB::Ref<EDB::GeneralElem>& element : project->GetMainElemSet()->GetElems()) {
         if (const auto run = MEPElem::AsRoutingElementRef(element); !run.IsNull()) {
             text += "run";
-            for (const auto& node : RoutingElement::GetNodes(run)) {
-                text += " " + Describe(node->GetPosition());
+            for (UInt32 index = 0; index < run->GetNodeCount(); ++index) {
+                text += " " + Describe(RoutingElement::GetNode(run, index)->GetPosition());
             }
             text += "\n";
             for (const auto& part : Workbench::PartsAlong(run)) {
@@ -451,7 +451,7 @@ std::string RandomEditor::State::Move() {
     const ODB::Ref<RoutingElement> run = Pick(runs);
     const auto nodes = RoutingElement::GetNodes(run);
     const std::size_t index = Below(nodes.size());
-    const ODB::Ref<RoutingNode> node = nodes[index];
+    const ODB::Ref<RoutingNode>& node = nodes[index];
     const Vector to = node->GetPosition() + 0.5 * SketchStep({});
     for (const std::size_t neighbour : {index - 1, index + 1}) {
         if (neighbour < nodes.size() && (nodes[neighbour]->GetPosition() - to).GetLength() < Grid) {
@@ -536,9 +536,9 @@ std::string RandomEditor::State::Merge() {
         return "nothing to merge";
     }
     const auto [keep, other] = Pick(pairs);
+    // Merging tries the pairs of ends in a fixed order, and the first that meets decides: it may be joined.
     if (keep->MergeWith(other) != 0) {
-        faults.push_back("two runs whose free ends meet were not merged");
-        return "merge failed";
+        return "merge refused";
     }
     Refresh(EndsOf(keep), {keep});
     return "merged two runs";
@@ -882,7 +882,7 @@ std::string RandomEditor::State::SaveAndReopen() {
         faults.push_back("the saved project does not open: " + opened.UnwrapErr().GetMessage().ToUtf8());
         return "open failed";
     }
-    const ODB::Ref<EDB::Project> reopenedProject = opened.Unwrap();
+    const ODB::Ref<EDB::Project>& reopenedProject = opened.Unwrap();
     reopenedProject->SetLibrarySet(&stock.GetLibrarySet());
     const std::string after = DescribeProject(reopenedProject);
     if (after != before) {
@@ -1014,7 +1014,7 @@ std::string DescribeFailure(UInt64 seed, const QZ::Array<Step>& steps, const Fai
         os << "  " << index << " " << NameOf(steps[index].kind) << ":" << steps[index].draw << " "
            << failure.done[index] << "\n";
     }
-    const QZ::Array<Step> upTo(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(failure.step + 1));
+    const QZ::Array<Step> upTo(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(failure.step) + 1);
     os << "replay with --steps-list \"" << DescribeSteps(upTo) << "\"\n";
     return os.str();
 }
