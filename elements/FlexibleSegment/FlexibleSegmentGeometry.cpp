@@ -486,8 +486,11 @@ void FlexibleSegmentGeometry::Transform(QZ::FunctionRef<void(Point&)> function) 
         }
         QZ::Optional<FlexibleSegmentSplineGeometry> transformedGeometry =
             FlexibleSegmentSplineGeometry::Create(points);
-        // Points that rounding brought too close together still are the moved centre line.
-        QZ::Assert(transformedGeometry.has_value(), "transformedGeometry.HasValue ()");
+        // Points that rounding brought too close together still are the moved centre line. A line that
+        // was ill-formed before (a damaged file) is moved as it is, without a report at every use.
+        QZ::Assert(transformedGeometry.has_value() ||
+                       !FlexibleSegmentSplineGeometry::Create(spline->GetControlPoints()).has_value(),
+                   "transformedGeometry.HasValue ()");
         if (transformedGeometry.has_value()) {
             geometry = std::move(*transformedGeometry);
         } else {
@@ -495,8 +498,8 @@ void FlexibleSegmentGeometry::Transform(QZ::FunctionRef<void(Point&)> function) 
         }
         return;
     }
-    QZ::Array<FlexibleSegmentPolylineGeometry::Part> parts =
-        std::get<FlexibleSegmentPolylineGeometry>(geometry).GetPolyline();
+    const FlexibleSegmentPolylineGeometry& polyline = std::get<FlexibleSegmentPolylineGeometry>(geometry);
+    QZ::Array<FlexibleSegmentPolylineGeometry::Part> parts = polyline.GetPolyline();
     for (FlexibleSegmentPolylineGeometry::Part& part : parts) {
         if (auto* line = std::get_if<LinePart>(&part)) {
             function(line->start);
@@ -509,7 +512,9 @@ void FlexibleSegmentGeometry::Transform(QZ::FunctionRef<void(Point&)> function) 
     }
     QZ::Optional<FlexibleSegmentPolylineGeometry> transformedGeometry =
         FlexibleSegmentPolylineGeometry::Create(parts);
-    QZ::Assert(transformedGeometry.has_value(), "transformedGeometry.HasValue ()");
+    QZ::Assert(transformedGeometry.has_value() ||
+                   !FlexibleSegmentPolylineGeometry::Create(polyline.GetPolyline()).has_value(),
+               "transformedGeometry.HasValue ()");
     if (transformedGeometry.has_value()) {
         geometry = std::move(*transformedGeometry);
     } else {

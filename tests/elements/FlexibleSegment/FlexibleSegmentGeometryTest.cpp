@@ -336,6 +336,21 @@ TEST(FlexibleSegmentGeometryTest, TransformIntoInvalidPointsReportsAndKeepsThem)
     EXPECT_EQ(std::get<FlexibleSegmentPolylineGeometry>(polyline.geometry).GetPolyline().size(), 3u);
 }
 
+TEST(FlexibleSegmentGeometryTest, AnIllFormedStoredLineMovesWithoutAReport) {
+    // Only a move that breaks a well-formed line is reported; a damaged file's line is moved quietly.
+    const auto shift = [](V& point) { point += V{1, 0, 0}; };
+    FlexibleSegmentGeometry onePoint = ReadStored(StoredSpline({{5, 5, 5}}, 1));
+    FlexibleSegmentGeometry twoLines =
+        ReadStored(StoredLines({Line({1, 0, 0}, {2, 0, 0}), Line({2, 0, 0}, {3, 0, 0})}));
+    onePoint.Transform(shift);
+    twoLines.Transform(shift);
+    EXPECT_EQ(std::get<FlexibleSegmentSplineGeometry>(onePoint.geometry).GetControlPoints(),
+              (Points{{6, 5, 5}}));
+    const auto& parts = std::get<FlexibleSegmentPolylineGeometry>(twoLines.geometry).GetPolyline();
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(std::get<FlexibleSegmentPolylineGeometry::LinePart>(parts[1]).end, (V{4, 0, 0}));
+}
+
 TEST(FlexibleSegmentGeometryTest, EqualityIsExact) {
     const FlexibleSegmentGeometry spline = Spline({{0, 0, 0}, {1, 0, 0}});
     EXPECT_EQ(spline, Spline({{0, 0, 0}, {1, 0, 0}}));
