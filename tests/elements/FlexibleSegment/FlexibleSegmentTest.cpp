@@ -8,6 +8,7 @@
 
 #include "FlexibleSegment/FlexibleSegmentConstructionParameters.hpp"
 #include "FlexibleSegmentFixture.hpp"
+#include "Foundation/Channel.hpp"
 #include "Foundation/ObjectState.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ObjectDatabase/Database.hpp"
@@ -209,6 +210,37 @@ TEST_F(FlexibleSegmentTest, WithoutACentreLinePortsStayAsTheyAre) {
     EXPECT_THAT(segment->GetPort(1)->GetDirectionVector(), IsNear3(Vector(1, 0, 0)));
     EXPECT_FALSE(segment->GetPort(0)->GetConnectedFlag());
     EXPECT_FALSE(segment->GetPort(1)->GetConnectedFlag());
+}
+
+TEST_F(FlexibleSegmentTest, ADamagedStoredCentreLineMeasuresNothingAndLeavesThePortsQuietly) {
+    // A centre line of one control point, as only a damaged record can hold it.
+    QZ::OChannel oc;
+    {
+        const QZ::OutputFrame geometry(oc, &FlexibleSegmentGeometry::classInfo);
+        const QZ::OutputFrame variant(oc, &QZ::VariantExtensionsPrivate::classInfo);
+        oc.Write(UInt16{0});
+        const QZ::OutputFrame spline(oc, &MEPElem::FlexibleSegmentSplineGeometry::classInfo);
+        const QZ::OutputFrame array(oc, &QZ::ArrayPrivate::classInfo);
+        oc.Write(UInt32{1});
+        QZ::WriteAll(oc, 1.0, 2.0, 3.0);
+    }
+    FlexibleSegmentGeometry damaged;
+    const QZ::Bytes bytes(oc.GetBytes().begin(), oc.GetBytes().end());
+    QZ::IChannel ic(bytes);
+    ASSERT_EQ(damaged.Read(ic), QZ::NoError);
+
+    const ODB::Ref<TestFlexibleSegment> segment = MakeSegment();
+    segment->SetPosition({5, 0, 0});
+    segment->SetGeometry(damaged);
+    const auto controlPoints = [](const FlexibleSegmentGeometry& geometry) {
+        return std::get<MEPElem::FlexibleSegmentSplineGeometry>(geometry.geometry).GetControlPoints();
+    };
+    EXPECT_EQ(controlPoints(segment->GetLocalGeometry()), (Points{{-4, 2, 3}}));
+    EXPECT_EQ(controlPoints(segment->GetGeometry()), (Points{{1, 2, 3}}));
+    EXPECT_EQ(segment->GetLength(), 0.0);
+    segment->UpdatePortDirections(nullptr, nullptr, FlexibleSegment::ConstructionResolution);
+    EXPECT_THAT(segment->GetPort(0)->GetDirectionVector(), IsNear3(Vector(-1, 0, 0)));
+    EXPECT_THAT(segment->GetPort(1)->GetDirectionVector(), IsNear3(Vector(1, 0, 0)));
 }
 
 TEST_F(FlexibleSegmentTest, SizesShapeAndSystemGoToBothPorts) {
