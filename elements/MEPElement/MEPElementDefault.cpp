@@ -2,29 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "AddParWrapper.hpp"
 #include "AttributeDatabase/IAttributeNewIndexTable.hpp"
 #include "AttributeDatabase/IUsedAttrCollection.hpp"
 #include "Connector/ConnectionMEPSystem.hpp"
-#include "Connector/ConnectionType.hpp"
 #include "Diagnostics.hpp"
 #include "ElementDatabase/ElementParameterSets.hpp"
-#include "Foundation/Channel.hpp"
-#include "Foundation/ObjectState.hpp"
 #include "Foundation/Report.hpp"
-#include "Foundation/XMLIChannel.hpp"
-#include "Foundation/XMLOChannel.hpp"
 #include "Kernel/KernelInterface.hpp"
 #include "MEPElement/MEPElement.hpp"
+#include "MEPElement/MEPElementDefaultParameters.hpp"
+#include "MEPElement/MEPElementDefaultRecord.hpp"
 #include "ModelElements/LibPartConnections.hpp"
 #include "ModelElements/LibPartExtension.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ObjectDatabase/Ref.hpp"
 #include "PartRuntime/LibPart.hpp"
 #include "PartRuntime/LibrarySet.hpp"
-#include "Registration/ObjectStateSchemas.hpp"
 #include "Registration/ValueClassForms.hpp"
 #include "ToolSettings/AttributeTypes.hpp"
 
@@ -34,76 +29,21 @@ namespace {
 
 using KPSDefault = XQElem::KPSObjectDefault;
 
-constexpr UInt8 CurrentMainVersion = 1;
-constexpr QZ::ClassVersion CurrentVersion{CurrentMainVersion, 1};
-/// Version 1.0 kept the info string and the layer after the main symbol settings.
-constexpr UInt8 OwnInfoAndLayerUntilMinor = 0;
+using MEPElementDefaultRecord::CurrentVersion;
 /// The first host release that knows these settings.
 constexpr Int32 MinimumHostVersion = 26100;
 /// Parameters that compare equal when they differ by no more than this.
 constexpr double ParameterTolerance = 1e-5;
 
-constexpr const char* NumberConnections = "MEP_NumberConnections";
-constexpr const char* NumConnectionData = "MEP_NumConnectionData";
-constexpr const char* StrConnectionData = "MEP_StrConnectionData";
-constexpr const char* InsShow = "MEP_InsShow";
-constexpr const char* InsThickness = "MEP_InsThickness";
-constexpr const char* SetProgramName = "SetProgram";
-constexpr const char* Position = "MEP_Position";
-constexpr const char* MEPVersion = "MEP_version";
-constexpr const char* CoveredCableTray = "MEP_CoveredCableTray";
-
-// Columns of the connection arrays.
-constexpr int WidthColumn = 12;
-constexpr int HeightColumn = 13;
-constexpr int MEPSystemChangedColumn = 10;
-constexpr int ShapeColumn = 21;
-constexpr int ConnectionTypeColumn = 1;
-constexpr int MEPSystemColumn = 2;
-
-constexpr const char* LibPartKey = "libpart";
-constexpr const char* HasInsulationKey = "hasInsulation";
-constexpr const char* InsulationThicknessKey = "insulationThickness";
-
-const QZ::ObjectState::Schema& GetOwnSchema() {
-    static const QZ::ObjectState::Schema schema{
-        {.key = LibPartKey,
-         .type = QZ::ObjectState::Type::Text,
-         .optionality = QZ::ObjectState::Optionality::Optional,
-         .description = "Name of the MEP libpart to use"},
-        {.key = HasInsulationKey,
-         .type = QZ::ObjectState::Type::Bool,
-         .optionality = QZ::ObjectState::Optionality::Optional},
-        {.key = InsulationThicknessKey,
-         .type = QZ::ObjectState::Type::Real,
-         .optionality = QZ::ObjectState::Optionality::Optional},
-    };
-    return schema;
-}
-
-/// The own fields and those of the bases. The bases live in the host, which is set up before this module.
-const QZ::ObjectState::Schema& GetFullSchema() {
-    static const QZ::ObjectState::Schema schema =
-        BuildFullObjectStateSchema(GetOwnSchema(), *XQElem::ModelElementDefault::GetClassInfoStatic());
-    return schema;
-}
-
-bool IsMEPParameterList(const KPS::Parameters& parameters) {
-    return std::ranges::any_of(
-        std::initializer_list<const char*>{Position, NumberConnections, SetProgramName, MEPVersion},
-        [&](const char* name) { return AddParWrapper::IsParamAvailable(parameters, name); });
-}
-
-/// The port rows that both the count and the string array hold: a negative count gives none.
-Int32 GetStringRowCount(const KPS::Parameters& parameters) {
-    const Int32 count = AddParWrapper::GetInt(parameters, NumberConnections);
-    int rows = 0;
-    if (AddParWrapper::GetVarType(parameters, StrConnectionData, nullptr, nullptr, &rows, nullptr) !=
-        KPS::StatusOk) {
-        return 0;
-    }
-    return std::clamp(count, 0, rows);
-}
+using MEPElementDefaultParameters::CoveredCableTray;
+using MEPElementDefaultParameters::GetStringRowCount;
+using MEPElementDefaultParameters::InsShow;
+using MEPElementDefaultParameters::InsThickness;
+using MEPElementDefaultParameters::IsMEPParameterList;
+using MEPElementDefaultParameters::MEPSystemChangedColumn;
+using MEPElementDefaultParameters::MEPSystemColumn;
+using MEPElementDefaultParameters::NumConnectionData;
+using MEPElementDefaultParameters::StrConnectionData;
 
 const MEPElementDefaultSymbDefaultExtension symbDefaultExtension;
 
@@ -112,7 +52,8 @@ const MEPElementDefaultSymbDefaultExtension symbDefaultExtension;
 QZ::ClassInfo MEPElementDefault::classInfo = BuildElementDefaultClassInfo(
     "MEPElementDefault", QZ::Guid("{50EBB8AB-1114-4A2D-913E-8C2C717B0D05}"), CurrentVersion,
     XQUtil::ClassSinceVQ27, *XQElem::ModelElementDefault::GetClassInfoStatic(),
-    QZ::ObjectStateSchema(&GetFullSchema()), XQUtil::FieldMaskProperty(&MEPElementDefault::FieldMaskFunction),
+    QZ::ObjectStateSchema(&MEPElementDefaultRecord::GetSchema()),
+    XQUtil::FieldMaskProperty(&MEPElementDefault::FieldMaskFunction),
     EDB::XQElemAvailableFrom(MinimumHostVersion, "MEPElementDefaultMinVersion"));
 
 const XQUtil::Field MEPElementDefault::HomeStory("{56618690-F1BE-4031-BD95-14F365E5E5BF}",
@@ -301,79 +242,6 @@ void MEPElementDefault::SetUseOwnMaterial(bool useOwnMaterial) {
     mainSymbDefault.SetUseSymbMaterial(useOwnMaterial);
     NotifyMainSymbFields({&KPSDefault::UseSymbMaterial});
 }
-
-// MEP values in the parameters
-
-UInt32 MEPElementDefault::GetPortCount() const {
-    return static_cast<UInt32>(
-        std::max(0, AddParWrapper::GetInt(GetMainSymbParameters(), NumberConnections)));
-}
-
-double MEPElementDefault::GetWidthOfPort(UInt32 portIndex) const {
-    return AddParWrapper::GetDoubleArrayOneValue(GetMainSymbParameters(), NumConnectionData,
-                                                 static_cast<int>(portIndex + 1), WidthColumn);
-}
-
-double MEPElementDefault::GetHeightOfPort(UInt32 portIndex) const {
-    if (GetShapeOfPort(portIndex) == ConnectorShape::Circular) {
-        return GetWidthOfPort(portIndex);
-    }
-    return AddParWrapper::GetDoubleArrayOneValue(GetMainSymbParameters(), NumConnectionData,
-                                                 static_cast<int>(portIndex + 1), HeightColumn);
-}
-
-ConnectorShape MEPElementDefault::GetShapeOfPort(UInt32 portIndex) const {
-    return static_cast<ConnectorShape>(AddParWrapper::GetIntArrayOneValue(
-        GetMainSymbParameters(), NumConnectionData, static_cast<int>(portIndex + 1), ShapeColumn));
-}
-
-ConnectionStyle MEPElementDefault::GetConnectionStyleOfPort(UInt32 portIndex) const {
-    const QZ::Guid guid(AddParWrapper::GetStringArrayOneValue(GetMainSymbParameters(), StrConnectionData,
-                                                              static_cast<int>(portIndex + 1),
-                                                              ConnectionTypeColumn)
-                            .ToUtf8());
-    for (const ConnectionType& type : ConnectionType::GetAvailableConnectionTypes()) {
-        if (type.GetGuid() == guid) {
-            return type.GetStyle();
-        }
-    }
-    return ConnectionStyle::Unknown;
-}
-
-bool MEPElementDefault::HasInsulation() const {
-    return AddParWrapper::GetBool(GetMainSymbParameters(), InsShow);
-}
-
-double MEPElementDefault::GetInsulationThickness() const {
-    return AddParWrapper::GetDouble(GetMainSymbParameters(), InsThickness);
-}
-
-bool MEPElementDefault::SupportsInsulation() const {
-    return AddParWrapper::IsParamAvailable(GetMainSymbParameters(), InsShow);
-}
-
-template <class Change>
-void MEPElementDefault::ChangeParameters(Change change) {
-    KPS::Parameters parameters = GetMainSymbParameters();
-    change(parameters);
-    SetMainSymbParameters(parameters);
-}
-
-void MEPElementDefault::SetInsulation(bool show) {
-    ChangeParameters([&](KPS::Parameters& parameters) { AddParWrapper::SetBool(parameters, InsShow, show); });
-}
-
-void MEPElementDefault::SetInsulationThickness(double thickness) {
-    ChangeParameters(
-        [&](KPS::Parameters& parameters) { AddParWrapper::SetDouble(parameters, InsThickness, thickness); });
-}
-
-void MEPElementDefault::SetProgram() {
-    ChangeParameters(
-        [](KPS::Parameters& parameters) { AddParWrapper::SetInt(parameters, SetProgramName, 1); });
-}
-
-void MEPElementDefault::UpdateMembersFromAddpar() {}
 
 // Masks, comparison and copying
 
@@ -714,138 +582,6 @@ void MEPElementDefault::ReindAttr(const ADB::IAttributeNewIndexTable& table) {
     if (changed) {
         SetMainSymbParameters(parameters);
     }
-}
-
-// Stored forms
-
-QZ::ErrorCode MEPElementDefault::Read(QZ::IChannel& ic) {
-    const QZ::InputFrame frame(ic, &classInfo);
-    if (QZ::Failed(frame.GetStatus())) {
-        return frame.GetStatus();
-    }
-    if (frame.GetVersion().main != CurrentMainVersion) {
-        return QZ::NoError;  // a form of another release: nothing of it is taken
-    }
-    return ReadVersion1(ic, frame.GetVersion());
-}
-
-QZ::ErrorCode MEPElementDefault::ReadVersion1HackForVQ27(QZ::IChannel& ic, const QZ::InputFrame& frame) {
-    return ReadVersion1(ic, frame.GetVersion());
-}
-
-QZ::ErrorCode MEPElementDefault::ReadVersion1(QZ::IChannel& ic, QZ::ClassVersion version) {
-    const NotificationGuard guard(*this);
-    const bool ownInfoAndLayer = version.minor <= OwnInfoAndLayerUntilMinor;
-    QZ::UniString infoString;
-    ADB::AttributeIndex layer;
-    const QZ::ErrorCode code = QZ::FirstError(
-        [&] { return Warned(ModelElementDefault::Read(ic), "ModelElementDefault::Read (ic)"); },
-        [&] { return Warned(mainSymbDefault.Read(ic), "mainSymbDefault.Read (ic)"); },
-        [&] { return ownInfoAndLayer ? Warned(ic.Read(infoString), "ic.Read (infoString)") : QZ::NoError; },
-        [&] { return ownInfoAndLayer ? Warned(layer.Read(ic), "layer.Read (ic)") : QZ::NoError; });
-    if (QZ::Failed(code)) {
-        return code;
-    }
-    if (ownInfoAndLayer) {
-        SetInfoString(infoString);
-        mainSymbDefault.SetLayer(layer);
-    }
-    return ic.GetStatus();
-}
-
-QZ::ErrorCode MEPElementDefault::Write(QZ::OChannel& oc) const {
-    const QZ::OutputFrame frame(oc, &classInfo);
-    if (QZ::Failed(frame.GetStatus())) {
-        return frame.GetStatus();
-    }
-    if (frame.GetVersion().main != CurrentMainVersion) {
-        return QZ::NoError;
-    }
-    return WriteVersion1(oc, frame.GetVersion());
-}
-
-QZ::ErrorCode MEPElementDefault::WriteVersion1(QZ::OChannel& oc, QZ::ClassVersion version) const {
-    const bool ownInfoAndLayer = version.minor <= OwnInfoAndLayerUntilMinor;
-    const QZ::ErrorCode code = QZ::FirstError(
-        [&] { return ModelElementDefault::Write(oc); }, [&] { return mainSymbDefault.Write(oc); },
-        [&] { return ownInfoAndLayer ? oc.Write(GetInfoString()) : QZ::NoError; },
-        [&] { return ownInfoAndLayer ? GetLayer().Write(oc) : QZ::NoError; });
-    return QZ::Failed(code) ? code : oc.GetStatus();
-}
-
-QZ::ErrorCode MEPElementDefault::WriteXML(QZ::XMLOChannel& ox, const QZ::UniString& name, Int32 flags) const {
-    const QZ::XMLTag tag(ox, "MEPElementDefault");
-    return QZ::FirstError([&] { return tag.GetStatus(); }, [&] { return ox.WriteVersion(CurrentVersion); },
-                          [&] { return ModelElementDefault::WriteXML(ox, name, flags); },
-                          [&] { return mainSymbDefault.WriteXML(ox, name, flags); });
-}
-
-QZ::ErrorCode MEPElementDefault::ReadXML(QZ::XMLIChannel& ix) {
-    const QZ::XMLITag tag(ix, "MEPElementDefault");
-    if (QZ::Failed(tag.GetStatus())) {
-        return tag.GetStatus();
-    }
-    // The element's version is not asked: its children are read by name whatever release wrote them.
-    const NotificationGuard guard(*this);
-    return QZ::FirstError([&] { return ModelElementDefault::ReadXML(ix); },
-                          [&] { return mainSymbDefault.ReadXML(ix); });
-}
-
-QZ::ErrorStatus MEPElementDefault::Store(QZ::ObjectState& os) const {
-    if (QZ::ErrorStatus status = ModelElementDefault::Store(os); !status.IsOk()) {
-        return status;
-    }
-    const auto added = [](QZ::ErrorCode code, std::string_view key) -> QZ::ErrorStatus {
-        if (QZ::Failed(code)) {
-            return {code, "The object state holds \"" + QZ::String(key) + "\" already."};
-        }
-        return {};
-    };
-    if (!GetMainSymbLibPartId().IsNull()) {
-        if (QZ::ErrorStatus status = added(os.Add(LibPartKey, GetMainSymbLibPartId().GetName()), LibPartKey);
-            !status.IsOk()) {
-            return status;
-        }
-    }
-    if (!SupportsInsulation()) {
-        return {};
-    }
-    if (QZ::ErrorStatus status = added(os.Add(HasInsulationKey, HasInsulation()), HasInsulationKey);
-        !status.IsOk()) {
-        return status;
-    }
-    return added(os.Add(InsulationThicknessKey, GetInsulationThickness()), InsulationThicknessKey);
-}
-
-QZ::ErrorStatus MEPElementDefault::RestoreValidated(const QZ::ObjectState& os) {
-    QZ::UniString name;
-    os.Get(LibPartKey, name);  // empty when absent
-    const LM::LibrarySet* librarySet = DeprecatedDontUse::GetInterface()->GetCurrentLibrarySet();
-    const LM::LibPart* part = librarySet != nullptr ? librarySet->Name2LibPart(name) : nullptr;
-    if (part == nullptr) {
-        return {QZ::ErrorCode::BadParameter,
-                "'" + name.ToUtf8() + "' does not name a valid libpart in the current library"};
-    }
-    const KPS::Parameters& defaults = part->GetDefaultParameters();
-    if (!IsMEPParameterList(defaults)) {
-        return {QZ::ErrorCode::BadParameter,
-                "'" + name.ToUtf8() + "' is not an MEP libpart: choose a part that has connections"};
-    }
-    const NotificationGuard guard(*this);
-    if (QZ::ErrorStatus status = ModelElementDefault::RestoreValidated(os); !status.IsOk()) {
-        return status;
-    }
-    SetMainSymbLibPartId(part->GetId());
-    SetMainSymbParameters(defaults);
-    bool hasInsulation = false;
-    if (!QZ::Failed(os.Get(HasInsulationKey, hasInsulation))) {
-        SetInsulation(hasInsulation);
-    }
-    double thickness = 0.0;
-    if (!QZ::Failed(os.Get(InsulationThicknessKey, thickness))) {
-        SetInsulationThickness(thickness);
-    }
-    return {};
 }
 
 // The owned symbol settings
