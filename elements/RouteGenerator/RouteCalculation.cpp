@@ -1,9 +1,13 @@
 #include "RouteGenerator/RouteCalculation.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Foundation/Report.hpp"
 #include "Geometry/Intersection.hpp"
 #include "Geometry/Line3D.hpp"
 #include "Geometry/Plane3D.hpp"
+#include "Geometry/Tolerance.hpp"
 #include "RouteGenerator/RouteTolerances.hpp"
 #include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
 #include "Routing/RoutingElement.hpp"
@@ -56,15 +60,29 @@ Vector GetValidIntersectionOrDominantEndCoord(const Vector& a1, const Vector& a2
 Geometry::Point2<double> CalculateOffsetOnSegmentPlane(const ODB::ConstRef<RoutingSegment>& segment,
                                                        const Vector& point) {
     const Vector origin = RoutingElement::GetBeginNodeOfSegment(segment)->GetPosition();
+    const Vector offset = point - origin;
+    // A damaged file can place the point or the node nowhere: such a point is taken to lie on the
+    // reference line.
+    if (!std::isfinite(offset.GetLength())) {
+        return {0.0, 0.0};
+    }
     const RouteCalculation::RoutingElementRefLineAdapter adapter(segment);
     const unsigned index = RoutingSegment::GetIndex(segment);
+    const Vector direction = adapter.GetDirectionVector(index);
+    // A riser takes its width vector from the port at its end; a damaged port can give one along the riser,
+    // or none. The section then lies as that of a straight part of this direction.
+    Vector width = adapter.GetWidthVector(index);
+    const Vector widthAcross = width - direction * Geometry::Dot(width, direction);
+    if (!(widthAcross.GetLength() > Geometry::DefaultAngleTolerance)) {
+        width = RouteCalculation::CalculateRigidSegmentWidthVector(direction);
+    }
     // The cross-section plane at the begin node: normal along the segment, x along its width vector and y
     // along its height vector.
-    const Geometry::Plane3D plane(origin,
-                                  Geometry::UnitVector3D(adapter.GetDirectionVector(index), LineTolerance),
-                                  Geometry::UnitVector3D(adapter.GetWidthVector(index), LineTolerance));
+    const Geometry::Plane3D plane(origin, Geometry::UnitVector3D(direction, LineTolerance),
+                                  Geometry::UnitVector3D(width, LineTolerance));
     const Vector portOffsetOnPlane = plane.WorldToPlaneV(plane.ProjectToPlane(point) - origin);
-    QZ::Assert(Geometry::IsNearZero(portOffsetOnPlane.z, LengthTolerance),
+    // What is left off the plane after the projection is rounding, which grows with the distance.
+    QZ::Assert(Geometry::IsNearZero(portOffsetOnPlane.z, LengthTolerance * std::max(1.0, offset.GetLength())),
                "Geometry::IsNearZero (portOffsetOnPlane.z)");
     return {-portOffsetOnPlane.x, -portOffsetOnPlane.y};
 }

@@ -131,6 +131,11 @@ void RoutingElementsAroundTee::Classify(const ODB::ConstRef<RoutingElement>& a,
         const ODB::ConstRef<RoutingElement>& y;
         const ODB::ConstRef<RoutingElement>& z;
     };
+    // A run reduced to a single node (a damaged file) ends at the position without a leg to join there.
+    if (!GetEndSegmentAtPosition(a, position) || !GetEndSegmentAtPosition(b, position) ||
+        !GetEndSegmentAtPosition(c, position)) {
+        return;
+    }
     for (const Candidate& candidate : {Candidate{a, b, c}, Candidate{a, c, b}, Candidate{b, c, a}}) {
         if (!AreInLineAtPosition(candidate.x, candidate.y)) {
             continue;
@@ -191,8 +196,12 @@ bool RoutingElementsAroundTee::CanFormTeeAtNodes(const ODB::ConstRef<RoutingNode
     const ODB::ConstRef<RoutingNode>& end = a->IsEndNode() ? a : b;
     const ODB::ConstRef<RoutingSegment> segmentA = RoutingElement::GetOutgoingSegmentOfNode(inner);
     const ODB::ConstRef<RoutingSegment> segmentB = RoutingElement::GetIncomingSegmentOfNode(inner);
-    const ODB::ConstRef<RoutingSegment> segmentC =
-        GetEndSegmentAtPosition(RoutingElement::GetOwnerRoutingElement(end), end->GetPosition());
+    const ODB::ConstRef<RoutingElement> endElement = RoutingElement::GetOwnerRoutingElement(end);
+    // A run of a single node (a damaged file, or one drawn to a point) brings no leg to branch off.
+    if (endElement->GetSegmentCount() == 0) {
+        return false;
+    }
+    const ODB::ConstRef<RoutingSegment> segmentC = GetEndSegmentAtPosition(endElement, end->GetPosition());
     if (!QZ::Assert(!segmentA.IsNull() && !segmentB.IsNull() && !segmentC.IsNull(),
                     "segmentA != nullptr && segmentB != nullptr && segmentC != nullptr",
                     "There must be three intersecting segments at this point!")) {

@@ -38,10 +38,11 @@ QZ::Optional<Plane3D> Plane3D::CreateFromPoints(const Vector3<double>& first, co
     if (!base || base->ContainsPoint(third, tolerance)) {
         return std::nullopt;
     }
-    // Rounding can still leave no normal where the third point lies off the line by a tolerance of zero.
+    // Rounding can still leave no normal where the third point lies off the line by a tolerance of zero, or,
+    // for points nearly in line far from the origin, a normal that is not square to the line.
     const QZ::Optional<UnitVector3D> normal =
         UnitVector3D::Create(Cross(second - first, third - first), DistanceTolerance(0));
-    if (!normal) {
+    if (!normal || std::abs(Dot(normal->Get(), base->GetDirection())) > DefaultAngleTolerance) {
         return std::nullopt;
     }
     return Plane3D(first, *normal, UnitVector3D(base->GetDirection(), DistanceTolerance(0)));

@@ -12,6 +12,7 @@
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortParameters.hpp"
 #include "RigidSegment/RigidSegmentConstructionParameters.hpp"
+#include "RouteGenerator/RouteCalculation.hpp"
 #include "RouteGenerator/Routing.hpp"
 #include "RouteGenerator/RoutingElementCalculationRuntimeData.hpp"
 #include "RouteGenerator/RoutingElementRefLineAdapter.hpp"
@@ -257,6 +258,38 @@ TEST_F(RuntimeDataTest, ARiserTakesItsWidthVectorFromAConnectedPort) {
     // Answers worked out once for a generation pass are the same.
     const MEPElem::RouteCalculation::FixedRefLineScope fixed{ODB::ConstRef<RoutingElement>(run)};
     EXPECT_TRUE(VectorsNear(line.GetWidthVector(0), {0.6, 0.8, 0}));
+}
+
+// Damaged files: a port whose width vector runs along the riser or has no length, a run far from the origin
+// where the projection leaves rounding off the plane, and a point nowhere. None of them is a fault report.
+TEST_F(RuntimeDataTest, OffsetsOnTheSectionPlaneSurviveDamagedData) {
+    const auto offsetOf = [](const ODB::Ref<RoutingElement>& run, const Vector& point) {
+        return CalculateOffsetOnSegmentPlane(
+            RoutingElement::GetFirstSegment(ODB::ConstRef<RoutingElement>(run)), point);
+    };
+    QZ::Array<ODB::Ref<Testing::PlacedTestElement>> elements;
+    for (const Vector& width : {Vector{0, 0, 1}, Vector{0, 0, 0}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "port width (" << width.x << ", " << width.y << ", " << width.z << ")");
+        const ODB::Ref<RoutingElement> riser = Draw({{0, 0, 0}, {0, 0, 3}});
+        elements.push_back(Testing::MakeElement(
+            Testing::PartParameters({{.position = {0, 0, 0}, .direction = {0, 0, 1}, .width = width}})));
+        RoutingElement::ConnectRoutingElementBeginToPort(
+            riser, MEPElem::MEPElement::GetPort(ODB::Ref<MEPElem::MEPElement>(elements.back()), 0));
+        // The section lies as that of a riser without ports: width (0, 1, 0), height (0, 0, 1) x (0, 1, 0).
+        const Geometry::Point2<double> offset = offsetOf(riser, {0.3, 0.5, 1});
+        EXPECT_NEAR(offset.x, -0.5, 1e-9);
+        EXPECT_NEAR(offset.y, 0.3, 1e-9);
+    }
+    // Along (1, 2, 0) the width vector is (-2, 1, 0) / sqrt 5 and the height vector (0, 0, 1).
+    const Vector origin{3e11, 7e11, 2};
+    const ODB::Ref<RoutingElement> far = Draw({origin, origin + Vector{1e11, 2e11, 0}});
+    const Geometry::Point2<double> offset = offsetOf(far, origin + Vector{5e10 - 0.4, 1e11 + 0.2, 0.1});
+    EXPECT_NEAR(offset.x, -0.2 * std::sqrt(5.0), 1e-3);
+    EXPECT_NEAR(offset.y, -0.1, 1e-3);
+    const Geometry::Point2<double> nowhere = offsetOf(far, {std::nan(""), 0, 0});
+    EXPECT_EQ(nowhere.x, 0.0);
+    EXPECT_EQ(nowhere.y, 0.0);
 }
 
 // A pipe slides into its bend's connectors: where a leg's connection type has a connector, its depth comes on

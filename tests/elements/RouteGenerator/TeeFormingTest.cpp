@@ -211,6 +211,12 @@ TEST_F(TeeFormingTest, RunsThatAreNotTwoInLineFormNoTee) {
     EXPECT_FALSE(RoutingElementsAroundTee(a, a, b, Meeting).IsValid());
     EXPECT_FALSE(RoutingElementsAroundTee(a, inLine, b, Vector{3, 1e-6, 0}).IsValid());
     EXPECT_TRUE(RoutingElementsAroundTee(a, inLine, b, Meeting).IsValid());
+    // A run left with a single node at the meeting point (a damaged file) has no leg there to branch off.
+    const auto point = Draw(MEPDomain::Duct, {Meeting}, {});
+    for (const auto& runs : {QZ::Array<ODB::Ref<RoutingElement>>{a, inLine, point},
+                             QZ::Array<ODB::Ref<RoutingElement>>{a, point, inLine}}) {
+        EXPECT_FALSE(RoutingElementsAroundTee(runs[0], runs[1], runs[2], Meeting).IsValid());
+    }
 }
 
 // A refused join leaves every run, node and tee as it was.
@@ -223,6 +229,7 @@ TEST_F(TeeFormingTest, ARefusalLeavesTheModelAsItWas) {
     const auto atCorner = Draw(MEPDomain::Duct, {{5, 3, 0}, {3, 5, 0}}, {Rect(0.4, 0.2)});
     const auto atEnd = Draw(MEPDomain::Duct, {{6, 3, 0}, {6, 0, 0}}, {Rect(0.4, 0.2)});
     const auto lone = Draw(MEPDomain::Duct, {{6, 0, 0}}, {});
+    const auto loneAtCorner = Draw(MEPDomain::Duct, {{3, 5, 0}}, {});
     const std::string before = Snapshot();
 
     struct Refusal {
@@ -253,6 +260,7 @@ TEST_F(TeeFormingTest, ARefusalLeavesTheModelAsItWas) {
         {"an end at the leg's end", RoutingElement::GetLastNode(atEnd), toLeg},
         {"no two segments in line at a corner", RoutingElement::GetLastNode(atCorner), toInner},
         {"a run without a segment merged at an end", RoutingElement::GetFirstNode(lone), toEnd},
+        {"a run without a segment at an inner node", RoutingElement::GetFirstNode(loneAtCorner), toInner},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);

@@ -81,6 +81,11 @@ TEST(LinePlaneTest, APlaneNeedsThreePointsOffOneLine) {
     EXPECT_FALSE(Plane3D::CreateFromPoints({0, 0, 0}, {1, 0, 0}, {5, 5e-6, 0}));
     EXPECT_FALSE(Plane3D::CreateFromPoints({0, 0, 0}, {1, 0, 0}, {0, 0, 0}));
     EXPECT_TRUE(Plane3D::CreateFromPoints({0, 0, 0}, {1, 0, 0}, {5, 2e-5, 0}));
+    // Nearly in line far from the origin (coordinates of a damaged file): the cross product is all rounding
+    // and its direction is not square to the line, so there is no plane.
+    EXPECT_FALSE(Plane3D::CreateFromPoints({-189168946.52222958, 138884756.9261878, 171961025.81817406},
+                                           {-9207371010463.615, 9623911422177.156, -677260682635.9852},
+                                           {-79303780413029.69, 82891922350157.94, -5834712414354.59}));
 }
 
 TEST(LinePlaneTest, APlaneFromPointsHasARightHandedFrame) {
