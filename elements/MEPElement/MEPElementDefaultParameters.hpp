@@ -6,27 +6,28 @@
 #include "AddParWrapper.hpp"
 #include "Foundation/Types.hpp"
 #include "PartRuntime/Parameters.hpp"
+#include "Port/MEPPortParameters.hpp"
 
 // The library-part parameters through which the settings of MEP elements know their ports and insulation.
 namespace MEPElem::MEPElementDefaultParameters {
 
-inline constexpr const char* NumberConnections = "MEP_NumberConnections";
-inline constexpr const char* NumConnectionData = "MEP_NumConnectionData";
-inline constexpr const char* StrConnectionData = "MEP_StrConnectionData";
+using PortParameter::NumberConnections;
+using PortParameter::NumConnectionData;
+using PortParameter::StrConnectionData;
 inline constexpr const char* InsShow = "MEP_InsShow";
 inline constexpr const char* InsThickness = "MEP_InsThickness";
 inline constexpr const char* SetProgramName = "SetProgram";
-inline constexpr const char* Position = "MEP_Position";
+using PortParameter::Position;
 inline constexpr const char* MEPVersion = "MEP_version";
 inline constexpr const char* CoveredCableTray = "MEP_CoveredCableTray";
 
 // Columns of the connection arrays.
-inline constexpr int WidthColumn = 12;
-inline constexpr int HeightColumn = 13;
-inline constexpr int MEPSystemChangedColumn = 10;
-inline constexpr int ShapeColumn = 21;
-inline constexpr int ConnectionTypeColumn = 1;
-inline constexpr int MEPSystemColumn = 2;
+inline constexpr int WidthColumn = PortColumn::Width;
+inline constexpr int HeightColumn = PortColumn::Height;
+inline constexpr int MEPSystemChangedColumn = PortColumn::DirtyFlag;
+inline constexpr int ShapeColumn = PortColumn::Shape;
+inline constexpr int ConnectionTypeColumn = PortColumn::ConnectionType;
+inline constexpr int MEPSystemColumn = PortColumn::MEPSystem;
 
 inline bool IsMEPParameterList(const KPS::Parameters& parameters) {
     return std::ranges::any_of(
