@@ -165,7 +165,9 @@ LinkSlot& ObjectAccess::GetSlot(Object& object, const Association* association, 
         }
     }
     if (object.slotCount == object.slotCapacity) {
-        const UInt8 capacity = static_cast<UInt8>(std::min(255, std::max(2, object.slotCapacity * 2)));
+        // Most objects take part in only a few associations and each one is added once, so the slots grow
+        // one at a time: doubling left about a quarter of them unused in every object, and the copy is short.
+        const UInt8 capacity = static_cast<UInt8>(std::min(255, object.slotCapacity + 1));
         if (!QZ::Assert(capacity > object.slotCapacity, "slotCapacity < 255")) {
             throw std::length_error("An object takes part in too many associations.");
         }

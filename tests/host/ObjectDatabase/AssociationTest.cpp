@@ -116,6 +116,43 @@ TEST(AssociationTest, TheConnectionsOnTheRightSpanAllAssociations) {
     node.Delete();
 }
 
+// Each association an object joins moves its slots to a larger block: the links made before must come along.
+TEST(AssociationTest, AnObjectKeepsEveryLinkAsItJoinsMoreAssociations) {
+    const ODB::Ref<Node> node = ODB::New<Node>();
+    const ODB::Ref<Node> before = ODB::New<Node>();
+    const ODB::Ref<Node> after = ODB::New<Node>();
+    const ODB::Ref<Part> owned = PartOfLength(1.0);
+    const ODB::Ref<Part> used = PartOfLength(2.0);
+    const ODB::Ref<Part> sorted = PartOfLength(3.0);
+    const ODB::Ref<Part> derived = PartOfLength(4.0);
+    ASSERT_EQ(Testing::ownedParts.Connect(node, owned), QZ::NoError);
+    ASSERT_EQ(Testing::usedParts.Connect(node, used), QZ::NoError);
+    ASSERT_EQ(Testing::transientLink.Connect(before, node), QZ::NoError);
+    ASSERT_EQ(Testing::partsByLength.Connect(node, sorted), QZ::NoError);
+    ASSERT_EQ(Testing::derivedParts.Connect(node, derived), QZ::NoError);
+    ASSERT_EQ(Testing::transientLink.Connect(node, after), QZ::NoError);
+    ASSERT_EQ(Testing::usedParts.Connect(node, sorted), QZ::NoError);
+
+    EXPECT_EQ(LengthsOf(Testing::ownedParts.GetRights(node)), (QZ::Array<double>{1.0}));
+    EXPECT_EQ(LengthsOf(Testing::usedParts.GetRights(node)), (QZ::Array<double>{2.0, 3.0}));
+    EXPECT_EQ(LengthsOf(Testing::partsByLength.GetRights(node)), (QZ::Array<double>{3.0}));
+    EXPECT_EQ(LengthsOf(Testing::derivedParts.GetRights(node)), (QZ::Array<double>{4.0}));
+    EXPECT_TRUE(Testing::transientLink.GetLeft(node) == before);
+    EXPECT_TRUE(Testing::transientLink.GetRight(node) == after);
+    EXPECT_TRUE(Testing::usedParts.GetLeft(sorted) == node);
+    EXPECT_TRUE(Testing::ownedParts.GetLeft(owned) == node);
+
+    // Leaving one association keeps the others.
+    ASSERT_EQ(Testing::usedParts.DisconnectLeft(node), QZ::NoError);
+    EXPECT_TRUE(Testing::usedParts.GetRights(node).empty());
+    EXPECT_TRUE(Testing::usedParts.GetLeft(used) == ODB::NullRef);
+    EXPECT_EQ(LengthsOf(Testing::partsByLength.GetRights(node)), (QZ::Array<double>{3.0}));
+    EXPECT_TRUE(Testing::transientLink.GetRight(node) == after);
+    node.Delete();
+    before.Delete();
+    after.Delete();
+}
+
 // Caches over links compare the counter, so it must move on every path that makes or breaks a link of the
 // association, and only on those.
 TEST(AssociationTest, TheLinkChangeCounterMovesWithEveryLinkOfItsAssociationOnly) {
