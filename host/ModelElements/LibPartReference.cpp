@@ -10,6 +10,7 @@
 #include "ModelElements/LibPartExtension.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ObjectDatabase/Association.hpp"
+#include "ObjectDatabase/ChangeStamp.hpp"
 #include "PartRuntime/LibrarySet.hpp"
 #include "SharedProjects/ClassProperties.hpp"
 
@@ -155,6 +156,12 @@ AdjustAddParResult LibPartReference::AdjustAddParHdlWithInstance(
     if (element.IsNull()) {
         return AdjustAddParResult::NotAdjusted;
     }
+    if (recalculated.changeStamp == ODB::GetChangeStamp() &&
+        recalculated.element == static_cast<const ODB::Object*>(element.GetPointer()) &&
+        &factory == &ElemParameterQueryFactory::GetDefault() &&
+        parameters.SharesValuesWith(GetParameters())) {
+        return recalculated.result;
+    }
     for (const auto& [association, adjust] : AssociationAdjusters()) {
         if (association->GetLeftObject(this) == static_cast<const ODB::Object*>(element.GetPointer())) {
             return adjust(element, factory, parameters);
@@ -173,8 +180,10 @@ void LibPartReference::RecalculateCurrentKPSParamList(const ODB::ConstRef<EDB::G
     if (parameters.IsNull()) {
         return;
     }
-    AdjustAddParHdlWithInstance(element, ElemParameterQueryFactory::GetDefault(), parameters);
+    const AdjustAddParResult result =
+        AdjustAddParHdlWithInstance(element, ElemParameterQueryFactory::GetDefault(), parameters);
     StoreParameters(parameters);
+    recalculated = {ODB::GetChangeStamp(), element.GetPointer(), result};
 }
 
 void LibPartReference::DeleteDerivedKPSParamLists() {

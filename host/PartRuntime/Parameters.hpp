@@ -60,6 +60,11 @@ public:
     bool SharesNamesWith(const Parameters& other) const {
         return layout != nullptr && layout == other.layout;
     }
+    /// True when both are lists that share their names and their values, as a copy does until either is
+    /// written: then they are equal without a look at the values.
+    bool SharesValuesWith(const Parameters& other) const {
+        return SharesNamesWith(other) && values == other.values;
+    }
     Int16 GetVarType(Int32 index, bool* isArray, Int32* dim1, Int32* dim2, Int16* status) const override;
     UInt8 GetVarFlags(Int32 index, Int16* status = nullptr) const override;
 
