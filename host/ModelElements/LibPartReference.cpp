@@ -49,23 +49,6 @@ const QZ::Array<QZ::Pair<const ODB::Association*, AddParHdlDerivedDataAdjusterFu
     return adjusters;
 }
 
-/// Whether the parameters hold every parameter of the part's defaults with its type.
-bool FitsLibPart(const KPS::Parameters& parameters, const LM::LibPart& part) {
-    const KPS::Parameters& defaults = part.GetDefaultParameters();
-    const bool sameNames = parameters.SharesNamesWith(defaults);
-    for (Int32 index = 0; index < defaults.GetVarNumber(); ++index) {
-        bool isArray = false;
-        const Int16 type = defaults.GetVarType(index, &isArray, nullptr, nullptr, nullptr);
-        const Int32 found = sameNames ? index : parameters.GetIndexOfName(defaults.GetVarName(index).c_str());
-        bool foundIsArray = false;
-        if (found < 0 || parameters.GetVarType(found, &foundIsArray, nullptr, nullptr, nullptr) != type ||
-            foundIsArray != isArray) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 ODB::DynamicClass LibPartReference::dynamicClass(
@@ -123,7 +106,7 @@ bool LibPartReference::SetParameters(const KPS::Parameters& parameters, const LM
     }
     if (librarySet != nullptr) {
         const LM::LibPart* part = librarySet->GetLibPart(GetLibPartId());
-        if (part != nullptr && !FitsLibPart(parameters, *part)) {
+        if (part != nullptr && !KPS::HoldsParametersOf(parameters, part->GetDefaultParameters())) {
             return false;
         }
     }
