@@ -80,12 +80,16 @@ public:
     static FixedNodeAnswers* FindNodeAnswers(const RoutingNode& node);
     /// Forgets what every live scope keeps for its nodes: a node moved or a segment's cross section changed.
     static void ForgetNodeAnswers();
+    /// Grows whenever a scope begins or ends or its node answers are forgotten: with the database's change
+    /// stamp it tells when an answer worked out under the live scopes may still be kept.
+    static UInt64 GetEpoch() { return epoch; }
 
 private:
     ODB::ConstRef<RoutingElement> element;
     RefLineAnswers answers;
     std::unordered_map<const RoutingNode*, FixedNodeAnswers> nodeAnswers;
     FixedRefLineScope* outer;
+    static UInt64 epoch;
 };
 
 /// The run itself, followed by the branch runs met at the tees along its main line, looking backwards from

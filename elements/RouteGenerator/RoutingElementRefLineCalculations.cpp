@@ -155,15 +155,19 @@ FixedRefLineScope* innermostScope = nullptr;
 
 }  // namespace
 
+UInt64 FixedRefLineScope::epoch = 0;
+
 FixedRefLineScope::FixedRefLineScope(const ODB::ConstRef<RoutingElement>& element)
     : element(element),
       answers(RoutingElementRefLineAdapter(element).CalculateAnswers()),
       outer(innermostScope) {
     innermostScope = this;
+    ++epoch;
 }
 
 FixedRefLineScope::~FixedRefLineScope() {
     innermostScope = outer;
+    ++epoch;
 }
 
 const RefLineAnswers* FixedRefLineScope::Find(const RoutingElement* element) {
@@ -195,6 +199,7 @@ FixedNodeAnswers* FixedRefLineScope::FindNodeAnswers(const RoutingNode& node) {
 }
 
 void FixedRefLineScope::ForgetNodeAnswers() {
+    ++epoch;
     for (FixedRefLineScope* scope = innermostScope; scope != nullptr; scope = scope->outer) {
         if (!scope->nodeAnswers.empty()) {
             scope->nodeAnswers.clear();

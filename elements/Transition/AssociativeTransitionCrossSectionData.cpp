@@ -4,6 +4,7 @@
 
 #include "Bend/Bend.hpp"
 #include "ModelElements/Markers.hpp"
+#include "ObjectDatabase/ChangeStamp.hpp"
 #include "Port/MEPPort.hpp"
 #include "Registration/ClassHistorySteps.hpp"
 #include "Registration/DynamicClassForms.hpp"
@@ -141,11 +142,17 @@ bool AssociativeTransitionCrossSectionData::IsBeginCrossSection() const {
 }
 
 bool AssociativeTransitionCrossSectionData::DimensionsAreSwapped() const {
-    const ODB::ConstRef<RoutingNode> node = GetOwnerNode();
-    if (node.IsNull()) {
-        return false;
+    const UInt64 stamp = ODB::GetChangeStamp();
+    const UInt64 epoch = RouteCalculation::FixedRefLineScope::GetEpoch();
+    if (swapAnswer.known && swapAnswer.changeStamp == stamp && swapAnswer.scopeEpoch == epoch) {
+        return swapAnswer.swapped;
     }
-    return IsBeginCrossSection() ? BegDimensionsAreSwapped(node) : EndDimensionsAreSwapped(node);
+    const ODB::ConstRef<RoutingNode> node = GetOwnerNode();
+    const bool swapped = !node.IsNull() && (IsBeginCrossSection() ? BegDimensionsAreSwapped(node)
+                                                                  : EndDimensionsAreSwapped(node));
+    // Working the answer out may fill the scopes' node answers, which moves neither number.
+    swapAnswer = {true, swapped, stamp, epoch};
+    return swapped;
 }
 
 ODB::ConstRef<MEPCrossSectionData> AssociativeTransitionCrossSectionData::GetBeginCrossSectionData(

@@ -46,6 +46,17 @@ public:
     /// Whether that side's source lies turned by 90 degrees against the transition's frame.
     static bool BegDimensionsAreSwapped(const ODB::ConstRef<RoutingNode>& node);
     static bool EndDimensionsAreSwapped(const ODB::ConstRef<RoutingNode>& node);
+
+private:
+    /// The last answer of DimensionsAreSwapped, kept while neither the database nor the routing scopes
+    /// change: the width and height of both ends are asked many times in one update of a transition.
+    struct SwapAnswer {
+        bool known = false;
+        bool swapped = false;
+        UInt64 changeStamp = 0;
+        UInt64 scopeEpoch = 0;
+    };
+    mutable SwapAnswer swapAnswer;
 };
 
 }  // namespace MEPElem

@@ -413,6 +413,34 @@ TEST_F(TransitionTest, AtALastNodeMetByAPortTheEndFollowsThatPort) {
     }
 }
 
+// The end side keeps no stale answer: the damper it follows, turned on its side after the sizes were asked,
+// turns them.
+TEST_F(TransitionTest, AnEndFollowsAPortTurnedAfterItsSizesWereAsked) {
+    run = Testing::TestRoutingElement::NewChain({{0, 0, 0}, {3, 0, 0}, {6, 0, 0}});
+    SetSection(0, 0.4, 0.2);
+    SetSection(1, 0.2, 0.1);
+    Testing::TestElementDefault damperSettings;
+    ASSERT_EQ(Workbench::SetUpToolSettings(damperSettings, StockPart::DuctAccessory, *librarySet),
+              QZ::NoError);
+    const ODB::Ref<MEPElem::MEPElement> damper = Workbench::CreateElement(
+        ODB::New<Testing::TestElement>(), damperSettings,
+        MEPElem::MEPElementConstructionParameters({6, 0, 0}, {1, 0, 0}, {0, 1, 0}), nullptr);
+    ASSERT_TRUE(damper);
+    const ODB::Ref<MEPElem::MEPPort> port = damper->GetPort(0);
+    MEPElem::RoutingElement::ConnectEndNodeToPort(Node(2), port);
+    ASSERT_TRUE(DuctTransition::CreateGeneratorSubElement(Node(2), {}, settings, ODB::NullId));
+    const ODB::Ref<DuctTransition> derived =
+        DuctTransition::CreateDerivedSubElement(Node(2), {}, ODB::NullId);
+    ASSERT_TRUE(derived);
+    ASSERT_NE(port->GetWidth(), port->GetHeight());
+    EXPECT_DOUBLE_EQ(derived->GetPort(1)->GetWidth(), port->GetWidth());
+
+    damper->SetInnerRotation({1, 0, 0}, {0, 0, 1});
+    MEPElem::MEPElement::UpdateDerivedDataInSymb(damper);
+    EXPECT_DOUBLE_EQ(derived->GetPort(1)->GetWidth(), port->GetHeight());
+    EXPECT_DOUBLE_EQ(derived->GetPort(1)->GetHeight(), port->GetWidth());
+}
+
 // At a corner the transition sits on one side of the node's bend: before it when the bend takes the outgoing
 // section, after it when the bend keeps the incoming one.
 TEST_F(TransitionTest, AtACornerTheTransitionMeetsTheNodesBend) {
