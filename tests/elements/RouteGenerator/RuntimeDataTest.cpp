@@ -154,6 +154,9 @@ TEST_F(RuntimeDataTest, ASizeChangeOnAStraightRunIsCentredOnItsNode) {
     const double slope =
         MEPElem::RoutingNode::GetTransitionGenerator(RoutingElement::GetNode(run, 1))->GetAngle();
     const RoutingElementCalculationRuntimeData data = Calculate(run);
+    // A straight node has no bend: its corner stays where the first straight part ended.
+    EXPECT_FALSE(data.HasBendAtNode(1));
+    EXPECT_TRUE(VectorsNear(data.GetNodeData(1).GetAlignedNodeCoord(), {2, 0, 0}));
     ASSERT_TRUE(data.HasTransitionAtNode(1));
     const TransitionCalculationRuntimeData& transition = data.GetNodeData(1).GetTransitionCalculation();
     // Each wall steps in by 0.05 over the transition's length.
