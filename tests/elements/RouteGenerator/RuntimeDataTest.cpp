@@ -175,6 +175,28 @@ TEST_F(RuntimeDataTest, ASizeChangeOnAStraightRunIsCentredOnItsNode) {
         4.0, 1e-9);
 }
 
+TEST_F(RuntimeDataTest, ATransitionFitsWhenItTakesNoMoreThanItsStraightParts) {
+    // From 0.4 to 0.3 wide across a straight node: half the transition lies on the short first leg. Needing
+    // up to 1e-5 more than the leg has still fits.
+    const auto runWithFirstLeg = [&](double length) {
+        return Draw({{0, 0, 0}, {length, 0, 0}, {length + 3, 0, 0}}, {Leg{0.4, 0.2}, Leg{0.3, 0.2}});
+    };
+    const double slope =
+        MEPElem::RoutingNode::GetTransitionGenerator(RoutingElement::GetNode(runWithFirstLeg(3), 1))
+            ->GetAngle();
+    const double half = std::tan(slope) * 0.05 / 2;
+    struct Case {
+        double leg;
+        bool fits;
+    };
+    const Case cases[] = {{half + 1e-3, true}, {half, true}, {half - 0.5e-5, true}, {half - 2e-5, false}};
+    for (const auto& [leg, fits] : cases) {
+        SCOPED_TRACE(leg - half);
+        const RoutingElementCalculationRuntimeData data = Calculate(runWithFirstLeg(leg));
+        EXPECT_EQ(data.HasTransitionAtNode(1), fits);
+    }
+}
+
 TEST_F(RuntimeDataTest, MovedCoordinatesStayOnTheSegmentsLine) {
     RoutingElementCalculationRuntimeData data = Calculate(Draw({{0, 0, 0}, {2, 0, 0}}));
     data.SetSegmentBeginCoordAtNode(0, {0.5, 0.3, -0.1});
