@@ -93,6 +93,19 @@ TEST_F(RuntimeDataTest, PartialCalculationReachesTheRangeAndItsNeighbours) {
     }
 }
 
+TEST_F(RuntimeDataTest, ARangePastTheRunsEndStopsAtItsLastNode) {
+    // A 0.3 wide corner: its bend cuts 0.3 back from (2, 0, 0) on either leg.
+    const Leg leg{0.3, 0.2};
+    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, {leg, leg});
+    RoutingElementCalculationRuntimeData data(run);
+    data.CalculatePartialGenerationData(1, 7);
+    ASSERT_TRUE(data.HasBendAtNode(1));
+    EXPECT_TRUE(VectorsNear(data.GetNodeData(1).GetBendCalculation().GetBegCoord(), {1.7, 0, 0}));
+    // Updating the parts of such a range keeps the corner's bend.
+    UpdateRoutingElementPart(run, 0, 7);
+    EXPECT_EQ(MEPElem::RoutingNode::GetBendCount(RoutingElement::GetNode(run, 1)), 1U);
+}
+
 TEST_F(RuntimeDataTest, StraightPartsEndWhereTheCentreLinesCross) {
     struct Case {
         const char* name;
