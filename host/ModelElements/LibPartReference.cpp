@@ -10,6 +10,7 @@
 #include "ModelElements/LibPartExtension.hpp"
 #include "ModelElements/Markers.hpp"
 #include "ObjectDatabase/Association.hpp"
+#include "ObjectDatabase/ChangeStamp.hpp"
 #include "PartRuntime/LibrarySet.hpp"
 #include "SharedProjects/ClassProperties.hpp"
 
@@ -46,23 +47,6 @@ const QZ::Array<QZ::Pair<const ODB::Association*, AddParHdlDerivedDataAdjusterFu
         drawnAt = version;
     }
     return adjusters;
-}
-
-/// Whether the parameters hold every parameter of the part's defaults with its type.
-bool FitsLibPart(const KPS::Parameters& parameters, const LM::LibPart& part) {
-    const KPS::Parameters& defaults = part.GetDefaultParameters();
-    const bool sameNames = parameters.SharesNamesWith(defaults);
-    for (Int32 index = 0; index < defaults.GetVarNumber(); ++index) {
-        bool isArray = false;
-        const Int16 type = defaults.GetVarType(index, &isArray, nullptr, nullptr, nullptr);
-        const Int32 found = sameNames ? index : parameters.GetIndexOfName(defaults.GetVarName(index).c_str());
-        bool foundIsArray = false;
-        if (found < 0 || parameters.GetVarType(found, &foundIsArray, nullptr, nullptr, nullptr) != type ||
-            foundIsArray != isArray) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -122,7 +106,7 @@ bool LibPartReference::SetParameters(const KPS::Parameters& parameters, const LM
     }
     if (librarySet != nullptr) {
         const LM::LibPart* part = librarySet->GetLibPart(GetLibPartId());
-        if (part != nullptr && !FitsLibPart(parameters, *part)) {
+        if (part != nullptr && !KPS::HoldsParametersOf(parameters, part->GetDefaultParameters())) {
             return false;
         }
     }
@@ -155,6 +139,12 @@ AdjustAddParResult LibPartReference::AdjustAddParHdlWithInstance(
     if (element.IsNull()) {
         return AdjustAddParResult::NotAdjusted;
     }
+    if (recalculated.changeStamp == ODB::GetChangeStamp() &&
+        recalculated.element == static_cast<const ODB::Object*>(element.GetPointer()) &&
+        &factory == &ElemParameterQueryFactory::GetDefault() &&
+        parameters.SharesValuesWith(GetParameters())) {
+        return recalculated.result;
+    }
     for (const auto& [association, adjust] : AssociationAdjusters()) {
         if (association->GetLeftObject(this) == static_cast<const ODB::Object*>(element.GetPointer())) {
             return adjust(element, factory, parameters);
@@ -173,8 +163,10 @@ void LibPartReference::RecalculateCurrentKPSParamList(const ODB::ConstRef<EDB::G
     if (parameters.IsNull()) {
         return;
     }
-    AdjustAddParHdlWithInstance(element, ElemParameterQueryFactory::GetDefault(), parameters);
+    const AdjustAddParResult result =
+        AdjustAddParHdlWithInstance(element, ElemParameterQueryFactory::GetDefault(), parameters);
     StoreParameters(parameters);
+    recalculated = {ODB::GetChangeStamp(), element.GetPointer(), result};
 }
 
 void LibPartReference::DeleteDerivedKPSParamLists() {

@@ -67,6 +67,9 @@ public:
     void RecalculateCurrentKPSParamList(const ODB::ConstRef<EDB::GeneralElem>& element);
     /// Runs the adjuster of the element on the parameters: that of the association through which the element
     /// links this reference, else that of the element's class. NotAdjusted when there is none.
+    /// Parameters that still share their values with those that the last recalculation for the element
+    /// stored, with nothing in the database changed since, already hold what the adjuster writes: they are
+    /// left as they are and the recalculation's answer is given again.
     AdjustAddParResult AdjustAddParHdlWithInstance(const ODB::ConstRef<EDB::GeneralElem>& element,
                                                    const ElemParameterQueryFactory& factory,
                                                    KPS::Parameters& parameters) const;
@@ -89,7 +92,16 @@ public:
 private:
     void StoreParameters(const KPS::Parameters& parameters);
 
+    /// The last recalculation: the database's change stamp right after it stored, the element it adjusted
+    /// for and the adjuster's answer. A stamp of 0 means none (storing moves the stamp).
+    struct Recalculation {
+        UInt64 changeStamp = 0;
+        const ODB::Object* element = nullptr;
+        AdjustAddParResult result = AdjustAddParResult::NotAdjusted;
+    };
+
     UInt64 transientId;
+    Recalculation recalculated;
     QZ::Optional<KPS::Parameters> migrated;
 };
 

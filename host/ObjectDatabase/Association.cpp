@@ -93,11 +93,13 @@ Association::Association(Kind kind, const Id& id, const QZ::ClassInfo& left, con
     derived = this->properties.Has(DerivedAssociation);
     GetRegistry().push_back(this);
     ++RegistryVersion();
+    Imp::CountChange();
 }
 
 Association::~Association() {
     std::erase(GetRegistry(), this);
     ++RegistryVersion();
+    Imp::CountChange();
 }
 
 const Association* Association::Find(const Id& id) {

@@ -86,6 +86,7 @@ void Object::Abandon() const {
 namespace Imp {
 
 void DeleteObjects(const QZ::Array<Object*>& objects) {
+    CountChange();
     QZ::Array<Object*> doomed;
     const auto take = [&](Object* object) {
         ObjectAccess::Flags(*object) |= ObjectAccess::DeletingFlag;

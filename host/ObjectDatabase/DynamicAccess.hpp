@@ -12,7 +12,11 @@ struct DeletedValues {
 
 /// The database's access to the field block of objects, for reading, writing and copying.
 struct DynamicAccess {
-    static std::byte* Block(DynamicObject& object) { return object.fieldBlock; }
+    /// The block to write: counts as a change of the object.
+    static std::byte* Block(DynamicObject& object) {
+        CountChange();
+        return object.fieldBlock;
+    }
     static const std::byte* Block(const DynamicObject& object) { return object.fieldBlock; }
     static void KeepDeletedValue(DynamicObject& object, const HistoryField* field, FieldValue value);
     static FieldValue CalculateNewField(const DynamicObject& object, const FieldId& field) {

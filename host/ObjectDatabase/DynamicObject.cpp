@@ -54,6 +54,7 @@ DynamicObject& DynamicObject::operator=(const DynamicObject& other) {
         return *this;
     }
     Object::operator=(other);
+    Imp::CountChange();
     if (dynamicClass != nullptr) {
         for (const Imp::FieldPlace& place : dynamicClass->Resolve().places) {
             place.field->type->Assign(fieldBlock + place.offset, other.fieldBlock + place.offset);
@@ -114,6 +115,7 @@ QZ::ErrorCode DynamicObject::SetFieldValue(std::string_view name, const FieldVal
         return QZ::ErrorCode::BadParameter;
     }
     field->type->Assign(fieldBlock + field->offset, value.GetData());
+    Imp::CountChange();
     return QZ::NoError;
 }
 

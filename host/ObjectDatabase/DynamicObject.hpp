@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ObjectDatabase/ChangeStamp.hpp"
 #include "ObjectDatabase/DynamicClass.hpp"
 #include "ObjectDatabase/Object.hpp"
 
@@ -36,6 +37,7 @@ public:
     void SetField(const InternalField<T, Flags>& field, const T& value) {
         if (void* data = FindFieldData(field)) {
             *static_cast<T*>(data) = value;
+            Imp::CountChange();
         }
     }
 

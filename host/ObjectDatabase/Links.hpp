@@ -3,6 +3,7 @@
 #include <span>
 
 #include "ObjectDatabase/Association.hpp"
+#include "ObjectDatabase/ChangeStamp.hpp"
 #include "ObjectDatabase/Object.hpp"
 
 namespace ODB::Imp {
@@ -50,9 +51,13 @@ struct ObjectAccess {
 
     static UInt16& Flags(Object& object) { return object.flags; }
     static UInt16 Flags(const Object& object) { return object.flags; }
-    static void CountLinkChange(Object& object) { ++object.linkChanges; }
+    static void CountLinkChange(Object& object) {
+        ++object.linkChanges;
+        CountChange();
+    }
     static UInt32& SpaceIndex(Object& object) { return object.spaceIndex; }
     static void SetIdentity(Object& object, IdSpace* space, const Id& id) {
+        CountChange();
         object.idSpace = space;
         object.id = id;
     }

@@ -96,6 +96,7 @@ void Object::Delete() {
 }
 
 void Object::SignalChange(UInt32 /*what*/, const void* /*modification*/) {
+    Imp::CountChange();
     for (const Imp::LinkSlot& slot : Imp::ObjectAccess::GetSlots(*this)) {
         if (!slot.isLeft && slot.count > 0 && slot.association->IsSorted()) {
             slot.association->SortAgain(this);

@@ -612,6 +612,32 @@ bool KPSEqualAddPars(const Parameters& left, const Parameters& right) {
     return left == right;
 }
 
+bool HoldsParametersOf(const Parameters& parameters, const Parameters& expected) {
+    const auto* expectedValues = Access::ValuesOf(expected);
+    if (expectedValues == nullptr) {
+        return true;
+    }
+    const auto* values = Access::ValuesOf(parameters);
+    if (values == nullptr) {
+        return expectedValues->slots.empty();
+    }
+    // The kind of a value is its type and whether it is an array.
+    if (parameters.SharesNamesWith(expected)) {
+        return std::ranges::equal(expectedValues->slots, values->slots, [](const Slot& a, const Slot& b) {
+            return KindOf(a.value) == KindOf(b.value);
+        });
+    }
+    for (Int32 index = 0; index < expected.GetVarNumber(); ++index) {
+        const Slot* found =
+            Access::Find(parameters, parameters.GetIndexOfName(Access::NameOf(expected, index).c_str()));
+        if (found == nullptr ||
+            KindOf(found->value) != KindOf(expectedValues->slots[static_cast<std::size_t>(index)].value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool KPSEqualAddParEntries(const Parameters& left, Int32 leftIndex, const Parameters& right, Int32 rightIndex,
                            double tolerance) {
     const auto near = [tolerance](double a, double b) { return std::abs(a - b) <= tolerance; };

@@ -60,6 +60,11 @@ public:
     bool SharesNamesWith(const Parameters& other) const {
         return layout != nullptr && layout == other.layout;
     }
+    /// True when both are lists that share their names and their values, as a copy does until either is
+    /// written: then they are equal without a look at the values.
+    bool SharesValuesWith(const Parameters& other) const {
+        return SharesNamesWith(other) && values == other.values;
+    }
     Int16 GetVarType(Int32 index, bool* isArray, Int32* dim1, Int32* dim2, Int16* status) const override;
     UInt8 GetVarFlags(Int32 index, Int16* status = nullptr) const override;
 
@@ -126,6 +131,9 @@ private:
 
 /// Whether two parameter lists hold the same parameters and values.
 bool KPSEqualAddPars(const Parameters& left, const Parameters& right);
+/// Whether `parameters` holds every parameter of `expected` under its name, with its type and as an array
+/// where it is one; values, flags, sizes and further parameters do not count. A null `expected` fits any set.
+bool HoldsParametersOf(const Parameters& parameters, const Parameters& expected);
 /// Whether parameter `leftIndex` of `left` and parameter `rightIndex` of `right` have the same name, kind and
 /// size and the same values: numbers and booleans within `tolerance`, everything else exactly.
 bool KPSEqualAddParEntries(const Parameters& left, Int32 leftIndex, const Parameters& right, Int32 rightIndex,

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "ElementDatabase/Project.hpp"
@@ -61,6 +63,55 @@ TEST_F(LibPartConnectionsTest, TheScriptRunsOnTheAdjustedParametersAndItsResultI
     EXPECT_EQ(TestPipe::adjusterCalls, 1);
     EXPECT_EQ(NumberOf(Stored(), "length"), 3.0);
     EXPECT_EQ(NumberOf(Stored(), "doubled"), 6.0);
+}
+
+// Right after a recalculation the stored parameters hold what the adjuster writes, so the script's own
+// adjust is left out (an update adjusts once); whatever changed in between must still reach the script.
+TEST_F(LibPartConnectionsTest, TheScriptAfterARecalculationSeesEveryChangeInBetween) {
+    struct Case {
+        const char* between;
+        std::function<void(TestPipe&)> change;
+        int adjusts;    // by the recalculation and the script
+        double length;  // what the script's result holds
+        double doubled;
+    };
+    const Case cases[] = {
+        {"nothing", [](TestPipe&) {}, 1, 3.0, 6.0},
+        {"the pipe made longer", [](TestPipe& pipe) { pipe.SetLength(4.0); }, 2, 4.0, 8.0},
+        {"other parameters stored",
+         [this](TestPipe&) {
+             KPS::Parameters changed = Stored();
+             changed.ModifyNumVar(changed.GetIndexOfName("length"), 9.0);
+             ASSERT_TRUE(XQElem::LibPartConnections::SetParameters(pipe, changed, nullptr));
+         },
+         2, 3.0, 6.0},
+    };
+    for (const Case& c : cases) {
+        pipe->SetLength(3.0);
+        TestPipe::adjusterCalls = 0;
+        XQElem::LibPartConnections::RecalculateCurrentKPSParamList(pipe);
+        c.change(*pipe);
+        EXPECT_EQ(DeprecatedDontUse::GetInterface()->CallElemParamScript(pipe, {}), QZ::NoError) << c.between;
+        EXPECT_EQ(TestPipe::adjusterCalls, c.adjusts) << c.between;
+        EXPECT_EQ(NumberOf(Stored(), "length"), c.length) << c.between;
+        EXPECT_EQ(NumberOf(Stored(), "doubled"), c.doubled) << c.between;
+    }
+}
+
+TEST_F(LibPartConnectionsTest, ParametersWrittenAfterARecalculationAreAdjustedAgain) {
+    XQElem::LibPartConnections::RecalculateCurrentKPSParamList(pipe);
+    const XQElem::LibPartExtension* extension = XQElem::LibPartConnections::GetExtension(pipe);
+    const XQElem::ElemParameterQueryFactory& factory = XQElem::ElemParameterQueryFactory::GetDefault();
+
+    KPS::Parameters copy = Stored();
+    EXPECT_EQ(extension->AdjustAddParHdlWithInstance(pipe, factory, copy),
+              XQElem::AdjustAddParResult::Adjusted);
+    EXPECT_EQ(copy, Stored());
+
+    copy.ModifyNumVar(copy.GetIndexOfName("length"), 9.0);
+    EXPECT_EQ(extension->AdjustAddParHdlWithInstance(pipe, factory, copy),
+              XQElem::AdjustAddParResult::Adjusted);
+    EXPECT_EQ(NumberOf(copy, "length"), 3.0);
 }
 
 TEST_F(LibPartConnectionsTest, AScriptThatCannotRunLeavesTheParametersAlone) {

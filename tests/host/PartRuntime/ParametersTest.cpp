@@ -1,3 +1,6 @@
+#include <initializer_list>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "PartRuntime/Parameters.hpp"
@@ -9,6 +12,20 @@ namespace {
 using Testing::SampleParameters;
 
 constexpr Int16 NotSet = 1234;
+
+/// A set of the given names and kinds: 'n' number, 'i' integer, 't' text, 'N' number array (2 x 3).
+KPS::Parameters Declared(std::initializer_list<std::pair<const char*, char>> declared) {
+    KPS::Parameters parameters;
+    for (const auto& [name, kind] : declared) {
+        switch (kind) {
+            case 'n': parameters.AddNumber(name, 0.0); break;
+            case 'i': parameters.AddInteger(name, 0); break;
+            case 't': parameters.AddText(name, QZ::UniString()); break;
+            default: parameters.AddNumberArray(name, 2, 3); break;
+        }
+    }
+    return parameters;
+}
 
 }  // namespace
 
@@ -293,6 +310,38 @@ TEST(ParametersTest, EqualityComparesNamesTypesFlagsAndValues) {
     EXPECT_NE(first, asInteger);
     EXPECT_TRUE(KPS::KPSEqualAddPars(first, first));
     EXPECT_FALSE(KPS::KPSEqualAddPars(first, swapped));
+}
+
+TEST(ParametersTest, ASetHoldsAnothersParametersWhenEachIsThereByNameWithItsKind) {
+    const KPS::Parameters expected = Declared({{"A", 'n'}, {"count", 'i'}, {"name", 't'}, {"cells", 'N'}});
+    KPS::Parameters changed = expected;
+    changed.ModifyNumVar(0, 2.5);
+    changed.ModifyVarFlags(1, 4);
+    changed.ModifyArrayDimensions(3, 5, 1);
+    KPS::Parameters longer = expected;
+    longer.AddInteger("extra", 1);
+    struct Case {
+        const char* what;
+        KPS::Parameters parameters;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"a copy", expected, true},
+        {"a copy with other values, flags and sizes", changed, true},
+        {"a copy with one more", longer, true},
+        {"the same in another order", Declared({{"cells", 'N'}, {"name", 't'}, {"count", 'i'}, {"A", 'n'}}),
+         true},
+        {"one missing", Declared({{"A", 'n'}, {"count", 'i'}, {"name", 't'}}), false},
+        {"an integer for a number", Declared({{"A", 'i'}, {"count", 'i'}, {"name", 't'}, {"cells", 'N'}}),
+         false},
+        {"a number for an array", Declared({{"A", 'n'}, {"count", 'i'}, {"name", 't'}, {"cells", 'n'}}),
+         false},
+        {"a null set", KPS::Parameters(), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KPS::HoldsParametersOf(c.parameters, expected), c.holds) << c.what;
+    }
+    EXPECT_TRUE(KPS::HoldsParametersOf(expected, KPS::Parameters())) << "nothing expected";
 }
 
 TEST(ParametersTest, EntriesCompareNumbersWithinTheToleranceAndTheRestExactly) {

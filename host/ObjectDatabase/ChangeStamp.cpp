@@ -1,0 +1,7 @@
+#include "ObjectDatabase/ChangeStamp.hpp"
+
+namespace ODB::Imp {
+
+UInt64 changeStamp = 0;
+
+}  // namespace ODB::Imp
