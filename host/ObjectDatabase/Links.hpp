@@ -48,8 +48,8 @@ struct ObjectAccess {
     static std::span<LinkSlot> GetSlots(const Object& object) { return {object.slots, object.slotCount}; }
     static void ForgetAssociation(Object& object, const Association* association);
 
-    static UInt16& Flags(Object& object) { return object.flags; }
-    static UInt16 Flags(const Object& object) { return object.flags; }
+    static UInt8& Flags(Object& object) { return object.flags; }
+    static UInt8 Flags(const Object& object) { return object.flags; }
     static void CountLinkChange(Object& object) { ++object.linkChanges; }
     static UInt32& SpaceIndex(Object& object) { return object.spaceIndex; }
     static void SetIdentity(Object& object, IdSpace* space, const Id& id) {
@@ -59,11 +59,12 @@ struct ObjectAccess {
     static UInt8 EventLocks(const Object& object) { return object.eventLocks; }
     static UInt8& LockCount(Object& object) { return object.eventLocks; }
 
-    static constexpr UInt16 HeapFlag = Object::HeapFlag;
-    static constexpr UInt16 DeletedFlag = Object::DeletedFlag;
-    static constexpr UInt16 EverOwnedFlag = Object::EverOwnedFlag;
-    static constexpr UInt16 DeletingFlag = Object::DeletingFlag;
-    static constexpr UInt16 QueuedFlag = Object::QueuedFlag;
+    static constexpr UInt8 HeapFlag = Object::HeapFlag;
+    static constexpr UInt8 DeletedFlag = Object::DeletedFlag;
+    static constexpr UInt8 EverOwnedFlag = Object::EverOwnedFlag;
+    static constexpr UInt8 DeletingFlag = Object::DeletingFlag;
+    static constexpr UInt8 QueuedFlag = Object::QueuedFlag;
+    static constexpr UInt8 KeptValuesFlag = Object::KeptValuesFlag;
     static void DropHolderQuietly(const Object& object) { --object.holders; }
 };
 
