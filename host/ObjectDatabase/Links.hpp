@@ -8,7 +8,8 @@
 namespace ODB::Imp {
 
 /// One connection of a left and a right object through an association. The links of a left object in one
-/// association form a list in the association's order.
+/// association form a list in the association's order. The first link's `previous` is the last link, so
+/// that a slot need not keep the end of its list.
 struct Link {
     const Association* association;
     Object* left;
@@ -17,6 +18,16 @@ struct Link {
     Link* next = nullptr;
 };
 
+/// Whether the link is the first of its left object's list.
+inline bool IsFirstLink(const Link* link) {
+    return link->previous->next != link;
+}
+
+/// The link before `link` in its list, null for the first one.
+inline Link* PreviousLink(const Link* link) {
+    return IsFirstLink(link) ? nullptr : link->previous;
+}
+
 /// Where an object keeps its links of one association on one side. On the right side there is at most
 /// one link.
 struct LinkSlot {
@@ -24,8 +35,12 @@ struct LinkSlot {
     bool isLeft;
     UInt32 count = 0;
     Link* first = nullptr;
-    Link* last = nullptr;
 };
+
+/// The last link of the slot's list, null when it has none.
+inline Link* LastLink(const LinkSlot& slot) {
+    return slot.first != nullptr ? slot.first->previous : nullptr;
+}
 
 /// The link after `link` among those of the slot: a right slot has only one, so its link's neighbours
 /// belong to the left object's list.
