@@ -80,6 +80,9 @@ struct ObjectAccess {
     static constexpr UInt8 DeletingFlag = Object::DeletingFlag;
     static constexpr UInt8 QueuedFlag = Object::QueuedFlag;
     static constexpr UInt8 KeptValuesFlag = Object::KeptValuesFlag;
+    /// The flag bit that Object leaves free, for a walk over objects that marks those it met and clears
+    /// them when it ends.
+    static constexpr UInt8 MetFlag = 128;
     static void DropHolderQuietly(const Object& object) { --object.holders; }
 };
 
