@@ -148,6 +148,11 @@ const RefLineAnswers* RoutingElementRefLineAdapter::GetFixedAnswers() const {
     return FixedRefLineScope::Find(element.GetPointer());
 }
 
+bool RoutingElementRefLineAdapter::IsSeenFromEndNode(unsigned segmentIndex) const {
+    return RoutingElement::GetSegment(element, segmentIndex)->GetSplitPointReferenceNode() ==
+           SplitPointReferenceNode::EndNode;
+}
+
 namespace {
 
 /// The innermost live scope; the scopes of one thread form a stack through their `outer` links.
