@@ -127,8 +127,9 @@ Vector RefLineAdapter::CalculateAllVerticalWidthVector(const Vector& direction, 
     // that a level leg would give turns with the leg's direction, so the rest is turned to match.
     const QZ::Optional<Vector> first =
         seenFromEnd ? GetWidthVectorFromEndConnection(true) : GetWidthVectorFromBeginConnection(true);
-    const QZ::Optional<Vector> second =
-        first ? first : seenFromEnd ? GetWidthVectorFromBeginConnection(true) : GetWidthVectorFromEndConnection(true);
+    const QZ::Optional<Vector> second = first         ? first
+                                        : seenFromEnd ? GetWidthVectorFromBeginConnection(true)
+                                                      : GetWidthVectorFromEndConnection(true);
     const Vector width = second ? *second : CalculateRigidSegmentWidthVector(direction);
     return seenFromEnd ? -width : width;
 }
@@ -221,7 +222,9 @@ RefLineAnswers RefLineAdapter::CalculateAnswers() const {
         }
         const bool seenFromEnd = IsSeenFromEndNode(static_cast<unsigned>(index));
         const std::size_t first = seenFromEnd ? levelAfter[index] : levelBefore[index];
-        const std::size_t level = first != NoSegment ? first : seenFromEnd ? levelBefore[index] : levelAfter[index];
+        const std::size_t level = first != NoSegment ? first
+                                  : seenFromEnd      ? levelBefore[index]
+                                                     : levelAfter[index];
         if (level != NoSegment) {
             answers.widthVectors.push_back(CalculateRigidSegmentWidthVector(answers.directions[level]));
             continue;

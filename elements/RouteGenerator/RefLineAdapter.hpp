@@ -91,7 +91,8 @@ private:
     QZ::Optional<unsigned> FindFirstNonZeroSegment() const;
     /// Scans from the segment before the given one down to 0, then from the one after it up to the last; the
     /// other way round when looking forwards first.
-    QZ::Optional<unsigned> FindFirstNotVerticalSegment(unsigned segmentIndex, bool forwardsFirst = false) const;
+    QZ::Optional<unsigned> FindFirstNotVerticalSegment(unsigned segmentIndex,
+                                                       bool forwardsFirst = false) const;
     /// The width vector of a segment along `direction` in a run of vertical segments only: that of the begin
     /// connection, else of the end one, else the default; from the end connection first and turned by half a
     /// turn when seen from the end.
