@@ -23,9 +23,8 @@ struct RefLineAnswers {
 /// non-vertical segment, then from the connections, then (0, 1, 0). A vertical segment seen from its end node
 /// (a reversed leg) looks the other way round and turns what a connection or the default gives by half a
 /// turn, so that reversing a run turns the sense of every width vector and no section. Every answer reflects
-/// the coordinates at
-/// the moment of the call; only while a FixedRefLineScope of the run lives are its directions and width
-/// vectors those worked out when the scope began. Indices must lie within the polyline.
+/// the coordinates at the moment of the call; only while a FixedRefLineScope of the run lives are its
+/// directions and width vectors those worked out when the scope began. Indices must lie within the polyline.
 class MEP_API RefLineAdapter {
 public:
     RefLineAdapter() = default;
