@@ -73,9 +73,15 @@ TEST_F(RoutingElementEditingReverseTest, AReversedRunRunsBackOverTheSameNodesAnd
     RoutingElement::ConnectRoutingElementBeginToPort(run, begin);
     RoutingElement::ConnectRoutingElementEndToPort(run, end);
     AddHole(run, 0, 1.0, 0.5);
+    AddHole(run, 1, 1.5);
     AddHole(run, 2, 2.0, 0.25);
-    // The middle leg, aligned on its left, keeps that anchor: the run does not mirror its cross sections.
-    RoutingElement::GetSegment(run, 1)->SetAnchor(XQElem::Anchor::LeftCenter);
+    // The middle leg hangs on its left edge and the last one beside the line. Reversed, their width vectors
+    // turn, so the sections keep their places with the anchor and the offset across mirrored.
+    const ODB::Ref<RoutingSegment> middle = RoutingElement::GetSegment(run, 1);
+    const ODB::Ref<RoutingSegment> last = RoutingElement::GetSegment(run, 2);
+    middle->SetAnchor(XQElem::Anchor::LeftCenter);
+    last->SetReferenceOffsetX(0.1);
+    last->SetReferenceOffsetY(0.05);
     const Testing::RunState state = StateOf(run);
     const auto holes = Holes(run);
     const Points nodes = NodePositions(run);
@@ -86,7 +92,8 @@ TEST_F(RoutingElementEditingReverseTest, AReversedRunRunsBackOverTheSameNodesAnd
     EXPECT_EQ(RoutingElement::GetConnectedPortAtRoutingElementEnd(run), begin);
     EXPECT_EQ(RoutingElement::GetSegment(run, 0)->GetSplitPointReferenceNode(),
               SplitPointReferenceNode::EndNode);
-    EXPECT_EQ(RoutingElement::GetSegment(run, 1)->GetAnchor(), XQElem::Anchor::LeftCenter);
+    EXPECT_EQ(middle->GetAnchor(), XQElem::Anchor::RightCenter);
+    EXPECT_EQ(last->GetReferenceOffset(), (Geometry::Vector2<double>{-0.1, 0.05}));
     QZ::Array<Testing::HolePlace> places;
     for (const Testing::HolePlace& hole : Holes(run)) {
         places.push_back({hole.position, 0.0});
@@ -100,15 +107,24 @@ TEST_F(RoutingElementEditingReverseTest, AReversedRunRunsBackOverTheSameNodesAnd
     run->ReverseDirection();
     EXPECT_EQ(StateOf(run), state);
     EXPECT_TRUE(Testing::SameHoles(holes, Holes(run)));
+    EXPECT_EQ(middle->GetAnchor(), XQElem::Anchor::LeftCenter);
+    EXPECT_EQ(last->GetReferenceOffset(), (Geometry::Vector2<double>{0.1, 0.05}));
 }
 
 TEST_F(RoutingElementEditingReverseTest, AReversedRunIsGeneratedBackwards) {
     const RunRef run = Draw({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {6, 3, 0}});
     ASSERT_FALSE(run.IsNull());
     AddHole(run, 0, 1.0);
+    // Hung off the line on the middle leg, the parts step aside there and back: the same parts, met the other
+    // way round.
+    RoutingElement::GetSegment(run, 1)->SetAnchor(XQElem::Anchor::LeftTop);
+    Refreshed(run);
+    const Points ports = SortedPorts(run);
+    ASSERT_EQ(Testing::KindsAlong(run), "straight bend transition straight bend transition straight");
     run->ReverseDirection();
     Refreshed(run);
-    EXPECT_TRUE(Testing::RunJoinsUp(run, "straight bend straight bend straight"));
+    EXPECT_TRUE(Testing::RunJoinsUp(run, "straight transition bend straight transition bend straight"));
+    EXPECT_TRUE(Testing::SamePoints(ports, SortedPorts(run)));
     const auto parts = Workbench::PartsAlong(run);
     ASSERT_FALSE(parts.empty());
     EXPECT_EQ(MEPElem::MEPElement::GetPort(parts.front(), 0)->GetPosition(),
