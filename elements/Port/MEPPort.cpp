@@ -149,10 +149,16 @@ void MEPPort::Disconnect(const ODB::Ref<MEPPort>& port) {
 
 void MEPPort::ConnectCrossSectionToPort(const ODB::Ref<MEPCrossSectionData>& crossSection,
                                         const ODB::Ref<MEPPort>& port) {
-    if (!crossSectionOfPort.GetRight(port).IsNull()) {
+    const ODB::Ref<MEPCrossSectionData> former = crossSectionOfPort.GetRight(port);
+    if (!former.IsNull()) {
         crossSectionOfPort.Reconnect(port, crossSection);
     }
     crossSectionOfPort.Connect(port, crossSection);
+    // The port owned its former cross section: once replaced, nothing owns it, and it would stay in the
+    // project and in its file.
+    if (!former.IsNull() && former != crossSection && crossSectionOfPort.GetLeft(former).IsNull()) {
+        former->Delete();
+    }
 }
 
 int MEPPort::ConnectInIdSpace(ODB::IdSpace* idSpace) const {

@@ -83,7 +83,8 @@ public:
     static void Connect(const ODB::Ref<MEPPort>& port1, const ODB::Ref<MEPPort>& port2);
     /// Removes the port's connection, on whichever side it is.
     static void Disconnect(const ODB::Ref<MEPPort>& port);
-    /// Links a cross section to a port, replacing the one the port had.
+    /// Links a cross section to a port, replacing the one the port had, which is deleted when no port
+    /// holds it then.
     static void ConnectCrossSectionToPort(const ODB::Ref<MEPCrossSectionData>& crossSection,
                                           const ODB::Ref<MEPPort>& port);
     /// Repeats the connection among the copies of both ports in `idSpace`: InvalidArgument for a null id

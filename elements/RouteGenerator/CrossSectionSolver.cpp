@@ -128,7 +128,14 @@ QZ::Array<RouteSolverSolution> CrossSectionSolver::Solve(const RouteSolverSoluti
         return {initial};
     }
     RouteSolverSolution result = SolveBegin(initial, context);
-    SolveEnd(initial, context, result);
+    if (initial.crossSections.size() == 1) {
+        // A lone leg belongs to both ends: the end pass decides on what the begin pass left in it, so that
+        // the leg ends with the end's section.
+        const RouteSolverSolution begun = result;
+        SolveEnd(begun, context, result);
+    } else {
+        SolveEnd(initial, context, result);
+    }
     return {result};
 }
 

@@ -14,8 +14,9 @@ public:
     ~CrossSectionSolver() override;
 
     /// Each end is decided from the initial route; with connections at both ends and more than one segment,
-    /// the begin pass leaves the last segment to the end and the end pass the first to the begin. Below two
-    /// coordinates, or without a section for each segment, the initial route comes back unchanged.
+    /// the begin pass leaves the last segment to the end and the end pass the first to the begin, while a
+    /// lone segment takes the end's section. Below two coordinates, or without a section for each segment,
+    /// the initial route comes back unchanged.
     QZ::Array<RouteSolverSolution> Solve(const RouteSolverSolution& initial,
                                          const SolverContext& context) const override;
 };

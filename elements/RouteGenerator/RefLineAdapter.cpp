@@ -115,16 +115,23 @@ Vector RefLineAdapter::CalculateWidthVector(unsigned segmentIndex) const {
     if (!IsVerticalSegment(segmentIndex)) {
         return CalculateRigidSegmentWidthVector(GetDirectionVector(segmentIndex));
     }
-    if (const QZ::Optional<unsigned> other = FindFirstNotVerticalSegment(segmentIndex)) {
+    const bool seenFromEnd = IsSeenFromEndNode(segmentIndex);
+    if (const QZ::Optional<unsigned> other = FindFirstNotVerticalSegment(segmentIndex, seenFromEnd)) {
         return CalculateRigidSegmentWidthVector(GetDirectionVector(*other));
     }
-    if (const QZ::Optional<Vector> begin = GetWidthVectorFromBeginConnection(true)) {
-        return *begin;
-    }
-    if (const QZ::Optional<Vector> end = GetWidthVectorFromEndConnection(true)) {
-        return *end;
-    }
-    return CalculateRigidSegmentWidthVector(GetDirectionVector(segmentIndex));
+    return CalculateAllVerticalWidthVector(GetDirectionVector(segmentIndex), seenFromEnd);
+}
+
+Vector RefLineAdapter::CalculateAllVerticalWidthVector(const Vector& direction, bool seenFromEnd) const {
+    // Seen from the end, the run is the reverse of the one drawn: the connections swap, and the width vector
+    // that a level leg would give turns with the leg's direction, so the rest is turned to match.
+    const QZ::Optional<Vector> first =
+        seenFromEnd ? GetWidthVectorFromEndConnection(true) : GetWidthVectorFromBeginConnection(true);
+    const QZ::Optional<Vector> second = first         ? first
+                                        : seenFromEnd ? GetWidthVectorFromBeginConnection(true)
+                                                      : GetWidthVectorFromEndConnection(true);
+    const Vector width = second ? *second : CalculateRigidSegmentWidthVector(direction);
+    return seenFromEnd ? -width : width;
 }
 
 Vector RefLineAdapter::GetHeightVector(unsigned segmentIndex) const {
@@ -162,6 +169,10 @@ double RefLineAdapter::CalculateTurningAngle(unsigned nodeIndex) const {
 
 const RefLineAnswers* RefLineAdapter::GetFixedAnswers() const {
     return nullptr;
+}
+
+bool RefLineAdapter::IsSeenFromEndNode(unsigned /*segmentIndex*/) const {
+    return false;
 }
 
 RefLineAnswers RefLineAdapter::CalculateAnswers() const {
@@ -202,22 +213,27 @@ RefLineAnswers RefLineAdapter::CalculateAnswers() const {
     for (std::size_t index = count - 1; index-- > 0;) {
         levelAfter[index] = vertical[index + 1] ? levelAfter[index + 1] : index + 1;
     }
-    Vector allVertical = DefaultWidthVector;
-    bool allVerticalKnown = false;
+    // Seen from its begin node and from its end node.
+    QZ::Optional<Vector> allVertical[2];
     for (std::size_t index = 0; index < count; ++index) {
-        const std::size_t level = levelBefore[index] != NoSegment ? levelBefore[index] : levelAfter[index];
-        if (!vertical[index] || level != NoSegment) {
-            answers.widthVectors.push_back(
-                CalculateRigidSegmentWidthVector(answers.directions[vertical[index] ? level : index]));
+        if (!vertical[index]) {
+            answers.widthVectors.push_back(CalculateRigidSegmentWidthVector(answers.directions[index]));
             continue;
         }
-        if (!allVerticalKnown) {
-            allVerticalKnown = true;
-            const QZ::Optional<Vector> begin = GetWidthVectorFromBeginConnection(true);
-            const QZ::Optional<Vector> end = begin ? begin : GetWidthVectorFromEndConnection(true);
-            allVertical = end ? *end : CalculateRigidSegmentWidthVector(answers.directions[index]);
+        const bool seenFromEnd = IsSeenFromEndNode(static_cast<unsigned>(index));
+        const std::size_t first = seenFromEnd ? levelAfter[index] : levelBefore[index];
+        const std::size_t level = first != NoSegment ? first
+                                  : seenFromEnd      ? levelBefore[index]
+                                                     : levelAfter[index];
+        if (level != NoSegment) {
+            answers.widthVectors.push_back(CalculateRigidSegmentWidthVector(answers.directions[level]));
+            continue;
         }
-        answers.widthVectors.push_back(allVertical);
+        QZ::Optional<Vector>& known = allVertical[seenFromEnd ? 1 : 0];
+        if (!known) {
+            known = CalculateAllVerticalWidthVector(answers.directions[index], seenFromEnd);
+        }
+        answers.widthVectors.push_back(*known);
     }
     return answers;
 }
@@ -235,22 +251,30 @@ QZ::Optional<unsigned> RefLineAdapter::FindFirstNonZeroSegment() const {
     return std::nullopt;
 }
 
-QZ::Optional<unsigned> RefLineAdapter::FindFirstNotVerticalSegment(unsigned segmentIndex) const {
-    for (unsigned index = segmentIndex; index-- > 0;) {
-        if (!IsVerticalSegment(index)) {
-            return index;
+QZ::Optional<unsigned> RefLineAdapter::FindFirstNotVerticalSegment(unsigned segmentIndex,
+                                                                   bool forwardsFirst) const {
+    const auto before = [&]() -> QZ::Optional<unsigned> {
+        for (unsigned index = segmentIndex; index-- > 0;) {
+            if (!IsVerticalSegment(index)) {
+                return index;
+            }
         }
-    }
-    if (!HasSegments(*this)) {
         return std::nullopt;
-    }
-    const unsigned last = GetLastSegmentIndex();
-    for (unsigned index = segmentIndex + 1; index <= last; ++index) {
-        if (!IsVerticalSegment(index)) {
-            return index;
+    };
+    const auto after = [&]() -> QZ::Optional<unsigned> {
+        if (!HasSegments(*this)) {
+            return std::nullopt;
         }
-    }
-    return std::nullopt;
+        const unsigned last = GetLastSegmentIndex();
+        for (unsigned index = segmentIndex + 1; index <= last; ++index) {
+            if (!IsVerticalSegment(index)) {
+                return index;
+            }
+        }
+        return std::nullopt;
+    };
+    const QZ::Optional<unsigned> first = forwardsFirst ? after() : before();
+    return first ? first : forwardsFirst ? before() : after();
 }
 
 Vector CalculateRigidSegmentWidthVector(const Vector& direction) {

@@ -20,9 +20,11 @@ struct RefLineAnswers {
 ///
 /// Degenerate geometry never fails: a zero-length segment borrows a neighbour's direction, a run without any
 /// segment of length gets (0, 1, 0), and a vertical segment takes its width vector from the nearest
-/// non-vertical segment, then from the connections, then (0, 1, 0). Every answer reflects the coordinates at
-/// the moment of the call; only while a FixedRefLineScope of the run lives are its directions and width
-/// vectors those worked out when the scope began. Indices must lie within the polyline.
+/// non-vertical segment, then from the connections, then (0, 1, 0). A vertical segment seen from its end node
+/// (a reversed leg) looks the other way round and turns what a connection or the default gives by half a
+/// turn, so that reversing a run turns the sense of every width vector and no section. Every answer reflects
+/// the coordinates at the moment of the call; only while a FixedRefLineScope of the run lives are its
+/// directions and width vectors those worked out when the scope began. Indices must lie within the polyline.
 class MEP_API RefLineAdapter {
 public:
     RefLineAdapter() = default;
@@ -78,12 +80,23 @@ private:
     /// Answers worked out beforehand for this polyline, which GetDirectionVector and GetWidthVector then
     /// return; none by default.
     virtual const RefLineAnswers* GetFixedAnswers() const;
+    /// True when the segment sees the run from its end node, as a leg of a reversed run does; then a
+    /// vertical segment looks for a non-vertical one after it first and for the end connection first. False
+    /// by default.
+    virtual bool IsSeenFromEndNode(unsigned segmentIndex) const;
 
     Geometry::Vector3<double> CalculateDirectionVector(unsigned segmentIndex) const;
     Geometry::Vector3<double> CalculateWidthVector(unsigned segmentIndex) const;
     QZ::Optional<unsigned> FindFirstNonZeroSegment() const;
-    /// Scans from the segment before the given one down to 0, then from the one after it up to the last.
-    QZ::Optional<unsigned> FindFirstNotVerticalSegment(unsigned segmentIndex) const;
+    /// Scans from the segment before the given one down to 0, then from the one after it up to the last; the
+    /// other way round when looking forwards first.
+    QZ::Optional<unsigned> FindFirstNotVerticalSegment(unsigned segmentIndex,
+                                                       bool forwardsFirst = false) const;
+    /// The width vector of a segment along `direction` in a run of vertical segments only: that of the begin
+    /// connection, else of the end one, else the default; from the end connection first and turned by half a
+    /// turn when seen from the end.
+    Geometry::Vector3<double> CalculateAllVerticalWidthVector(const Geometry::Vector3<double>& direction,
+                                                              bool seenFromEnd) const;
 };
 
 /// The default width vector of a straight part along `direction`: Z × direction made a unit vector, which is

@@ -51,9 +51,13 @@ Vector GetValidIntersectionOrDominantEndCoord(const Vector& a1, const Vector& a2
     }
     // The crossing is taken when it lies on the node's side of the dominant line's far end. Comparing the
     // two directions by their dot product rather than by their difference keeps the test sound far from
-    // the origin, where rounding makes two equal directions differ by more than any fixed tolerance.
+    // the origin, where rounding makes two equal directions differ by more than any fixed tolerance. A
+    // crossing at the far end itself lies on neither side, whichever way the line runs.
+    const Vector towardsCrossing = *crossing - a2;
+    if (!(towardsCrossing.GetLength() > LineTolerance.Get())) {
+        return a1;
+    }
     const Vector towardsNode = NormalizeOrXAxis(a1 - a2);
-    const Vector towardsCrossing = NormalizeOrXAxis(*crossing - a2);
     return Geometry::Dot(towardsNode, towardsCrossing) > 0.0 ? *crossing : a1;
 }
 

@@ -1,5 +1,7 @@
 #include "RouteGenerator/RoutingElementCalculationRuntimeData.hpp"
 
+#include <algorithm>
+
 #include "Foundation/Report.hpp"
 #include "Port/MEPPort.hpp"
 #include "Port/MEPPortData.hpp"
@@ -78,7 +80,13 @@ void RoutingElementCalculationRuntimeData::CalculateGenerationData() {
 void RoutingElementCalculationRuntimeData::CalculatePartialGenerationData(unsigned first, unsigned last) {
     const unsigned nodeCount = GetNodesCount();
     const unsigned segmentCount = GetSegmentsCount();
-    if (nodeCount < MinimumNodeCount || first > last || last >= nodeCount) {
+    if (nodeCount < MinimumNodeCount) {
+        return;
+    }
+    // A range reaching past the run's end stops at its last node, as the update of the parts does: refusing
+    // it would leave those parts without data, and so delete them.
+    last = std::min(last, nodeCount - 1);
+    if (first > last) {
         return;
     }
     if (first > 0) {

@@ -33,7 +33,8 @@ public:
     /// The whole run.
     void CalculateGenerationData();
     /// Edge data of the segments of nodes first..last and of their outer neighbours, then node and bend data
-    /// of the inner nodes of the range, then transition data of every node of the range.
+    /// of the inner nodes of the range, then transition data of every node of the range. A last index past
+    /// the run's end stands for its last node.
     void CalculatePartialGenerationData(unsigned first, unsigned last);
 
     unsigned GetNodesCount() const;

@@ -48,6 +48,8 @@ private:
         bool lookThroughTees) const override;
     /// Those of the innermost FixedRefLineScope of the run, if one lives.
     const RefLineAnswers* GetFixedAnswers() const override;
+    /// True for a segment that measures its split points from its end node: reversing a run swaps that node.
+    bool IsSeenFromEndNode(unsigned segmentIndex) const override;
 
     ODB::ConstRef<RoutingElement> element;
 };

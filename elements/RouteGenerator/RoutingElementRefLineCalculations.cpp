@@ -92,10 +92,9 @@ private:
 
 /// The width vector that the port at one end of a run gives it. A tee's branch port gives its own, turned
 /// a quarter about its direction when the tee's sizes are swapped; a tee's main port, when asked to look
-/// through, gives that of the run on the tee's other main port, seen from the tee. A missing run there is
-/// reported at `where`, the asking end's operation.
-QZ::Optional<Vector> GetWidthVectorFromConnection(const ODB::ConstRef<MEPPort>& port, bool lookThroughTees,
-                                                  const std::source_location& where) {
+/// through, gives that of the run on the tee's other main port, seen from the tee, or its own when no run is
+/// there (deleted past the tee, or lost from a damaged file).
+QZ::Optional<Vector> GetWidthVectorFromConnection(const ODB::ConstRef<MEPPort>& port, bool lookThroughTees) {
     if (port.IsNull()) {
         return std::nullopt;
     }
@@ -120,8 +119,8 @@ QZ::Optional<Vector> GetWidthVectorFromConnection(const ODB::ConstRef<MEPPort>& 
     // The main ports are 0 and 1: the other one of the two.
     const ODB::ConstRef<MEPPort> otherPort = tee->GetPort((port->GetIndex() - 1U) & 1U);
     const ODB::ConstRef<RoutingNode> otherNode = RoutingElement::GetConnectedNodeAtPort(otherPort);
-    if (!QZ::Assert(!otherNode.IsNull(), "otherNode != nullptr", {}, where)) {
-        return std::nullopt;
+    if (otherNode.IsNull()) {
+        return width;
     }
     const RoutingElementRefLineAdapter other(otherNode);
     if (RoutingElement::GetFirstNode(other.GetRoutingElement()) == otherNode) {
@@ -135,17 +134,22 @@ QZ::Optional<Vector> GetWidthVectorFromConnection(const ODB::ConstRef<MEPPort>& 
 QZ::Optional<Vector> RoutingElementRefLineAdapter::GetWidthVectorFromEndConnection(
     bool lookThroughTees) const {
     return GetWidthVectorFromConnection(RoutingElement::GetConnectedPortAtRoutingElementEnd(element),
-                                        lookThroughTees, std::source_location::current());
+                                        lookThroughTees);
 }
 
 QZ::Optional<Vector> RoutingElementRefLineAdapter::GetWidthVectorFromBeginConnection(
     bool lookThroughTees) const {
     return GetWidthVectorFromConnection(RoutingElement::GetConnectedPortAtRoutingElementBegin(element),
-                                        lookThroughTees, std::source_location::current());
+                                        lookThroughTees);
 }
 
 const RefLineAnswers* RoutingElementRefLineAdapter::GetFixedAnswers() const {
     return FixedRefLineScope::Find(element.GetPointer());
+}
+
+bool RoutingElementRefLineAdapter::IsSeenFromEndNode(unsigned segmentIndex) const {
+    return RoutingElement::GetSegment(element, segmentIndex)->GetSplitPointReferenceNode() ==
+           SplitPointReferenceNode::EndNode;
 }
 
 namespace {
@@ -219,8 +223,8 @@ struct WalkOn {
 /// One step of a walk along a main line from the run's begin (or end): at a tee whose main axis the run
 /// runs along, the branch run met there is collected and the walk goes on with the run on the tee's other
 /// main port. Nothing when the run ends on no tee, on a tee that was visited (a ring of tees), as the
-/// tee's branch, or on a tee without the other main node; a tee without branching or other main node is
-/// reported under the walk's name.
+/// tee's branch, or on a tee without the other main node (its run deleted past the tee, or lost from a
+/// damaged file); a tee without branching node is reported under the walk's name.
 QZ::Optional<WalkOn> StepThroughTee(const ODB::Ref<RoutingElement>& run, bool fromBegin,
                                     QZ::HashSet<const Tee*>& visited, ODB::RefList<RoutingElement>& collected,
                                     const std::source_location& where) {
@@ -246,7 +250,7 @@ QZ::Optional<WalkOn> StepThroughTee(const ODB::Ref<RoutingElement>& run, bool fr
         collected.push_back(RoutingElement::GetOwnerRoutingElement(branchNode));
     }
     const ODB::Ref<RoutingNode> otherNode = Tee::GetOtherRoutingNodeOfMainAxis(tee, endNode);
-    if (!QZ::Assert(!otherNode.IsNull(), "otherNode != nullptr", {}, where)) {
+    if (otherNode.IsNull()) {
         return std::nullopt;
     }
     const ODB::Ref<RoutingElement> other = RoutingElement::GetOwnerRoutingElement(otherNode);

@@ -21,6 +21,10 @@ void RoutingElement::ReverseDirection() {
         legs.push_back({segment, GetBeginNodeOfSegment(segment), GetEndNodeOfSegment(segment)});
         ConnectNodesToSegment(segment, nullptr, nullptr);
         segment->SwapSplitPointReferenceNode();
+        // Every leg's width vector turns with its direction: the section keeps its side of the reference
+        // line.
+        segment->SetAnchor(MirrorAnchor(segment->GetAnchor()));
+        segment->SetReferenceOffsetX(-segment->GetReferenceOffsetX());
     }
     for (const Leg& leg : legs) {
         ConnectNodesToSegment(leg.segment, leg.end, leg.begin);

@@ -363,11 +363,18 @@ bool RoutingNode::CalculateUsesNextCrossSection() const {
     if (IsEndNode() || incoming == ODB::NullRef || outgoing == ODB::NullRef) {
         return false;
     }
-    const bool narrower = RoutingSegment::GetCrossSectionData(incoming)->IsNarrower(
-        RoutingSegment::GetCrossSectionData(outgoing));
+    const ODB::ConstRef<MEPCrossSectionData> incomingSection = RoutingSegment::GetCrossSectionData(incoming);
+    const ODB::ConstRef<MEPCrossSectionData> outgoingSection = RoutingSegment::GetCrossSectionData(outgoing);
+    const bool narrower = incomingSection->IsNarrower(outgoingSection);
     const RouteGeneration::PreferredTransitionPlacement placement = GetPreferredTransitionPlacement();
-    return narrower ? placement == RouteGeneration::PreferredTransitionPlacement::Wider
-                    : placement == RouteGeneration::PreferredTransitionPlacement::Narrower;
+    const bool usesNext = narrower ? placement == RouteGeneration::PreferredTransitionPlacement::Wider
+                                   : placement == RouteGeneration::PreferredTransitionPlacement::Narrower;
+    // At equal size the placement names a leg of the run as drawn; a reversed run keeps the bend on that leg.
+    const auto seenFromEnd = [](const ODB::ConstRef<RoutingSegment>& segment) {
+        return segment->GetSplitPointReferenceNode() == SplitPointReferenceNode::EndNode;
+    };
+    const bool equal = narrower && outgoingSection->IsNarrower(incomingSection);
+    return equal && seenFromEnd(incoming) && seenFromEnd(outgoing) ? !usesNext : usesNext;
 }
 
 bool RoutingNode::DimensionsAreSwapped() const {

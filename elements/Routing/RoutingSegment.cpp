@@ -52,16 +52,6 @@ bool IsWithin(double first, double second) {
     return std::abs(first - second) <= LengthTolerance;
 }
 
-/// Left and right swap sides; the centre column stays. Values outside the nine anchors stay as they are.
-XQElem::Anchor MirrorAnchor(XQElem::Anchor anchor) {
-    if (!XQElem::IsValidAnchor(anchor)) {
-        return anchor;
-    }
-    const auto value = static_cast<Int32>(anchor);
-    const Int32 column = value % AnchorsPerRow;
-    return static_cast<XQElem::Anchor>(value - column + (AnchorsPerRow - 1 - column));
-}
-
 ODB::ClassHistory BuildHistory() {
     ODB::ClassHistory history = RegisterEmptyClassHistory() + *XQElem::ModelElement::GetDynamicClassStatic();
     AddFieldToClassHistory(history, RoutingSegment::mLogicalSegmentId);
@@ -92,6 +82,15 @@ const ODB::Association11<RoutingSegment, MEPCrossSectionData> crossSectionAssoci
      ODB::OwnerUserPropagation(2), XQUtil::SinceVQ27});
 
 }  // namespace
+
+XQElem::Anchor MirrorAnchor(XQElem::Anchor anchor) {
+    if (!XQElem::IsValidAnchor(anchor)) {
+        return anchor;
+    }
+    const auto value = static_cast<Int32>(anchor);
+    const Int32 column = value % AnchorsPerRow;
+    return static_cast<XQElem::Anchor>(value - column + (AnchorsPerRow - 1 - column));
+}
 
 const ODB::InternalField<QZ::Guid, 0> RoutingSegment::mLogicalSegmentId("mLogicalSegmentId",
                                                                         QZ::Guid::Generate());

@@ -41,6 +41,10 @@ enum class SplitPointReferenceNode : Int32 {
     EndNode = 1,
 };
 
+/// The anchor on the other side of the width axis: left and right swap, the centre column stays. Values
+/// outside the nine anchors stay as they are.
+XQElem::Anchor MirrorAnchor(XQElem::Anchor anchor);
+
 /// How a segment's domain gives its size.
 enum class SegmentDimensionConcept : Int32 {
     WidthAndHeight = 0,

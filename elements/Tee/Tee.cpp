@@ -213,8 +213,8 @@ Geometry::Vector3<double> Tee::CalculatePosition() const {
     const QZ::Optional<Geometry::Plane3D> plane = Geometry::Plane3D::CreateFromPoints(
         branch.begin, branch.end, branch.begin + Geometry::Cross(main.direction, branch.direction));
     if (!mainLine.has_value() || !plane.has_value()) {
-        // A branch without length gives no plane; the runs then place the tee at their meeting node.
-        QZ::Assert(false, "intersection.Is<Point3D> ()");
+        // A leg without length, as dragging the branch's far end onto the main run leaves, gives no plane;
+        // the runs then place the tee at their meeting node.
         return fallback;
     }
     const Geometry::LineIntersection3D crossing = Geometry::Intersect(*plane, *mainLine);
@@ -257,8 +257,13 @@ double Tee::GetBranchAngle() const {
         return HalfPi;
     }
     const ODB::ConstRef<Tee> self(this);
-    const double angle = GetAngleOfSegments(TeePorts::SegmentAt(self, TeePorts::FirstMain),
-                                            TeePorts::SegmentAt(self, TeePorts::Branch));
+    const ODB::ConstRef<RoutingSegment> main = TeePorts::SegmentAt(self, TeePorts::FirstMain);
+    const ODB::ConstRef<RoutingSegment> branch = TeePorts::SegmentAt(self, TeePorts::Branch);
+    // A leg without length, which editing can leave, makes no angle: the tee stays square.
+    if (IsZeroLengthSegment(main) || IsZeroLengthSegment(branch)) {
+        return HalfPi;
+    }
+    const double angle = GetAngleOfSegments(main, branch);
     return angle - HalfPi > AngleFoldTolerance ? std::numbers::pi - angle : angle;
 }
 

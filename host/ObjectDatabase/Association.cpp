@@ -36,26 +36,49 @@ Link* FindRightLink(const Object* right, const Association* association) {
     return slot != nullptr ? slot->first : nullptr;
 }
 
+/// Puts the link after `after`, or first for null.
 void InsertAfter(LinkSlot& slot, Link* link, Link* after) {
-    link->previous = after;
-    link->next = after != nullptr ? after->next : slot.first;
-    (link->next != nullptr ? link->next->previous : slot.last) = link;
-    (after != nullptr ? after->next : slot.first) = link;
+    Link* const first = slot.first;
+    if (first == nullptr) {
+        link->previous = link;
+        link->next = nullptr;
+        slot.first = link;
+    } else if (after == nullptr) {
+        link->previous = first->previous;
+        link->next = first;
+        first->previous = link;
+        slot.first = link;
+    } else {
+        link->previous = after;
+        link->next = after->next;
+        (after->next != nullptr ? after->next : first)->previous = link;
+        after->next = link;
+    }
     ++slot.count;
 }
 
 void RemoveFromList(LinkSlot& slot, Link* link) {
-    (link->previous != nullptr ? link->previous->next : slot.first) = link->next;
-    (link->next != nullptr ? link->next->previous : slot.last) = link->previous;
+    Link* const first = slot.first;
+    if (link == first) {
+        slot.first = link->next;
+    } else {
+        link->previous->next = link->next;
+    }
+    // The one after takes the link's previous; when the link was the last, the first learns its new last.
+    if (link->next != nullptr) {
+        link->next->previous = link->previous;
+    } else if (link != first) {
+        first->previous = link->previous;
+    }
     link->previous = link->next = nullptr;
     --slot.count;
 }
 
 /// The link after which a right object goes in a sorted list: after every one that is not larger.
 Link* SortedPlace(const LinkSlot& slot, const Object& right, const Association::Comparison& comparison) {
-    Link* after = slot.last;
+    Link* after = Imp::LastLink(slot);
     while (after != nullptr && comparison(*after->right, right) == OrderRelation::SecondIsSmaller) {
-        after = after->previous;
+        after = Imp::PreviousLink(after);
     }
     return after;
 }
@@ -148,7 +171,7 @@ QZ::ErrorCode Association::ConnectObjectsAt(Object* left, Object* right, UInt32 
     {
         // Getting a slot may move the object's slots, so each is used before the next is got.
         LinkSlot& leftSlot = ObjectAccess::GetSlot(*left, this, true);
-        Link* after = leftSlot.last;
+        Link* after = Imp::LastLink(leftSlot);
         if (IsSorted()) {
             after = SortedPlace(leftSlot, *right, comparison);
         } else if (index < leftSlot.count) {
@@ -160,7 +183,7 @@ QZ::ErrorCode Association::ConnectObjectsAt(Object* left, Object* right, UInt32 
         InsertAfter(leftSlot, link, after);
     }
     LinkSlot& rightSlot = ObjectAccess::GetSlot(*right, this, false);
-    rightSlot.first = rightSlot.last = link;
+    rightSlot.first = link;
     rightSlot.count = 1;
 
     if (ownership != Ownership::RightOwnsLeft) {
@@ -271,7 +294,8 @@ Object* Association::GetNextRightObject(const Object* right) const {
 
 Object* Association::GetPreviousRightObject(const Object* right) const {
     const Link* link = FindRightLink(right, this);
-    return link != nullptr && link->previous != nullptr ? link->previous->right : nullptr;
+    const Link* previous = link != nullptr ? Imp::PreviousLink(link) : nullptr;
+    return previous != nullptr ? previous->right : nullptr;
 }
 
 QZ::Array<Object*> Association::GetRightObjects(const Object* left) const {
@@ -291,7 +315,8 @@ UInt32 Association::GetIndexOfRightObject(const Object* right) const {
         return MaxUInt32;
     }
     UInt32 index = 0;
-    for (const Link* previous = link->previous; previous != nullptr; previous = previous->previous) {
+    for (const Link* previous = Imp::PreviousLink(link); previous != nullptr;
+         previous = Imp::PreviousLink(previous)) {
         ++index;
     }
     return index;
@@ -333,7 +358,7 @@ void Unlink(Link* link, QZ::Array<Object*>* release) {
     Object* right = link->right;
     RemoveFromList(*ObjectAccess::FindSlot(*left, association, true), link);
     LinkSlot* rightSlot = ObjectAccess::FindSlot(*right, association, false);
-    rightSlot->first = rightSlot->last = nullptr;
+    rightSlot->first = nullptr;
     rightSlot->count = 0;
     ObjectAccess::CountLinkChange(*left);
     ObjectAccess::CountLinkChange(*right);

@@ -1,7 +1,5 @@
 #include "ObjectDatabase/Database.hpp"
 
-#include <unordered_set>
-
 #include "ObjectDatabase/Links.hpp"
 
 namespace ODB {
@@ -19,8 +17,16 @@ RefList<Object> Database::GetOwnedObjects(const Ref<Object>& object) {
     if (object.IsNull()) {
         return owned;
     }
-    std::unordered_set<const Object*> seen{object.Get()};
-    owned.push_back(object);
+    // Objects met are marked with a flag rather than kept in a set: the walk is on every element added.
+    const auto meet = [&](Object* partner) {
+        UInt8& flags = Imp::ObjectAccess::Flags(*partner);
+        if ((flags & Imp::ObjectAccess::MetFlag) != 0) {
+            return;
+        }
+        flags |= Imp::ObjectAccess::MetFlag;
+        owned.emplace_back(partner);
+    };
+    meet(object.Get());
     for (std::size_t i = 0; i < owned.size(); ++i) {
         for (const Imp::LinkSlot& slot : Imp::ObjectAccess::GetSlots(*owned[i])) {
             const Ownership ownership = slot.association->GetOwnership();
@@ -29,12 +35,12 @@ RefList<Object> Database::GetOwnedObjects(const Ref<Object>& object) {
                 continue;
             }
             for (const Imp::Link* link = slot.first; link != nullptr; link = Imp::NextInSlot(slot, link)) {
-                Object* partner = slot.isLeft ? link->right : link->left;
-                if (seen.insert(partner).second) {
-                    owned.emplace_back(partner);
-                }
+                meet(slot.isLeft ? link->right : link->left);
             }
         }
+    }
+    for (const Ref<Object>& item : owned) {
+        Imp::ObjectAccess::Flags(*item.GetPointer()) &= ~Imp::ObjectAccess::MetFlag;
     }
     return owned;
 }

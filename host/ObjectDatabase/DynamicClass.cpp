@@ -49,10 +49,17 @@ DynamicClass::DynamicClass(std::string_view name, QZ::PropertyList properties)
             }
         }
     }
+    // The block is laid out by falling alignment, so that padding is only left at its end; the fields keep
+    // their history order everywhere else.
+    QZ::Array<Imp::HistoryField*> byAlignment;
     for (const auto& field : historyFields) {
-        if (!field->IsCurrent()) {
-            continue;
+        if (field->IsCurrent()) {
+            byAlignment.push_back(field.get());
         }
+    }
+    std::ranges::stable_sort(byAlignment, std::ranges::greater{},
+                             [](const Imp::HistoryField* field) { return field->type->GetAlignment(); });
+    for (Imp::HistoryField* field : byAlignment) {
         const auto alignment = static_cast<UInt32>(field->type->GetAlignment());
         field->offset = AlignUp(ownSize, alignment);
         ownSize = field->offset + static_cast<UInt32>(field->type->GetSize());

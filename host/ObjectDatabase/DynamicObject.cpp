@@ -1,8 +1,13 @@
 #include "ObjectDatabase/DynamicObject.hpp"
 
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
 #include "Foundation/Report.hpp"
 #include "ObjectDatabase/DynamicAccess.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
+#include "ObjectDatabase/Links.hpp"
 
 namespace ODB {
 
@@ -31,7 +36,46 @@ std::byte* MakeBlock(const Imp::ResolvedClass& resolved, const std::byte* source
     return block;
 }
 
+/// The values of deleted fields, by object: only objects read from old data have them. Never destroyed,
+/// since objects may be freed while the program ends.
+struct KeptValues {
+    std::mutex mutex;
+    std::unordered_map<const DynamicObject*, std::unique_ptr<Imp::DeletedValues>> values;
+};
+
+KeptValues& GetKeptValues() {
+    static auto* kept = new KeptValues();
+    return *kept;
+}
+
 }  // namespace
+
+const Imp::DeletedValues* DynamicObject::GetDeletedValues() const {
+    if ((Imp::ObjectAccess::Flags(*this) & Imp::ObjectAccess::KeptValuesFlag) == 0) {
+        return nullptr;
+    }
+    KeptValues& kept = GetKeptValues();
+    const std::lock_guard lock(kept.mutex);
+    return kept.values.at(this).get();
+}
+
+void DynamicObject::SetDeletedValues(const Imp::DeletedValues* values) {
+    UInt8& flags = Imp::ObjectAccess::Flags(*this);
+    if (values == nullptr && (flags & Imp::ObjectAccess::KeptValuesFlag) == 0) {
+        return;
+    }
+    // A copy first: `values` may be the object's own.
+    auto copy = values != nullptr ? std::make_unique<Imp::DeletedValues>(*values) : nullptr;
+    KeptValues& kept = GetKeptValues();
+    const std::lock_guard lock(kept.mutex);
+    if (copy == nullptr) {
+        kept.values.erase(this);
+        flags &= ~Imp::ObjectAccess::KeptValuesFlag;
+    } else {
+        kept.values[this] = std::move(copy);
+        flags |= Imp::ObjectAccess::KeptValuesFlag;
+    }
+}
 
 DynamicObject::DynamicObject(const DynamicClass* dynamicClass) : dynamicClass(dynamicClass) {
     if (QZ::Precondition(dynamicClass != nullptr, "dynamicClass != nullptr")) {
@@ -43,9 +87,7 @@ DynamicObject::DynamicObject(const DynamicObject& other) : Object(other), dynami
     if (dynamicClass != nullptr) {
         fieldBlock = MakeBlock(dynamicClass->Resolve(), other.fieldBlock);
     }
-    if (other.deletedValues != nullptr) {
-        deletedValues = new Imp::DeletedValues(*other.deletedValues);
-    }
+    SetDeletedValues(other.GetDeletedValues());
 }
 
 DynamicObject& DynamicObject::operator=(const DynamicObject& other) {
@@ -60,8 +102,7 @@ DynamicObject& DynamicObject::operator=(const DynamicObject& other) {
             place.field->type->Assign(fieldBlock + place.offset, other.fieldBlock + place.offset);
         }
     }
-    delete deletedValues;
-    deletedValues = other.deletedValues != nullptr ? new Imp::DeletedValues(*other.deletedValues) : nullptr;
+    SetDeletedValues(other.GetDeletedValues());
     return *this;
 }
 
@@ -72,7 +113,7 @@ DynamicObject::~DynamicObject() {
         }
         ::operator delete(fieldBlock);
     }
-    delete deletedValues;
+    SetDeletedValues(nullptr);
 }
 
 QZ::Owner<QZ::Object> DynamicObject::Clone() const {
@@ -142,7 +183,7 @@ FieldValue DynamicObject::CalculateDeletedField(const FieldId& field) const {
     if (historyField == nullptr) {
         return {};
     }
-    if (deletedValues != nullptr) {
+    if (const Imp::DeletedValues* deletedValues = GetDeletedValues()) {
         for (const auto& [deleted, value] : deletedValues->values) {
             if (deleted == historyField) {
                 return value;
@@ -153,7 +194,7 @@ FieldValue DynamicObject::CalculateDeletedField(const FieldId& field) const {
 }
 
 const FieldValue* DynamicClass::GetDeletedField(const DynamicObject& object, std::string_view name) const {
-    const Imp::DeletedValues* values = object.deletedValues;
+    const Imp::DeletedValues* values = object.GetDeletedValues();
     if (values == nullptr) {
         return nullptr;
     }
@@ -169,10 +210,12 @@ const FieldValue* DynamicClass::GetDeletedField(const DynamicObject& object, std
 namespace Imp {
 
 void DynamicAccess::KeepDeletedValue(DynamicObject& object, const HistoryField* field, FieldValue value) {
-    if (object.deletedValues == nullptr) {
-        object.deletedValues = new DeletedValues();
+    DeletedValues values;
+    if (const DeletedValues* kept = object.GetDeletedValues()) {
+        values = *kept;
     }
-    object.deletedValues->values.emplace_back(field, std::move(value));
+    values.values.emplace_back(field, std::move(value));
+    object.SetDeletedValues(&values);
 }
 
 }  // namespace Imp

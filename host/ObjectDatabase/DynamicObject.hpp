@@ -65,9 +65,12 @@ private:
     const void* FindFieldData(const FieldBase& field) const;
     void* FindFieldData(const FieldBase& field);
 
+    /// Values of deleted fields read from old data; null for most objects, which keep none.
+    const Imp::DeletedValues* GetDeletedValues() const;
+    void SetDeletedValues(const Imp::DeletedValues* values);
+
     const DynamicClass* dynamicClass;
     std::byte* fieldBlock = nullptr;
-    Imp::DeletedValues* deletedValues = nullptr;  ///< Values of deleted fields read from old data.
 };
 
 template <class T, int Flags>

@@ -9,7 +9,8 @@
 namespace ODB::Imp {
 
 /// One connection of a left and a right object through an association. The links of a left object in one
-/// association form a list in the association's order.
+/// association form a list in the association's order. The first link's `previous` is the last link, so
+/// that a slot need not keep the end of its list.
 struct Link {
     const Association* association;
     Object* left;
@@ -18,6 +19,16 @@ struct Link {
     Link* next = nullptr;
 };
 
+/// Whether the link is the first of its left object's list.
+inline bool IsFirstLink(const Link* link) {
+    return link->previous->next != link;
+}
+
+/// The link before `link` in its list, null for the first one.
+inline Link* PreviousLink(const Link* link) {
+    return IsFirstLink(link) ? nullptr : link->previous;
+}
+
 /// Where an object keeps its links of one association on one side. On the right side there is at most
 /// one link.
 struct LinkSlot {
@@ -25,8 +36,12 @@ struct LinkSlot {
     bool isLeft;
     UInt32 count = 0;
     Link* first = nullptr;
-    Link* last = nullptr;
 };
+
+/// The last link of the slot's list, null when it has none.
+inline Link* LastLink(const LinkSlot& slot) {
+    return slot.first != nullptr ? slot.first->previous : nullptr;
+}
 
 /// The link after `link` among those of the slot: a right slot has only one, so its link's neighbours
 /// belong to the left object's list.
@@ -49,8 +64,8 @@ struct ObjectAccess {
     static std::span<LinkSlot> GetSlots(const Object& object) { return {object.slots, object.slotCount}; }
     static void ForgetAssociation(Object& object, const Association* association);
 
-    static UInt16& Flags(Object& object) { return object.flags; }
-    static UInt16 Flags(const Object& object) { return object.flags; }
+    static UInt8& Flags(Object& object) { return object.flags; }
+    static UInt8 Flags(const Object& object) { return object.flags; }
     static void CountLinkChange(Object& object) {
         ++object.linkChanges;
         CountChange();
@@ -64,11 +79,15 @@ struct ObjectAccess {
     static UInt8 EventLocks(const Object& object) { return object.eventLocks; }
     static UInt8& LockCount(Object& object) { return object.eventLocks; }
 
-    static constexpr UInt16 HeapFlag = Object::HeapFlag;
-    static constexpr UInt16 DeletedFlag = Object::DeletedFlag;
-    static constexpr UInt16 EverOwnedFlag = Object::EverOwnedFlag;
-    static constexpr UInt16 DeletingFlag = Object::DeletingFlag;
-    static constexpr UInt16 QueuedFlag = Object::QueuedFlag;
+    static constexpr UInt8 HeapFlag = Object::HeapFlag;
+    static constexpr UInt8 DeletedFlag = Object::DeletedFlag;
+    static constexpr UInt8 EverOwnedFlag = Object::EverOwnedFlag;
+    static constexpr UInt8 DeletingFlag = Object::DeletingFlag;
+    static constexpr UInt8 QueuedFlag = Object::QueuedFlag;
+    static constexpr UInt8 KeptValuesFlag = Object::KeptValuesFlag;
+    /// The flag bit that Object leaves free, for a walk over objects that marks those it met and clears
+    /// them when it ends.
+    static constexpr UInt8 MetFlag = 128;
     static void DropHolderQuietly(const Object& object) { --object.holders; }
 };
 

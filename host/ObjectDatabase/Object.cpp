@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <new>
+#include <unordered_map>
 
 #include "Foundation/Report.hpp"
 #include "ObjectDatabase/IdSpace.hpp"
@@ -47,6 +49,18 @@ bool TakePendingAllocation(const void* object) {
     return false;
 }
 
+/// The owner users other than 0, by object: few objects have one, so it is not a member of every object.
+/// Never destroyed, since objects may be freed while the program ends.
+struct OwnerUsers {
+    std::mutex mutex;
+    std::unordered_map<const Object*, UInt32> users;
+};
+
+OwnerUsers& GetOwnerUsers() {
+    static auto* ownerUsers = new OwnerUsers();
+    return *ownerUsers;
+}
+
 }  // namespace
 
 void* Object::operator new(std::size_t size) {
@@ -86,6 +100,31 @@ Object::~Object() {
         Imp::UnlinkDestroyed(*this);
     }
     ::operator delete(static_cast<void*>(slots));
+    SetOwnerUser(0);
+}
+
+UInt32 Object::GetOwnerUser() const {
+    if ((flags & OwnerUserFlag) == 0) {
+        return 0;
+    }
+    OwnerUsers& owners = GetOwnerUsers();
+    const std::lock_guard lock(owners.mutex);
+    return owners.users.at(this);
+}
+
+void Object::SetOwnerUser(UInt32 user) {
+    if (user == 0 && (flags & OwnerUserFlag) == 0) {
+        return;
+    }
+    OwnerUsers& owners = GetOwnerUsers();
+    const std::lock_guard lock(owners.mutex);
+    if (user == 0) {
+        owners.users.erase(this);
+        flags &= ~OwnerUserFlag;
+    } else {
+        owners.users[this] = user;
+        flags |= OwnerUserFlag;
+    }
 }
 
 void Object::Delete() {

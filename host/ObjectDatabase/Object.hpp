@@ -57,8 +57,8 @@ public:
     UInt32 GetLinkChangeCount() const { return linkChanges; }
 
     /// The shared-project user who owns the object; only stored.
-    UInt32 GetOwnerUser() const { return ownerUser; }
-    void SetOwnerUser(UInt32 user) { ownerUser = user; }
+    UInt32 GetOwnerUser() const;
+    void SetOwnerUser(UInt32 user);
 
     /// Called on an object whose partner through `association` was deleted, after the link is gone, when
     /// the association's dependency names this side and no EventReceptionLock is held on the object.
@@ -85,23 +85,26 @@ protected:
 private:
     friend struct Imp::ObjectAccess;
 
-    enum : UInt16 {
+    enum : UInt8 {
         HeapFlag = 1,
         DeletedFlag = 2,
-        EverOwnedFlag = 4,  ///< An owning link held the object once.
-        DeletingFlag = 8,   ///< The object is part of a deletion that is under way.
-        QueuedFlag = 16,    ///< The object waits to be freed.
+        EverOwnedFlag = 4,    ///< An owning link held the object once.
+        DeletingFlag = 8,     ///< The object is part of a deletion that is under way.
+        QueuedFlag = 16,      ///< The object waits to be freed.
+        OwnerUserFlag = 32,   ///< The object has an owner user other than 0, kept aside.
+        KeptValuesFlag = 64,  ///< A derived class keeps values aside for the object (DynamicObject).
     };
 
     void Abandon() const;
 
+    // Laid out without padding: every object of a project pays for each byte here. What few objects have
+    // (an owner user, values of deleted fields) is kept aside, marked by a flag.
     mutable UInt32 holders = 0;
-    UInt16 flags = 0;
+    UInt32 spaceIndex = 0;  ///< The object's position in its id space.
+    UInt32 linkChanges = 0;
+    UInt8 flags = 0;
     UInt8 eventLocks = 0;
     UInt8 slotCount = 0;
-    UInt32 ownerUser = 0;
-    UInt32 linkChanges = 0;
-    UInt32 spaceIndex = 0;  ///< The object's position in its id space.
     UInt8 slotCapacity = 0;
     IdSpace* idSpace = nullptr;
     Id id;

@@ -88,15 +88,28 @@ TEST(MEPPortTest, CreatingAPortForAClassGivesItACrossSectionOfTheDomain) {
     EXPECT_TRUE(MEPElem::CreatePortForConnectorClass(static_cast<MEPElem::ConnectorClass>(4)).IsNull());
 }
 
-TEST(MEPPortTest, ANewCrossSectionReplacesThePortsOldOne) {
+TEST(MEPPortTest, ANewCrossSectionReplacesThePortsOldOneWhichLeavesTheProject) {
+    ODB::IdSpace project;
     const ODB::Ref<MEPPort> port = MEPElem::CreatePortForConnectorClass(MEPElem::ConnectorClass::Duct);
     const ODB::Ref<MEPElem::MEPCrossSectionData> old = MEPPort::GetCrossSetionData(port);
+    ASSERT_EQ(port.GenerateId(&project), QZ::NoError);
+    ASSERT_EQ(old.GenerateId(&project), QZ::NoError);
     const ODB::Ref<MEPElem::DuctCrossSectionData> replacement = ODB::New<MEPElem::DuctCrossSectionData>();
     replacement->SetWidth(0.3);
     MEPPort::ConnectCrossSectionToPort(replacement, port);
     EXPECT_EQ(MEPPort::GetCrossSetionData(port), replacement);
     EXPECT_EQ(port->GetWidth(), 0.3);
-    EXPECT_TRUE(MEPPort::GetPort(old).IsNull());
+    EXPECT_TRUE(old.IsNull());
+    EXPECT_EQ(project.GetCount(), 1u);
+
+    // Giving the port the section it has already keeps it; taking another port's leaves that port's alone.
+    MEPPort::ConnectCrossSectionToPort(replacement, port);
+    EXPECT_EQ(MEPPort::GetCrossSetionData(port), replacement);
+    const ODB::Ref<MEPPort> other = MEPElem::CreatePortForConnectorClass(MEPElem::ConnectorClass::Duct);
+    MEPPort::ConnectCrossSectionToPort(replacement, other);
+    EXPECT_EQ(MEPPort::GetCrossSetionData(other), replacement);
+    EXPECT_TRUE(MEPPort::GetCrossSetionData(port).IsNull());
+    EXPECT_FALSE(replacement.IsNull());
 }
 
 TEST(MEPPortTest, APortReadsAndWritesItsOwnRow) {

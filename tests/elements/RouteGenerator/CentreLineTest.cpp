@@ -50,6 +50,14 @@ TEST(CentreLineTest, BendCentreFollowsTheDominantCentreLine) {
          {1.9, 0.1, 0}},
         {"crossing behind the far end", {2, 0, 0}, {0, 0, 0}, {-1, 0, 0}, {-1, 2, 0}, {2, 0, 0}},
         {"crossing beyond the node", {2, 0, 0}, {0, 0, 0}, {2.5, 0, 0}, {2.5, 2, 0}, {2.5, 0, 0}},
+        // A crossing at the far end is on neither side, whichever way the dominant line runs.
+        {"crossing at the far end", {1.2, 1.6, 0}, {0, 0, 0}, {-0.8, 0.6, 0}, {-1.6, 1.2, 0}, {1.2, 1.6, 0}},
+        {"crossing at the far end, reversed",
+         {-1.2, -1.6, 0},
+         {0, 0, 0},
+         {0.8, -0.6, 0},
+         {1.6, -1.2, 0},
+         {-1.2, -1.6, 0}},
     };
     for (const auto& [name, a1, a2, b1, b2, centre] : cases) {
         SCOPED_TRACE(name);

@@ -105,6 +105,7 @@ TEST(CrossSectionSolver, GivesTheEndLegsTheConnectionsSections) {
         {"the end never takes the begin leg", &atP, &atQ, {D, A, A, D}, {P, Q, Q, Q}, D},
         {"the begin never takes the end leg", &atP, &wantsA, {D, A, A}, {P, P, A}, D},
         {"one leg takes the end's section", &atP, &atQ, {D}, {Q}, D},
+        {"one leg of the end's size keeps it", &atP, &atQ, {Q}, {Q}, D},
         {"the begin leg has the size already", &wantsD, nullptr, {D, A}, {D, A}, D},
         {"no preferred section", &wantsNothing, &atQ, {A, D}, {A, Q}, D},
     };

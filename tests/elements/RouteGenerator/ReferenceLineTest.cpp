@@ -15,6 +15,37 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
+/// A polyline with width vectors at its connected ends, whose segments may all see it from their end nodes.
+class ConnectedLine final : public MEPElem::RouteCalculation::RefLineAdapter {
+public:
+    ConnectedLine(Points points, QZ::Optional<Vector> begin, QZ::Optional<Vector> end, bool seenFromEnd)
+        : points(std::move(points)), begin(begin), end(end), seenFromEnd(seenFromEnd) {}
+
+    /// The same line drawn from its other end: points and connections swapped, every segment seen from its
+    /// end.
+    ConnectedLine Reversed() const { return {{points.rbegin(), points.rend()}, end, begin, !seenFromEnd}; }
+
+    unsigned GetLastSegmentIndex() const override { return static_cast<unsigned>(points.size()) - 2U; }
+    unsigned GetLastNodeIndex() const override { return static_cast<unsigned>(points.size()) - 1U; }
+
+private:
+    Vector GetCoordOfNode(unsigned node) const override { return points[node]; }
+    Vector GetBeginCoordOfSegment(unsigned segment) const override { return points[segment]; }
+    Vector GetEndCoordOfSegment(unsigned segment) const override { return points[segment + 1]; }
+    QZ::Optional<Vector> GetWidthVectorFromEndConnection(bool /*lookThroughTees*/) const override {
+        return end;
+    }
+    QZ::Optional<Vector> GetWidthVectorFromBeginConnection(bool /*lookThroughTees*/) const override {
+        return begin;
+    }
+    bool IsSeenFromEndNode(unsigned /*segment*/) const override { return seenFromEnd; }
+
+    Points points;
+    QZ::Optional<Vector> begin;
+    QZ::Optional<Vector> end;
+    bool seenFromEnd;
+};
+
 }  // namespace
 
 TEST(ReferenceLineTest, ZeroLengthSegmentsBorrowADirection) {
@@ -174,4 +205,52 @@ TEST(ReferenceLineTest, AnswersWorkedOutAtOnceEqualThoseAskedOneByOne) {
         }
     }
     EXPECT_TRUE(CoordRefLineAdapter({{1, 1, 1}}).CalculateAnswers().directions.empty());
+}
+
+// Reversing a run swaps its ends and makes every leg measure from its end node. A section must stay where it
+// was: each leg's width vector keeps its line and turns its sense, as a level leg's does with its direction.
+TEST(ReferenceLineTest, AReversedLineTurnsOnlyTheSenseOfItsWidthVectors) {
+    struct Case {
+        const char* name;
+        Points points;
+        QZ::Optional<Vector> begin;
+        QZ::Optional<Vector> end;
+        Points widths;
+    };
+    const Case cases[] = {
+        {"riser between legs at a right angle",
+         {{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {4, 4, 4}},
+         {},
+         {},
+         {{0, 1, 0}, {0, 1, 0}, {-1, 0, 0}}},
+        {"stack of risers between parallel legs",
+         {{0, 0, 0}, {0, 2, 0}, {0, 2, 3}, {0, 2, 6}, {0, 5, 6}},
+         {},
+         {},
+         {{-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}}},
+        {"riser first", {{0, 0, 0}, {0, 0, 2}, {3, 0, 2}}, {}, {}, {{0, 1, 0}, {0, 1, 0}}},
+        {"riser alone", {{0, 0, 0}, {0, 0, 3}}, {}, {}, {{0, 1, 0}}},
+        {"risers from a connected begin",
+         {{0, 0, 0}, {0, 0, 3}, {0, 0, 5}},
+         Vector{1, 0, 0},
+         Vector{0, 1, 0},
+         {{1, 0, 0}, {1, 0, 0}}},
+        {"riser to a connected end", {{0, 0, 0}, {0, 0, -3}}, {}, Vector{0.6, 0.8, 0}, {{0.6, 0.8, 0}}},
+    };
+    for (const auto& [name, points, begin, end, widths] : cases) {
+        SCOPED_TRACE(name);
+        const ConnectedLine drawn(points, begin, end, false);
+        const ConnectedLine reversed = drawn.Reversed();
+        const MEPElem::RouteCalculation::RefLineAnswers answers = reversed.CalculateAnswers();
+        ASSERT_EQ(answers.widthVectors.size(), widths.size());
+        for (unsigned index = 0; index < widths.size(); ++index) {
+            SCOPED_TRACE(index);
+            const unsigned back = static_cast<unsigned>(widths.size()) - 1U - index;
+            EXPECT_TRUE(VectorsNear(drawn.GetWidthVector(index), widths[index]));
+            EXPECT_TRUE(VectorsNear(reversed.GetWidthVector(back), -1.0 * widths[index]));
+            EXPECT_TRUE(VectorsNear(reversed.GetHeightVector(back), drawn.GetHeightVector(index)));
+            EXPECT_EQ(answers.widthVectors[back], reversed.GetWidthVector(back));
+            EXPECT_EQ(reversed.Reversed().GetWidthVector(index), drawn.GetWidthVector(index));
+        }
+    }
 }

@@ -316,4 +316,29 @@ TEST_F(RoutingAcrossTeesTest, ARiserTakesItsWidthVectorThroughATeeOnItsMainAxis)
     EXPECT_TRUE(SamePlace(adapter.GetWidthVector(0), {-1, 0, 0}));
 }
 
+// A riser whose run past the tee is gone (deleted without the delete tool, which would dissolve the tee, or
+// lost from a damaged file) takes the width vector of the tee's own main port; the walk along the main line
+// stops at the tee with its branch. Neither is reported.
+TEST_F(RoutingAcrossTeesTest, ATeeWithoutItsOtherMainRunEndsTheLookThroughIt) {
+    Draw(duct, {{0, 0, 0}, {0, 0, 6}}, {Rectangle(0.4, 0.2)});
+    const auto branch = Draw(duct, {{-4, 0, 3}, {0, 0, 3}}, {Rectangle(0.3, 0.2)});
+    EndOnLeg(branch, {0, 0, 3});
+    const auto lower = RunFrom({0, 0, 0});
+    const auto upper = RunFrom({0, 0, 6}, false);
+    ASSERT_FALSE(lower.IsNull());
+    ASSERT_FALSE(upper.IsNull());
+    ASSERT_NE(lower, upper);
+    const ODB::Ref<MEPElem::MEPPort> teePort = RoutingElement::GetConnectedPortAtRoutingElementEnd(lower);
+    ASSERT_FALSE(TeeAtEnd(lower).IsNull());
+
+    upper.Delete();
+    ASSERT_FALSE(TeeAtEnd(lower).IsNull()) << "the tee stays on the runs it still has";
+    const MEPElem::RouteCalculation::RoutingElementRefLineAdapter adapter{
+        ODB::ConstRef<RoutingElement>(lower)};
+    EXPECT_TRUE(SamePlace(adapter.GetWidthVector(0), teePort->GetWidthVector(false)));
+    EXPECT_EQ(Sorted(MEPElem::RouteCalculation::CollectRoutingElementsPastBranches(lower)),
+              Sorted({lower, RunFrom({-4, 0, 3})}));
+    Workbench::RefreshRun(lower);
+}
+
 }  // namespace

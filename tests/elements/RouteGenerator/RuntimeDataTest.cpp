@@ -93,6 +93,19 @@ TEST_F(RuntimeDataTest, PartialCalculationReachesTheRangeAndItsNeighbours) {
     }
 }
 
+TEST_F(RuntimeDataTest, ARangePastTheRunsEndStopsAtItsLastNode) {
+    // A 0.3 wide corner: its bend cuts 0.3 back from (2, 0, 0) on either leg.
+    const Leg leg{0.3, 0.2};
+    const ODB::Ref<RoutingElement> run = Draw({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, {leg, leg});
+    RoutingElementCalculationRuntimeData data(run);
+    data.CalculatePartialGenerationData(1, 7);
+    ASSERT_TRUE(data.HasBendAtNode(1));
+    EXPECT_TRUE(VectorsNear(data.GetNodeData(1).GetBendCalculation().GetBegCoord(), {1.7, 0, 0}));
+    // Updating the parts of such a range keeps the corner's bend.
+    UpdateRoutingElementPart(run, 0, 7);
+    EXPECT_EQ(MEPElem::RoutingNode::GetBendCount(RoutingElement::GetNode(run, 1)), 1U);
+}
+
 TEST_F(RuntimeDataTest, StraightPartsEndWhereTheCentreLinesCross) {
     struct Case {
         const char* name;
@@ -154,6 +167,9 @@ TEST_F(RuntimeDataTest, ASizeChangeOnAStraightRunIsCentredOnItsNode) {
     const double slope =
         MEPElem::RoutingNode::GetTransitionGenerator(RoutingElement::GetNode(run, 1))->GetAngle();
     const RoutingElementCalculationRuntimeData data = Calculate(run);
+    // A straight node has no bend: its corner stays where the first straight part ended.
+    EXPECT_FALSE(data.HasBendAtNode(1));
+    EXPECT_TRUE(VectorsNear(data.GetNodeData(1).GetAlignedNodeCoord(), {2, 0, 0}));
     ASSERT_TRUE(data.HasTransitionAtNode(1));
     const TransitionCalculationRuntimeData& transition = data.GetNodeData(1).GetTransitionCalculation();
     // Each wall steps in by 0.05 over the transition's length.
@@ -170,6 +186,28 @@ TEST_F(RuntimeDataTest, ASizeChangeOnAStraightRunIsCentredOnItsNode) {
             length +
             Geometry::Dist3D(data.GetSegmentData(1).GetBeginCoord(), data.GetSegmentData(1).GetEndCoord()),
         4.0, 1e-9);
+}
+
+TEST_F(RuntimeDataTest, ATransitionFitsWhenItTakesNoMoreThanItsStraightParts) {
+    // From 0.4 to 0.3 wide across a straight node: half the transition lies on the short first leg. Needing
+    // up to 1e-5 more than the leg has still fits.
+    const auto runWithFirstLeg = [&](double length) {
+        return Draw({{0, 0, 0}, {length, 0, 0}, {length + 3, 0, 0}}, {Leg{0.4, 0.2}, Leg{0.3, 0.2}});
+    };
+    const double slope =
+        MEPElem::RoutingNode::GetTransitionGenerator(RoutingElement::GetNode(runWithFirstLeg(3), 1))
+            ->GetAngle();
+    const double half = std::tan(slope) * 0.05 / 2;
+    struct Case {
+        double leg;
+        bool fits;
+    };
+    const Case cases[] = {{half + 1e-3, true}, {half, true}, {half - 0.5e-5, true}, {half - 2e-5, false}};
+    for (const auto& [leg, fits] : cases) {
+        SCOPED_TRACE(leg - half);
+        const RoutingElementCalculationRuntimeData data = Calculate(runWithFirstLeg(leg));
+        EXPECT_EQ(data.HasTransitionAtNode(1), fits);
+    }
 }
 
 TEST_F(RuntimeDataTest, MovedCoordinatesStayOnTheSegmentsLine) {

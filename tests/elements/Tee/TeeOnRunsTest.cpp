@@ -410,6 +410,22 @@ TEST_F(TeeOnRunsTest, TheAngleToASegmentWithoutLengthIsReportedAndSquare) {
     EXPECT_EQ(MEPElem::GetAngleOfSegments(leg(main), leg(stub)), Pi / 2);
 }
 
+// Dragging the branch's far end onto the main run leaves the branch without length: the tee stays square at
+// the meeting node, with no report.
+TEST_F(TeeOnRunsTest, ABranchWithoutLengthLeavesTheTeeSquareAtTheMeetingNode) {
+    const Vector meeting{3, 0, 0};
+    const auto tee = Branching({3, 3, 0}, Rectangle(0.4, 0.2), Rectangle(0.3, 0.1));
+    ASSERT_FALSE(tee.IsNull());
+    const ODB::Ref<MEPElem::RoutingNode> far = RoutingElement::GetOppositeNodeOnSegment(
+        EndAt(runs[2], meeting), RoutingElement::GetFirstSegment(runs[2]));
+    ASSERT_FALSE(far.IsNull());
+    far->SetPosition(meeting);
+    Refresh(tee);
+    ASSERT_TRUE(tee->AllPortsAreConnectedToRoutingElements());
+    EXPECT_EQ(tee->GetBranchAngle(), Pi / 2);
+    EXPECT_TRUE(Testing::VectorsNear(tee->GetPosition(), meeting));
+}
+
 // A riser whose legs give no width vector of their own: the branch decides. A branch along x has its width
 // across, so the riser's width (along y) lies square to the tee's width axis (along x, towards the branch).
 // A branch that is vertical too has nothing to offer, and the tee's section is taken as it lies.

@@ -84,6 +84,49 @@ TEST(AssociationTest, ListsKeepConnectionOrderAndAreSnapshots) {
     node.Delete();
 }
 
+// The list is walked forwards, backwards and by index; each removal and insertion at either end must leave
+// every way agreeing, and the next append going to the true end.
+TEST(AssociationTest, TheListStaysWholeFromBothEndsThroughInsertsAndRemovals) {
+    const ODB::Ref<Node> node = ODB::New<Node>();
+    QZ::Array<ODB::Ref<Part>> parts;
+    for (double length = 1; length <= 6; ++length) {
+        parts.push_back(PartOfLength(length));
+    }
+    const auto expectOrder = [&](const QZ::Array<double>& lengths) {
+        EXPECT_EQ(LengthsOf(Testing::ownedParts.GetRights(node)), lengths);
+        ASSERT_EQ(Testing::ownedParts.GetRightCount(node), lengths.size());
+        QZ::Array<double> backwards;
+        ODB::Ref<Part> part = Testing::ownedParts.GetRightAt(node, UInt32(lengths.size() - 1));
+        for (UInt32 index = UInt32(lengths.size()); part != ODB::NullRef;
+             part = Testing::ownedParts.GetPreviousRight(part)) {
+            EXPECT_EQ(Testing::ownedParts.GetIndexOfRight(part), --index);
+            backwards.insert(backwards.begin(), part->GetLength());
+        }
+        EXPECT_EQ(backwards, lengths);
+    };
+    Testing::ownedParts.Connect(node, parts[1]);
+    expectOrder({2});
+    Testing::ownedParts.ConnectAt(node, parts[0], 0);  // before the first
+    Testing::ownedParts.Connect(node, parts[3]);
+    Testing::ownedParts.ConnectAt(node, parts[2], 2);  // in the middle
+    expectOrder({1, 2, 3, 4});
+    Testing::ownedParts.DisconnectRight(parts[3]);  // the last
+    Testing::ownedParts.Connect(node, parts[4]);
+    expectOrder({1, 2, 3, 5});
+    Testing::ownedParts.DisconnectRight(parts[0]);  // the first
+    Testing::ownedParts.ConnectAt(node, parts[5], 0);
+    expectOrder({6, 2, 3, 5});
+    for (const std::size_t index : {2, 1, 5}) {
+        Testing::ownedParts.DisconnectRight(parts[index]);
+    }
+    expectOrder({5});
+    Testing::ownedParts.DisconnectRight(parts[4]);
+    EXPECT_EQ(Testing::ownedParts.GetRightCount(node), 0u);
+    Testing::ownedParts.Connect(node, parts[0]);
+    expectOrder({1});
+    node.Delete();
+}
+
 TEST(AssociationTest, ASortedAssociationSortsAgainOnSignalChange) {
     const ODB::Ref<Node> node = ODB::New<Node>();
     QZ::Array<ODB::Ref<Part>> parts;

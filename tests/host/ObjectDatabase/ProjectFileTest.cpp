@@ -134,6 +134,18 @@ TEST_F(ProjectFileTest, OldDataGetsItsNewFieldsAndKeepsItsDeletedOnes) {
                      ODB::DynamicClass::FieldPropertyConversionError);
     }
     EXPECT_EQ(Part::dynamicClass.GetDeletedField(*RootOf(project), "width"), nullptr);
+
+    // Copies carry the deleted values with the fields; an object that never read old data has none.
+    Part copy(*parts[0]);
+    Part assigned;
+    EXPECT_EQ(Part::dynamicClass.GetDeletedField(assigned, "width"), nullptr);
+    assigned = copy;
+    for (const Part* part : {&copy, &assigned}) {
+        const double* width =
+            Part::dynamicClass.GetDeletedField(*part, ODB::DeletedField<double, 0>("width"));
+        ASSERT_NE(width, nullptr);
+        EXPECT_EQ(*width, 0.5);
+    }
 }
 
 TEST_F(ProjectFileTest, ABadFileIsRefusedAndTheOpenProjectStaysAsItWas) {

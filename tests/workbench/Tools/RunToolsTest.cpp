@@ -2,8 +2,11 @@
 
 #include "DuctRouting/DuctRoutingElementDefault.hpp"
 #include "MEPElement/MEPElement.hpp"
+#include "ObjectDatabase/IdSpace.hpp"
 #include "Port/MEPPort.hpp"
+#include "Port/MEPPortData.hpp"
 #include "Routing/RoutingElement.hpp"
+#include "Routing/RoutingSegmentCrossSectionData.hpp"
 #include "Support/Elements/PortCheckers.hpp"
 #include "Support/Elements/RunCheckers.hpp"
 #include "Tools/RunTools.hpp"
@@ -84,6 +87,30 @@ TEST_F(RunToolsTest, TheFittingsOfTheReferenceRunsSitWhereTheirGeometrySaysAndJo
                                          reference.end, 1e-5));
         EXPECT_TRUE(Testing::ChainJoinsUp(parts));
     }
+}
+
+// Generating gives the parts' ports cross sections that follow the run in place of their first ones; the
+// first ones must leave the project with them, or every file of the project carries them unowned.
+TEST_F(RunToolsTest, EveryCrossSectionInTheProjectBelongsToAPortOrASegment) {
+    const ODB::Ref<MEPElem::RoutingElement> run =
+        Workbench::DrawRun(settings,
+                           {{{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {3, 3, 3}, {6, 3, 3}},
+                            {Duct(0.4, 0.2), Duct(0.4, 0.2), Duct(0.4, 0.2), Duct(0.3, 0.2)}},
+                           *project.GetProject());
+    ASSERT_FALSE(run.IsNull());
+    std::size_t sections = 0;
+    for (const ODB::Ref<ODB::Object>& object : project.GetProject()->GetIdSpace()->GetObjects()) {
+        const auto section = ODB::DynamicCast<MEPElem::MEPCrossSectionData>(object);
+        if (section.IsNull() || ODB::IsType<MEPElem::RoutingSegmentCrossSectionData>(section)) {
+            continue;
+        }
+        const bool held =
+            !MEPElem::MEPPort::GetPort(section).IsNull() ||
+            !MEPElem::RoutingSegmentCrossSectionData::GetOwnerCrossSectionData(section).IsNull();
+        EXPECT_TRUE(held) << object->GetClassInfo()->GetName();
+        ++sections;
+    }
+    EXPECT_GT(sections, 0u);
 }
 
 }  // namespace
