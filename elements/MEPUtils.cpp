@@ -14,6 +14,7 @@
 #include "Routing/RoutingElementCasts.hpp"
 #include "Routing/RoutingElementSubElemOverrideParameters.hpp"
 #include "ToolSettings/FieldMask.hpp"
+#include "ToolSettings/FieldRegistry.hpp"
 
 namespace MEPUtils {
 
@@ -102,6 +103,31 @@ void UpdateRoutingElementSubElemOverrideParameters(const ODB::Ref<MEPElem::Routi
         });
 }
 
+namespace {
+
+/// The mask of every field of the overrides, built once per class and kept until the field registry changes.
+const XQUtil::FieldMaskT<MEPElem::RoutingElementSubElemOverrideParameters>& AllOverrideFields(
+    const MEPElem::RoutingElementSubElemOverrideParameters& overrides) {
+    struct Kept {
+        const QZ::ClassInfo* classInfo = nullptr;
+        UInt64 generation = 0;
+        XQUtil::FieldMaskT<MEPElem::RoutingElementSubElemOverrideParameters> mask;
+    };
+    static Kept kept;
+    if (kept.classInfo != overrides.GetClassInfo() ||
+        kept.generation != XQUtil::FieldRegistry::GetGeneration()) {
+        kept.mask.ClearAll();
+        for (const XQUtil::Field* field : overrides.GetAllFields()) {
+            kept.mask.SetField(*field);
+        }
+        kept.classInfo = overrides.GetClassInfo();
+        kept.generation = XQUtil::FieldRegistry::GetGeneration();
+    }
+    return kept.mask;
+}
+
+}  // namespace
+
 void UpdateOverrideParametersInSymb(const ODB::ConstRef<MEPElem::MEPElement>& element,
                                     KPS::Parameters& parameters) {
     if (element.IsNull()) {
@@ -113,11 +139,7 @@ void UpdateOverrideParametersInSymb(const ODB::ConstRef<MEPElem::MEPElement>& el
         return;
     }
     const MEPElem::RoutingElementSubElemOverrideParameters& overrides = run->GetOverrideParameters();
-    XQUtil::FieldMaskT<MEPElem::RoutingElementSubElemOverrideParameters> all;
-    for (const XQUtil::Field* field : overrides.GetAllFields()) {
-        all.SetField(*field);
-    }
-    overrides.UpdateDerivedDataInMEPElementSymb(parameters, all);
+    overrides.UpdateDerivedDataInMEPElementSymb(parameters, AllOverrideFields(overrides));
 }
 
 }  // namespace MEPUtils

@@ -266,8 +266,7 @@ void BendDefault::PropagateDerivedParamsForUI(const BendDefault& other) {
 // Masks and comparison
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> BendDefault::GetFullFieldMask() const {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&classInfo);
-    return XQUtil::CreateFieldMask(&classInfo, &full);
+    return XQUtil::CreateFieldMask(&classInfo, &XQUtil::FieldMask::FullOf(&classInfo));
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> BendDefault::GetFieldMask() const {

@@ -56,8 +56,7 @@ void FittingDefault::Notify(EDB::IDefaultObserver* observer, const XQUtil::Field
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> FittingDefault::GetFullFieldMask() const {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&classInfo);
-    return XQUtil::CreateFieldMask(&classInfo, &full);
+    return XQUtil::CreateFieldMask(&classInfo, &XQUtil::FieldMask::FullOf(&classInfo));
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> FittingDefault::GetFieldMask() const {

@@ -61,8 +61,7 @@ void JunctionDefault::Notify(EDB::IDefaultObserver* observer, const XQUtil::Fiel
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> JunctionDefault::GetFullFieldMask() const {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&classInfo);
-    return XQUtil::CreateFieldMask(&classInfo, &full);
+    return XQUtil::CreateFieldMask(&classInfo, &XQUtil::FieldMask::FullOf(&classInfo));
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> JunctionDefault::GetFieldMask() const {

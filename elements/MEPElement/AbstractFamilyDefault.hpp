@@ -32,8 +32,7 @@ public:
         return XQUtil::CreateFieldMask(&Self::classInfo);
     }
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetFullFieldMask() const override {
-        const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&Self::classInfo);
-        return XQUtil::CreateFieldMask(&Self::classInfo, &full);
+        return XQUtil::CreateFieldMask(&Self::classInfo, &XQUtil::FieldMask::FullOf(&Self::classInfo));
     }
     QZ::Ref<XQUtil::FieldMask, QZ::Counter> GetComparisonMask() const override { return GetFullFieldMask(); }
 

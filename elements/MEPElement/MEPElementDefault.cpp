@@ -250,8 +250,7 @@ QZ::Ref<XQUtil::FieldMask, QZ::Counter> MEPElementDefault::GetFieldMask() const 
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> MEPElementDefault::GetFullFieldMask() const {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&classInfo);
-    return XQUtil::CreateFieldMask(&classInfo, &full);
+    return XQUtil::CreateFieldMask(&classInfo, &XQUtil::FieldMask::FullOf(&classInfo));
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> MEPElementDefault::GetResetMask() const {

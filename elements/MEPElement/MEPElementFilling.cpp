@@ -105,25 +105,25 @@ Int32 MEPElement::FillWithDefaults(const EDB::DefaultElem& defaults, const XQUti
     const ODB::Ref<MEPElement> element = ThisMEPElement();
     const ODB::Ref<EDB::GeneralElem> general(element);
 
-    XQUtil::FieldMaskT<MEPElementDefault> ownMask(mask);
-    if (IsSubElem()) {
-        // A sub-element's level follows its owner, not the main symbol's.
-        ownMask.GetSubMask(MEPElementDefault::MainSymbSubFieldMaskId).ClearField(KPSDefault::OpLevel);
-    }
-    const XQUtil::FieldMask& symbolMask = MEPElementDefault::GetMainSymbDefaultFieldMask(ownMask);
+    const XQUtil::FieldMask& symbolMask = mask.GetSubMask(MEPElementDefault::MainSymbSubFieldMaskId);
+    // A sub-element's level follows its owner, not the main symbol's.
+    const bool subElem = IsSubElem();
+    const auto takesSymbolField = [&](const XQUtil::Field& field) {
+        return symbolMask.IsFieldSet(field) && !(subElem && field.GetGuid() == KPSDefault::OpLevel.GetGuid());
+    };
 
     const QZ::UnID creator = symbol.GetCreatorToolUnID();
     const LM::LibrarySet* librarySet = XQElem::LibPartConnections::GetLibrarySetOfElem(general);
 
     bool libPartChanged = false;
-    if (symbolMask.IsFieldSet(KPSDefault::LibPartId)) {
+    if (takesSymbolField(KPSDefault::LibPartId)) {
         const LM::LibPartId before = XQElem::LibPartConnections::GetLibPartId(general);
         XQElem::LibPartConnections::SetLibPartId(general, symbol.GetLibPartId(), librarySet);
         libPartChanged = XQElem::LibPartConnections::GetLibPartId(general) != before;
     }
     const bool sameLibPart = XQElem::LibPartConnections::GetLibPartId(general).GetMainGuid() ==
                              symbol.GetLibPartId().GetMainGuid();
-    const bool takeLibPartData = symbolMask.IsFieldSet(KPSDefault::LibraryPartData) && sameLibPart;
+    const bool takeLibPartData = takesSymbolField(KPSDefault::LibraryPartData) && sameLibPart;
 
     bool portCountChanged = false;
     if (takeLibPartData) {
@@ -145,10 +145,10 @@ Int32 MEPElement::FillWithDefaults(const EDB::DefaultElem& defaults, const XQUti
         }
     }
 
-    if (ownMask.IsFieldSet(MEPElementDefault::InfoString)) {
+    if (mask.IsFieldSet(MEPElementDefault::InfoString)) {
         SetOwnInfoString(settings.GetInfoString());
     }
-    if (ownMask.IsFieldSet(MEPElementDefault::Layer)) {
+    if (mask.IsFieldSet(MEPElementDefault::Layer)) {
         SetLayer(settings.GetLayer());
     }
     if (portCountChanged || libPartChanged) {
@@ -160,7 +160,7 @@ Int32 MEPElement::FillWithDefaults(const EDB::DefaultElem& defaults, const XQUti
         }
     }
     for (const SymbolFieldCopy& copy : SymbolFieldCopies()) {
-        if (symbolMask.IsFieldSet(copy.field)) {
+        if (takesSymbolField(copy.field)) {
             copy.copy(*this, symbol);
         }
     }

@@ -80,8 +80,7 @@ XQAttr::MEPDomain RigidSegmentDefault::GetDomain() const {
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> RigidSegmentDefault::GetFullFieldMask() const {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&classInfo);
-    return XQUtil::CreateFieldMask(&classInfo, &full);
+    return XQUtil::CreateFieldMask(&classInfo, &XQUtil::FieldMask::FullOf(&classInfo));
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> RigidSegmentDefault::GetComparisonMask() const {

@@ -62,8 +62,7 @@ bool DiffersFromTemplate(const ODB::ConstRef<EDB::GeneralElem>& part,
 
 /// The masks of a class of settings: every field, or none.
 inline QZ::Ref<XQUtil::FieldMask, QZ::Counter> FullMaskOf(const QZ::ClassInfo& settingsClass) {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&settingsClass);
-    return XQUtil::CreateFieldMask(&settingsClass, &full);
+    return XQUtil::CreateFieldMask(&settingsClass, &XQUtil::FieldMask::FullOf(&settingsClass));
 }
 inline QZ::Ref<XQUtil::FieldMask, QZ::Counter> EmptyMaskOf(const QZ::ClassInfo& settingsClass) {
     return XQUtil::CreateFieldMask(&settingsClass);

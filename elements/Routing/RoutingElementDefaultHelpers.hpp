@@ -48,8 +48,7 @@ inline QZ::Ref<XQUtil::FieldMask, QZ::Counter> EmptyMask(const QZ::ClassInfo* cl
 }
 
 inline QZ::Ref<XQUtil::FieldMask, QZ::Counter> FullMask(const QZ::ClassInfo* classInfo) {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(classInfo);
-    return XQUtil::CreateFieldMask(classInfo, &full);
+    return XQUtil::CreateFieldMask(classInfo, &XQUtil::FieldMask::FullOf(classInfo));
 }
 
 /// Every value of `source` into `target`, whose observers hear of it once.

@@ -293,10 +293,9 @@ Int32 RoutingNode::FillWithDefaults(const EDB::DefaultElem& defaults, const XQUt
         return 0;
     }
     const auto& nodeDefault = static_cast<const RoutingNodeDefault&>(defaults);
-    const XQUtil::FieldMaskT<RoutingNodeDefault> nodeMask(mask);
     const ODB::Ref<RoutingNode> self(this);
     const bool fillGenerated = !MEPUtils::IsFeedbackModeActive();
-    if (const XQUtil::FieldMask& bendMask = RoutingNodeDefault::GetBendDefaultFieldMask(nodeMask);
+    if (const XQUtil::FieldMask& bendMask = mask.GetSubMask(RoutingNodeDefault::BendDefaultSubFieldMaskId);
         fillGenerated && !bendMask.IsEmpty()) {
         if (const Int32 result =
                 FillGenerated(GetBendGenerator(self), GetBends(self), nodeDefault.GetBendDefault(), bendMask);
@@ -304,7 +303,8 @@ Int32 RoutingNode::FillWithDefaults(const EDB::DefaultElem& defaults, const XQUt
             return result;
         }
     }
-    if (const XQUtil::FieldMask& transitionMask = RoutingNodeDefault::GetTransitionDefaultFieldMask(nodeMask);
+    if (const XQUtil::FieldMask& transitionMask =
+            mask.GetSubMask(RoutingNodeDefault::TransitionDefaultSubFieldMaskId);
         fillGenerated && !transitionMask.IsEmpty()) {
         if (const Int32 result = FillGenerated(GetTransitionGenerator(self), GetTransitions(self),
                                                nodeDefault.GetTransitionDefault(), transitionMask);
@@ -312,7 +312,7 @@ Int32 RoutingNode::FillWithDefaults(const EDB::DefaultElem& defaults, const XQUt
             return result;
         }
     }
-    if (nodeMask.IsFieldSet(RoutingNodeDefault::PreferredTransitionPlacementField)) {
+    if (mask.IsFieldSet(RoutingNodeDefault::PreferredTransitionPlacementField)) {
         SetPreferredTransitionPlacement(nodeDefault.GetPreferredTransitionPlacement());
     }
     return 0;

@@ -479,10 +479,9 @@ Int32 RoutingSegment::FillWithDefaults(const EDB::DefaultElem& defaults, const X
         return 0;
     }
     const auto& segmentDefault = static_cast<const RoutingSegmentDefault&>(defaults);
-    const XQUtil::FieldMaskT<RoutingSegmentDefault> segmentMask(mask);
     const ODB::Ref<RoutingSegment> self(this);
     if (const XQUtil::FieldMask& rigidMask =
-            RoutingSegmentDefault::GetRigidSegmentDefaultFieldMask(segmentMask);
+            mask.GetSubMask(RoutingSegmentDefault::RigidSegmentDefaultSubFieldMaskId);
         !rigidMask.IsEmpty() && !MEPUtils::IsFeedbackModeActive()) {
         const RigidSegmentDefault& rigidDefault = segmentDefault.GetRigidSegmentDefault();
         static_cast<void>(GetRigidSegmentGenerator(self)->FillWithDefaults(rigidDefault, rigidMask));
@@ -492,7 +491,7 @@ Int32 RoutingSegment::FillWithDefaults(const EDB::DefaultElem& defaults, const X
             }
         }
     }
-    const auto has = [&](const XQUtil::Field& field) { return segmentMask.IsFieldSet(field); };
+    const auto has = [&](const XQUtil::Field& field) { return mask.IsFieldSet(field); };
     if (has(RoutingSegmentDefault::CrossSectionShape)) {
         SetCrossSectionShape(segmentDefault.GetCrossSectionShape());
     }

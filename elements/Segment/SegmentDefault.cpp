@@ -121,8 +121,7 @@ XQAttr::MEPDomain SegmentDefault::GetDomain() const {
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> SegmentDefault::GetFullFieldMask() const {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&classInfo);
-    return XQUtil::CreateFieldMask(&classInfo, &full);
+    return XQUtil::CreateFieldMask(&classInfo, &XQUtil::FieldMask::FullOf(&classInfo));
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> SegmentDefault::GetComparisonMask() const {

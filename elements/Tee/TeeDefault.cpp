@@ -80,8 +80,7 @@ void TeeDefault::SetSizingMethod(TeeSizingMethod method) {
 // Masks and comparison
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> TeeDefault::GetFullFieldMask() const {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&classInfo);
-    return XQUtil::CreateFieldMask(&classInfo, &full);
+    return XQUtil::CreateFieldMask(&classInfo, &XQUtil::FieldMask::FullOf(&classInfo));
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> TeeDefault::GetFieldMask() const {

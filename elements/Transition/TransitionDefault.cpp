@@ -202,8 +202,7 @@ QZ::Ref<XQUtil::FieldMask, QZ::Counter> TransitionDefault::GetFieldMask() const 
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> TransitionDefault::GetFullFieldMask() const {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(&classInfo);
-    return XQUtil::CreateFieldMask(&classInfo, &full);
+    return XQUtil::CreateFieldMask(&classInfo, &XQUtil::FieldMask::FullOf(&classInfo));
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> TransitionDefault::GetComparisonMask() const {

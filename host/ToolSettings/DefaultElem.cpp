@@ -237,8 +237,7 @@ QZ::Ref<XQUtil::FieldMask, QZ::Counter> DefaultElem::GetFieldMask() const {
 }
 
 QZ::Ref<XQUtil::FieldMask, QZ::Counter> DefaultElem::GetFullFieldMask() const {
-    const XQUtil::FieldMask full = XQUtil::FieldMask::Full(GetClassInfo());
-    return XQUtil::CreateFieldMask(GetClassInfo(), &full);
+    return XQUtil::CreateFieldMask(GetClassInfo(), &XQUtil::FieldMask::FullOf(GetClassInfo()));
 }
 
 // Comparing and copying

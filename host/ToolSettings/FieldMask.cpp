@@ -86,6 +86,10 @@ FieldMask FieldMask::Full(const QZ::ClassInfo* classInfo) {
     return GetCachedFullMask(classInfo);
 }
 
+const FieldMask& FieldMask::FullOf(const QZ::ClassInfo* classInfo) {
+    return GetCachedFullMask(classInfo);
+}
+
 bool FieldMask::IsFieldSet(const Field& field) const {
     return std::ranges::binary_search(fields, field.GetGuid());
 }

@@ -31,6 +31,9 @@ public:
 
     /// The full mask of the class.
     static FieldMask Full(const QZ::ClassInfo* classInfo);
+    /// The full mask of the class as it is kept: built once, valid until more fields are registered. Read it
+    /// or copy it; do not keep the reference.
+    static const FieldMask& FullOf(const QZ::ClassInfo* classInfo);
 
     const QZ::ClassInfo* GetClassInfo() const { return classInfo; }
 
@@ -90,7 +93,7 @@ public:
     /// The fields of a mask of another class of T's chain.
     explicit FieldMaskT(const FieldMask& other) : FieldMask(other, T::GetClassInfoStatic()) {}
 
-    static FieldMaskT Full() { return FieldMaskT(FieldMask::Full(T::GetClassInfoStatic())); }
+    static FieldMaskT Full() { return FieldMaskT(FieldMask::FullOf(T::GetClassInfoStatic())); }
 };
 
 /// The function by which a class of settings makes its masks: a new mask of the class that holds the fields
