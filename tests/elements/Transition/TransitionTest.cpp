@@ -99,6 +99,26 @@ protected:
     }
     ODB::Ref<RoutingNode> Node(UInt32 index) const { return MEPElem::RoutingElement::GetNode(run, index); }
 
+    /// A run along x from 0 to 6 m, 0.4 x 0.2 m narrowing to 0.2 x 0.1 m at 3 m, whose last node meets port 0
+    /// of a damper at 6 m with the given width vector; the damper, or null when it could not be placed.
+    ODB::Ref<MEPElem::MEPElement> NarrowingRunEndingAtADamper(const Vector& width) {
+        run = Testing::TestRoutingElement::NewChain({{0, 0, 0}, {3, 0, 0}, {6, 0, 0}});
+        SetSection(0, 0.4, 0.2);
+        SetSection(1, 0.2, 0.1);
+        Testing::TestElementDefault damperSettings;
+        if (Workbench::SetUpToolSettings(damperSettings, StockPart::DuctAccessory, *librarySet) !=
+            QZ::NoError) {
+            return {};
+        }
+        const ODB::Ref<MEPElem::MEPElement> damper = Workbench::CreateElement(
+            ODB::New<Testing::TestElement>(), damperSettings,
+            MEPElem::MEPElementConstructionParameters({6, 0, 0}, {1, 0, 0}, width), nullptr);
+        if (damper) {
+            MEPElem::RoutingElement::ConnectEndNodeToPort(Node(2), damper->GetPort(0));
+        }
+        return damper;
+    }
+
     /// A transition made from the settings that belongs to no node.
     ODB::Ref<DuctTransition> Loose() const {
         return ODB::DynamicCast<DuctTransition>(Workbench::CreateElement(
@@ -379,18 +399,9 @@ TEST_F(TransitionTest, AtALastNodeMetByAPortTheEndFollowsThatPort) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        run = Testing::TestRoutingElement::NewChain({{0, 0, 0}, {3, 0, 0}, {6, 0, 0}});
-        SetSection(0, 0.4, 0.2);
-        SetSection(1, 0.2, 0.1);
-        Testing::TestElementDefault damperSettings;
-        ASSERT_EQ(Workbench::SetUpToolSettings(damperSettings, StockPart::DuctAccessory, *librarySet),
-                  QZ::NoError);
-        const ODB::Ref<MEPElem::MEPElement> damper = Workbench::CreateElement(
-            ODB::New<Testing::TestElement>(), damperSettings,
-            MEPElem::MEPElementConstructionParameters({6, 0, 0}, {1, 0, 0}, c.width), nullptr);
+        const ODB::Ref<MEPElem::MEPElement> damper = NarrowingRunEndingAtADamper(c.width);
         ASSERT_TRUE(damper);
         const ODB::Ref<MEPElem::MEPPort> port = damper->GetPort(0);
-        MEPElem::RoutingElement::ConnectEndNodeToPort(Node(2), port);
 
         EXPECT_EQ(AssociativeTransitionCrossSectionData::GetEndCrossSectionData(Node(2)),
                   MEPElem::MEPPort::GetCrossSetionData(ODB::ConstRef<MEPElem::MEPPort>(port)));
@@ -416,18 +427,9 @@ TEST_F(TransitionTest, AtALastNodeMetByAPortTheEndFollowsThatPort) {
 // The end side keeps no stale answer: the damper it follows, turned on its side after the sizes were asked,
 // turns them.
 TEST_F(TransitionTest, AnEndFollowsAPortTurnedAfterItsSizesWereAsked) {
-    run = Testing::TestRoutingElement::NewChain({{0, 0, 0}, {3, 0, 0}, {6, 0, 0}});
-    SetSection(0, 0.4, 0.2);
-    SetSection(1, 0.2, 0.1);
-    Testing::TestElementDefault damperSettings;
-    ASSERT_EQ(Workbench::SetUpToolSettings(damperSettings, StockPart::DuctAccessory, *librarySet),
-              QZ::NoError);
-    const ODB::Ref<MEPElem::MEPElement> damper = Workbench::CreateElement(
-        ODB::New<Testing::TestElement>(), damperSettings,
-        MEPElem::MEPElementConstructionParameters({6, 0, 0}, {1, 0, 0}, {0, 1, 0}), nullptr);
+    const ODB::Ref<MEPElem::MEPElement> damper = NarrowingRunEndingAtADamper({0, 1, 0});
     ASSERT_TRUE(damper);
     const ODB::Ref<MEPElem::MEPPort> port = damper->GetPort(0);
-    MEPElem::RoutingElement::ConnectEndNodeToPort(Node(2), port);
     ASSERT_TRUE(DuctTransition::CreateGeneratorSubElement(Node(2), {}, settings, ODB::NullId));
     const ODB::Ref<DuctTransition> derived =
         DuctTransition::CreateDerivedSubElement(Node(2), {}, ODB::NullId);
