@@ -13,16 +13,22 @@ namespace {
 
 using Values = KPSObjectDefault::Values;
 
-/// One field of the settings: its id and how to compare and copy its value.
+/// One field of the settings: its id, how to compare and copy its value, and whether a value member (given by
+/// its address within `values`) belongs to it.
 struct FieldEntry {
     const XQUtil::Field* field;
     bool (*equal)(const Values&, const Values&);
     void (*copy)(Values&, const Values&);
+    bool (*holds)(const Values& values, const void* member);
 };
 
 /// The parameters and the tool that made them.
 bool EqualLibraryPartData(const Values& left, const Values& right) {
     return left.parameters == right.parameters && left.creatorToolUnID == right.creatorToolUnID;
+}
+
+bool HoldsLibraryPartData(const Values& values, const void* member) {
+    return member == &values.parameters || member == &values.creatorToolUnID;
 }
 
 void CopyLibraryPartData(Values& target, const Values& source) {
@@ -33,13 +39,15 @@ void CopyLibraryPartData(Values& target, const Values& source) {
 template <auto Member>
 FieldEntry Entry(const XQUtil::Field& field) {
     return {&field, [](const Values& left, const Values& right) { return left.*Member == right.*Member; },
-            [](Values& target, const Values& source) { target.*Member = source.*Member; }};
+            [](Values& target, const Values& source) { target.*Member = source.*Member; },
+            [](const Values& values, const void* member) { return member == &(values.*Member); }};
 }
 
 const QZ::Array<FieldEntry>& GetFieldTable() {
     static const QZ::Array<FieldEntry> table{
         Entry<&KPSObjectDefault::Values::libPartId>(KPSObjectDefault::LibPartId),
-        {&KPSObjectDefault::LibraryPartData, &EqualLibraryPartData, &CopyLibraryPartData},
+        {&KPSObjectDefault::LibraryPartData, &EqualLibraryPartData, &CopyLibraryPartData,
+         &HoldsLibraryPartData},
         Entry<&KPSObjectDefault::Values::layer>(KPSObjectDefault::Layer),
         Entry<&KPSObjectDefault::Values::homeStory>(KPSObjectDefault::HomeStory),
         Entry<&KPSObjectDefault::Values::level>(KPSObjectDefault::Level),
@@ -189,9 +197,15 @@ void KPSObjectDefault::SetValue(const T& value) {
     if (values.*Member == value) {
         return;
     }
-    Values next = values;
-    next.*Member = value;
-    Assign(next);
+    // Only the one member changes, so only the fields that hold it are announced.
+    values.*Member = value;
+    const QZ::Ref<XQUtil::FieldMask, QZ::Counter> changed = GetFieldMask();
+    for (const FieldEntry& entry : GetFieldTable()) {
+        if (entry.holds(values, &(values.*Member))) {
+            changed->SetField(*entry.field);
+        }
+    }
+    NotifyObservers(*changed);
 }
 
 void KPSObjectDefault::SetLayer(const ADB::AttributeIndex& layer) {
