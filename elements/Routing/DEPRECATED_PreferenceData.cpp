@@ -120,8 +120,9 @@ QZ::ErrorCode DEPRECATED_PreferenceData::Write(QZ::OChannel& oc) const {
         [&] { return hasEntry ? Warned(entry->Write(oc), "entry->Write (oc)") : QZ::NoError; });
 }
 
-// The legacy value is only ever read from old binary records: it has no object-state form, and both
-// directions refuse with the host's standard warning text.
+// The legacy value is only ever read from old binary records and has no object-state form. Refusing is the
+// finished behaviour, not a placeholder: both directions warn with the text the host's callers know for an
+// unsupported form ("Not implemented!") and answer BadParameter.
 QZ::ErrorStatus DEPRECATED_PreferenceData::Store(QZ::ObjectState& /*os*/) const {
     QZ::Warn("Not implemented!");
     return {QZ::ErrorCode::BadParameter, QZ::UniString("Legacy preference data has no object-state form.")};
